@@ -1,0 +1,50 @@
+# Every folder of a layer is its own small library (dockmere_<layer>_<folder>),
+# and each layer is an interface target that links its folders. A folder links
+# only the layers below it and the sibling folders it names, so an upward
+# include compiles but fails to link. Sources are globbed so adding a file
+# needs no edit here.
+
+# dockmere_module(<layer> <folder> [DEPS target...])
+function(dockmere_module layer folder)
+  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  set(target dockmere_${layer}_${folder})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
+       ${PROJECT_SOURCE_DIR}/${layer}/${folder}/*.cpp)
+  if(srcs)
+    add_library(${target} STATIC ${srcs})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${M_DEPS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE ${M_DEPS})
+  endif()
+  set_property(GLOBAL APPEND PROPERTY DOCKMERE_${layer}_MODULES ${target})
+  dockmere_module_tests(${layer} ${folder} ${target})
+endfunction()
+
+# The tests of tests/<layer>/<folder>/ become one executable test_<layer>_<folder>.
+function(dockmere_module_tests layer folder target)
+  if(NOT DOCKMERE_BUILD_TESTS)
+    return()
+  endif()
+  file(GLOB_RECURSE tsrcs CONFIGURE_DEPENDS
+       ${PROJECT_SOURCE_DIR}/tests/${layer}/${folder}/*.cpp)
+  if(NOT tsrcs)
+    return()
+  endif()
+  set(t test_${layer}_${folder})
+  add_executable(${t} ${tsrcs})
+  target_link_libraries(${t} PRIVATE ${target} dockmere_test_support GTest::gtest GTest::gmock)
+  target_include_directories(${t} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  gtest_discover_tests(${t} DISCOVERY_TIMEOUT 120
+                       PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen;DOCKMERE_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content"
+                       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+endfunction()
+
+# dockmere_layer(<layer>): the interface target dockmere_<layer> over its folders.
+function(dockmere_layer layer)
+  get_property(mods GLOBAL PROPERTY DOCKMERE_${layer}_MODULES)
+  add_library(dockmere_${layer} INTERFACE)
+  target_link_libraries(dockmere_${layer} INTERFACE ${mods})
+endfunction()

@@ -1,0 +1,89 @@
+#include "platform/core/FrameLoop.hpp"
+
+#include <algorithm>
+
+#include "platform/core/ErrorGuard.hpp"
+
+namespace Brackwell::Platform {
+
+namespace {
+thread_local FrameLoop* g_current = nullptr;
+}
+
+FrameLoop::FrameLoop() : _alive(std::make_shared<bool>(true)) { g_current = this; }
+
+FrameLoop::~FrameLoop() {
+    *_alive = false;
+    if (g_current == this) g_current = nullptr;
+}
+
+FrameLoop* FrameLoop::Current() { return g_current; }
+void FrameLoop::MakeCurrent() { g_current = this; }
+
+Disposable FrameLoop::AddCallback(FramePhase phase, std::string tag, std::function<void()> fn) {
+    auto entry = std::make_shared<Entry>(Entry{_nextId++, std::move(tag), std::move(fn), false});
+    _phases[static_cast<int>(phase)].push_back(entry);
+    std::weak_ptr<Entry> weak = entry;
+    std::weak_ptr<bool> alive = _alive;
+    return Disposable::Create([this, weak, alive, phase] {
+        auto a = alive.lock();
+        auto e = weak.lock();
+        if (!a || !*a || !e || e->Removed) return;
+        e->Removed = true;
+        e->Fn = nullptr;
+        // Removal from the list happens lazily at the next run of the phase.
+        (void)phase;
+    });
+}
+
+void FrameLoop::Post(FramePhase phase, std::string tag, std::function<void()> fn) {
+    _phases[static_cast<int>(phase)].push_back(
+        std::make_shared<Entry>(Entry{_nextId++, std::move(tag), std::move(fn), true}));
+}
+
+void FrameLoop::RunPhase(FramePhase phase) {
+    auto& list = _phases[static_cast<int>(phase)];
+    std::erase_if(list, [](const EntryPtr& e) { return e->Removed; });
+    if (list.empty()) return;
+    // Snapshot: entries added while running wait for the next run.
+    std::vector<EntryPtr> snapshot = list;
+    std::erase_if(list, [](const EntryPtr& e) { return e->Once; });
+    auto previous = _currentPhase;
+    _currentPhase = phase;
+    for (auto& entry : snapshot) {
+        if (entry->Removed) continue;
+        if (entry->Once) entry->Removed = true;
+        // Copy the callable: it may dispose its own entry while running.
+        auto fn = entry->Fn;
+        if (fn) ErrorGuard::Run(entry->Tag, fn);
+    }
+    _currentPhase = previous;
+}
+
+void FrameLoop::RunFixedStep() { RunPhase(FramePhase::FixedUpdate); }
+
+void FrameLoop::RunFrame(double realDelta) {
+    _inFrame = true;
+    _time.Advance(realDelta);
+    RunPhase(FramePhase::Begin);
+    RunPhase(FramePhase::EarlyUpdate);
+    if (_time.TimeScale() > 0) {
+        _accumulator += static_cast<double>(_time.DeltaTime());
+        const double fixed = _time.FixedDeltaTime();
+        int steps = 0;
+        while (_accumulator + 1e-9 >= fixed && steps < _time.MaxStepsPerFrame()) {
+            _accumulator -= fixed;
+            ++steps;
+            RunPhase(FramePhase::FixedUpdate);
+        }
+        if (_accumulator + 1e-9 >= fixed) _accumulator = 0; // drop what is past the cap
+        if (_accumulator < 0) _accumulator = 0;
+    }
+    for (int p = static_cast<int>(FramePhase::Update); p < static_cast<int>(FramePhase::Count); ++p) {
+        RunPhase(static_cast<FramePhase>(p));
+    }
+    _currentPhase = FramePhase::Count;
+    _inFrame = false;
+}
+
+} // namespace Brackwell::Platform

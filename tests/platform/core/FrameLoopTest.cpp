@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/CancellationToken.hpp"
+#include "platform/core/FrameLoop.hpp"
+#include "platform/core/Log.hpp"
+
+using namespace Brackwell::Platform;
+
+TEST(FrameLoop, PhasesRunInFixedOrderAndNewCallbacksWaitForNextFrame) {
+    FrameLoop loop;
+    std::vector<std::string> seen;
+    std::vector<Disposable> subs;
+    subs.push_back(loop.AddCallback(FramePhase::LateUpdate, "t", [&] { seen.push_back("late"); }));
+    subs.push_back(loop.AddCallback(FramePhase::Update, "t", [&] {
+        seen.push_back("update");
+        loop.Post(FramePhase::Update, "t", [&] { seen.push_back("posted"); });
+    }));
+    subs.push_back(loop.AddCallback(FramePhase::Begin, "t", [&] { seen.push_back("begin"); }));
+    loop.RunFrame(1.0 / 30);
+    EXPECT_EQ(seen, (std::vector<std::string>{"begin", "update", "late"}));
+    seen.clear();
+    subs[0].Dispose();
+    loop.RunFrame(1.0 / 30);
+    EXPECT_EQ(seen, (std::vector<std::string>{"begin", "update", "posted"}));
+}
+
+TEST(FrameLoop, NoFixedStepAtTimeScaleZero) {
+    FrameLoop loop;
+    int steps = 0;
+    auto sub = loop.AddCallback(FramePhase::FixedUpdate, "t", [&] { ++steps; });
+    loop.GetTime().SetTimeScale(0);
+    loop.RunFrame(0.1);
+    EXPECT_EQ(steps, 0);
+    EXPECT_EQ(loop.GetTime().GameTime(), 0.0);
+    loop.GetTime().SetTimeScale(1);
+    loop.GetTime().SetFixedDeltaTime(1.0f / 64);
+    loop.RunFrame(1.0 / 32);
+    EXPECT_EQ(steps, 2);
+}
+
+TEST(FrameLoop, ThrowingCallbackIsLoggedAndOthersRun) {
+    FrameLoop loop;
+    LogCapture capture;
+    int ran = 0;
+    auto a = loop.AddCallback(FramePhase::Update, "Boom", [] { throw std::runtime_error("bad"); });
+    auto b = loop.AddCallback(FramePhase::Update, "Ok", [&] { ++ran; });
+    loop.RunFrame(0.1);
+    EXPECT_EQ(ran, 1);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "[Boom]"));
+}
+
+TEST(CancellationToken, CallbacksRunInOrderInsideCancelAndLinkedSourcesFollow) {
+    CancellationTokenSource parent;
+    auto linked = CancellationTokenSource::CreateLinked({parent.Token()});
+    std::vector<int> order;
+    auto r1 = parent.Token().Register([&] { order.push_back(1); });
+    auto r2 = linked->Token().Register([&] { order.push_back(2); });
+    auto r3 = parent.Token().Register([&] { order.push_back(3); });
+    parent.Cancel();
+    // The link was registered on the parent first, so the linked source cancels first.
+    EXPECT_EQ(order, (std::vector<int>{2, 1, 3}));
+    EXPECT_TRUE(linked->IsCancellationRequested());
+    parent.Cancel();
+    EXPECT_EQ(order.size(), 3u);
+    bool late = false;
+    auto r4 = parent.Token().Register([&] { late = true; });
+    EXPECT_TRUE(late);
+}

@@ -126,6 +126,11 @@ std::unique_ptr<SdlMixerAudioDevice> SdlMixerAudioDevice::Open(const AudioDevice
         throw ArgumentOutOfRange("options", std::to_string(options.Frequency) + "/" + std::to_string(options.Channels),
                                  "Audio frequency and channel count must be positive");
     }
+    // The mixer is one per process; a second device would halt and reuse the
+    // first one's channels.
+    if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) {
+        throw InvalidOperation("An SDL_mixer audio device is already open");
+    }
     if (!options.Driver.empty()) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, options.Driver.c_str(), SDL_HINT_OVERRIDE);
     int init = SDL_InitSubSystem(SDL_INIT_AUDIO);
     if (!options.Driver.empty()) SDL_ResetHint(SDL_HINT_AUDIODRIVER);

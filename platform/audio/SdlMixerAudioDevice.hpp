@@ -13,7 +13,8 @@ namespace Brackwell::Platform {
 class SdlMixerAudioDevice : public IAudioDevice {
 public:
     // Opens the audio subsystem and the mixer; fails with InvalidOperation
-    // carrying SDL's reason when either cannot open.
+    // carrying SDL's reason when either cannot open, or while another
+    // SdlMixerAudioDevice is open (the mixer is one per process).
     static std::unique_ptr<SdlMixerAudioDevice> Open(const AudioDeviceOptions& options = {});
     ~SdlMixerAudioDevice() override;
     SdlMixerAudioDevice(const SdlMixerAudioDevice&) = delete;

@@ -26,6 +26,8 @@ TEST(SdlMixerAudioDevice, OpensUnderTheDummyDriverAndPlaysShippedClips) {
     auto library = AudioClipLibrary::LoadFolder(SoundsFolder());
     std::shared_ptr<SdlMixerAudioDevice> device = SdlMixerAudioDevice::Open({.Driver = "dummy"});
     EXPECT_EQ(device->DriverName(), "dummy");
+    EXPECT_THROW(SdlMixerAudioDevice::Open({.Driver = "dummy"}), InvalidOperation)
+        << "a second device would take over the first one's channels";
 
     AudioSourceCore music(device, "Music");
     music.SetClip(library.Get("MusicLoop"));
@@ -102,7 +104,7 @@ TEST(AudioDevice, AFailedOpenFallsBackToSilentWithOneLogLine) {
 
 TEST(AudioDevice, OpenDefaultPicksSdlMixerWhenADeviceOpens) {
     LogCapture log;
-    auto device = AudioDevice::OpenDefault();
+    auto device = AudioDevice::OpenDefault({.Driver = "dummy"});
     EXPECT_EQ(device->Name(), "sdl-mixer");
     EXPECT_TRUE(log.Entries().empty());
 }

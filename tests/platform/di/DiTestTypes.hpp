@@ -16,6 +16,14 @@ using namespace Brackwell::Platform;
 struct Journal {
     std::vector<std::string> Lines;
     int Constructed = 0;
+    // Objects that must all still exist while any of them is disposed.
+    std::vector<std::weak_ptr<void>> Watched;
+    bool AllWatchedAlive() const {
+        for (const auto& w : Watched) {
+            if (w.expired()) return false;
+        }
+        return true;
+    }
 };
 
 class IReader {
@@ -53,7 +61,9 @@ public:
         _journal->Lines.push_back("new " + _name);
     }
     void Initialize() override { _journal->Lines.push_back("init " + _name); }
-    void Dispose() override { _journal->Lines.push_back("dispose " + _name); }
+    void Dispose() override {
+        _journal->Lines.push_back("dispose " + _name + (_journal->AllWatchedAlive() ? "" : " after a release"));
+    }
     const std::string& Name() const { return _name; }
 
 private:

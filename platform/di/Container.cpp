@@ -47,6 +47,10 @@ void Container::Build() {
             throw InvalidOperation("The binding of '" + binding->Impl.Name() +
                                    "' lists no types to answer; use To, ToSelf or ToSelfAnd");
         }
+        if (!binding->Create) {
+            throw InvalidOperation("'" + binding->Impl.Name() +
+                                   "' has no constructor recipe; bind it FromInstance or FromFactory");
+        }
         for (std::size_t i = 0; i < binding->Contracts.size(); ++i) {
             index[binding->Contracts[i].Type.Index()].push_back({binding.get(), i});
         }

@@ -42,11 +42,16 @@ public:
     template <class Impl>
     BindingBuilder<Impl> Bind() {
         CheckOpenForBindings();
-        auto binding = std::make_shared<Binding>(
-            TypeKey::Of<Impl>(), [](Resolver& resolver) -> std::shared_ptr<void> {
+        // A type without a recipe (an interface, say) can still be bound
+        // FromInstance or FromFactory; Build reports it otherwise.
+        Binding::Creator recipe;
+        if constexpr (Injectable<Impl>) {
+            recipe = [](Resolver& resolver) -> std::shared_ptr<void> {
                 std::shared_ptr<Impl> made = InjectRecipe<Impl>::Create(resolver);
                 return made;
-            });
+            };
+        }
+        auto binding = std::make_shared<Binding>(TypeKey::Of<Impl>(), std::move(recipe));
         _bindings.push_back(binding);
         return BindingBuilder<Impl>(std::move(binding));
     }

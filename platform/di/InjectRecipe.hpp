@@ -9,6 +9,7 @@
 // be edited gets a specialisation of InjectRecipe.
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <tuple>
 #include <type_traits>
@@ -20,13 +21,12 @@ namespace Brackwell::Platform {
 
 template <class T>
 struct InjectRecipe {
-    static std::shared_ptr<T> Create(Resolver& resolver) {
-        if constexpr (requires { { T::Create(resolver) } -> std::convertible_to<std::shared_ptr<T>>; }) {
+    static std::shared_ptr<T> Create(Resolver& resolver)
+        requires(HasCreateRecipe<T> || (std::is_default_constructible_v<T> && !std::is_abstract_v<T>))
+    {
+        if constexpr (HasCreateRecipe<T>) {
             return T::Create(resolver);
         } else {
-            static_assert(std::is_default_constructible_v<T> && !std::is_abstract_v<T>,
-                          "this type needs a constructor recipe: a static Create(Resolver&), "
-                          "DOCKMERE_INJECT, or an InjectRecipe specialisation");
             return std::make_shared<T>();
         }
     }

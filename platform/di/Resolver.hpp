@@ -6,6 +6,7 @@
 // being built.
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -18,9 +19,22 @@
 namespace Brackwell::Platform {
 
 class Container;
+class Resolver;
 struct Binding;
 template <class T>
 struct InjectRecipe;
+
+// A type with its own static Create(Resolver&).
+template <class T>
+concept HasCreateRecipe = requires(Resolver& resolver) {
+    { T::Create(resolver) } -> std::convertible_to<std::shared_ptr<T>>;
+};
+
+// True when the container knows how to build T.
+template <class T>
+concept Injectable = requires(Resolver& resolver) {
+    { InjectRecipe<T>::Create(resolver) } -> std::convertible_to<std::shared_ptr<T>>;
+};
 
 class Resolver {
 public:
@@ -55,6 +69,8 @@ public:
     // Each extra argument stands in for one request of exactly its type.
     template <class T, class... Extra>
     std::shared_ptr<T> Instantiate(Extra&&... extra) {
+        static_assert(Injectable<T>, "this type needs a constructor recipe: a static Create(Resolver&), "
+                                     "DOCKMERE_INJECT, or an InjectRecipe specialisation");
         CheckScope();
         ArgumentList arguments = ArgumentList::Of(std::forward<Extra>(extra)...);
         Resolver context(*_scope, TypeKey::Of<T>(), &arguments, this, nullptr);

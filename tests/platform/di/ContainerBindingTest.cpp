@@ -111,6 +111,13 @@ public:
     int Index;
 };
 
+// No recipe and no default constructor: only an instance or a factory can make it.
+class NoRecipe {
+public:
+    explicit NoRecipe(int value) : Value(value) {}
+    int Value;
+};
+
 template <class Fn>
 std::string MessageOf(Fn&& fn) {
     try {
@@ -198,6 +205,9 @@ TEST(ContainerBinding, InstanceFactoryAndTransientSources) {
         return std::make_shared<NamedN<1>>("t", r.Resolve<Journal>());
     });
     root->Bind<NamedN<2>>().ToSelf().AsTransient().WithArguments("recipe");
+    // Types the container cannot build itself: an interface and a class without a recipe.
+    root->Bind<IReader>().ToSelf().FromFactory([](Resolver& r) { return r.Instantiate<Store>(); });
+    root->Bind<NoRecipe>().ToSelf().FromInstance(std::make_shared<NoRecipe>(9));
     root->Build();
 
     EXPECT_EQ(root->Resolve<NativeRateApp>(), given);
@@ -213,6 +223,8 @@ TEST(ContainerBinding, InstanceFactoryAndTransientSources) {
     EXPECT_NE(t1, t2);
     EXPECT_EQ(factoryCalls, 3);
     EXPECT_NE(root->Resolve<NamedN<2>>(), root->Resolve<NamedN<2>>());
+    EXPECT_EQ(root->Resolve<IReader>(), root->Resolve<IReader>());
+    EXPECT_EQ(root->Resolve<NoRecipe>()->Value, 9);
 }
 
 TEST(ContainerBinding, ConstructorArgumentsFillParametersOfTheirTypeInOrder) {
@@ -354,6 +366,9 @@ TEST(ContainerBinding, BindingMistakesAreCaughtWhenBuilding) {
     auto root = Container::CreateRoot();
     auto builder = root->Bind<NativeRateApp>();
     EXPECT_THROW(root->Build(), InvalidOperation) << "a binding that answers no type";
+    auto noRecipe = Container::CreateRoot();
+    noRecipe->Bind<NoRecipe>().ToSelf();
+    EXPECT_NE(MessageOf([&] { noRecipe->Build(); }).find("NoRecipe' has no constructor recipe"), std::string::npos);
 
     auto other = Container::CreateRoot();
     auto open = other->Bind<NativeRateApp>();

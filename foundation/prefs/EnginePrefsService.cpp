@@ -61,7 +61,7 @@ void EnginePrefsService::SetBool(std::string_view key, bool newValue) {
 }
 
 std::int64_t EnginePrefsService::GetLong(std::string_view key, std::int64_t defaultValue) const {
-    if (!_store->HasKey(key)) return defaultValue;
+    // An absent key or a value of another type reads as "", which does not parse.
     std::int64_t value = 0;
     return TryParseLong(_store->GetString(key, ""), value) ? value : defaultValue;
 }

@@ -29,8 +29,6 @@ public:
     void SetFloat(std::string_view key, float value) override { _table.Set(key, value); }
     void SetString(std::string_view key, std::string_view value) override { _table.Set(key, std::string(value)); }
 
-    const PrefsTable& Table() const { return _table; }
-
 protected:
     PrefsTable _table;
 };

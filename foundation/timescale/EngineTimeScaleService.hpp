@@ -1,0 +1,44 @@
+// Keeps the platform clock's time scale equal to the product of every live
+// handle's factor, and optionally scales the physics step length with it.
+// Disposing it puts the time scale back to 1 (and the step length back to
+// what it was at construction).
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "foundation/timescale/ITimeScaleService.hpp"
+#include "platform/core/Time.hpp"
+
+namespace Brackwell::Zorvik::TimeScale {
+
+class EngineTimeScaleService : public ITimeScaleService {
+public:
+    // Over the running frame loop's clock; throws InvalidOperation when no loop runs.
+    explicit EngineTimeScaleService(bool shouldScaleFixedDeltaTime);
+    EngineTimeScaleService(bool shouldScaleFixedDeltaTime, Platform::Time& time);
+    ~EngineTimeScaleService() override;
+    EngineTimeScaleService(const EngineTimeScaleService&) = delete;
+    EngineTimeScaleService& operator=(const EngineTimeScaleService&) = delete;
+
+    // Throws ObjectDisposed after Dispose().
+    std::shared_ptr<TimeScaleHandle> CreateTimeScaleHandle() override;
+    void Dispose();
+    bool IsDisposed() const { return _isDisposed; }
+
+private:
+    void OnHandleDisposed(TimeScaleHandle& handle);
+    void Refresh();
+
+    Platform::Time& _time;
+    bool _shouldScaleFixedDeltaTime;
+    float _initialFixedDeltaTime;
+    bool _isDisposed = false;
+    // Live handles (not owned: a handle tells this service when it goes),
+    // each with this service's subscription to its changes.
+    std::unordered_map<TimeScaleHandle*, Platform::Disposable> _timeScaleHandles;
+    // Lets handles that outlive this service find out it is gone.
+    std::shared_ptr<int> _lifetime = std::make_shared<int>(0);
+};
+
+} // namespace Brackwell::Zorvik::TimeScale

@@ -1,0 +1,53 @@
+// The folders the game may use and the file operations it relies on: text
+// reads with clear errors, crash-safe whole-file writes, deletes that do not
+// mind a missing file, and moving a damaged file aside without losing it.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace Brackwell::Platform {
+
+struct FileSystemSettings {
+    // Where saved data lives; empty means $XDG_DATA_HOME/dockmere, else
+    // $HOME/.local/share/dockmere. Created when missing.
+    std::filesystem::path PersistentDataPath;
+    // The shipped read-only content folder.
+    std::filesystem::path StreamingAssetsPath;
+};
+
+class FileSystem {
+public:
+    // Throws IoError when the persistent data folder cannot be found or made.
+    explicit FileSystem(FileSystemSettings settings = {});
+
+    const std::filesystem::path& PersistentDataPath() const { return _persistentDataPath; }
+    const std::filesystem::path& StreamingAssetsPath() const { return _streamingAssetsPath; }
+
+    // The folder that an empty setting resolves to, from the environment.
+    static std::filesystem::path DefaultPersistentDataPath();
+
+    bool Exists(const std::filesystem::path& path) const;
+    // The whole file as bytes; throws IoError naming the file.
+    std::string ReadAllText(const std::filesystem::path& path) const;
+    // Replaces the file so that, whatever happens (crash, full disk), it holds
+    // either its old or its new content in full: the text goes to a temporary
+    // file in the same folder, is synced, renamed over the target, and the
+    // folder is synced. On failure the old file is kept, the temporary file is
+    // removed and IoError is thrown.
+    void WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text) const;
+    // True when a file was removed; a missing file is no failure. Throws
+    // IoError for anything else that stops the removal.
+    bool Delete(const std::filesystem::path& path) const;
+    // Renames a damaged file to "<name><suffix>-<UTC timestamp>" in its folder
+    // (with "-2", "-3", ... when that name is taken), never replacing an
+    // earlier file. Returns the new path; throws IoError when it cannot.
+    std::filesystem::path MoveAside(const std::filesystem::path& path, std::string_view suffix) const;
+
+private:
+    std::filesystem::path _persistentDataPath;
+    std::filesystem::path _streamingAssetsPath;
+};
+
+} // namespace Brackwell::Platform

@@ -1,0 +1,40 @@
+// The typed values behind a preferences store, and their JSON form
+// {key: {"type": "int"|"float"|"string", "value": ...}}.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+namespace Brackwell::Platform {
+
+class PrefsTable {
+public:
+    using Value = std::variant<std::int32_t, float, std::string>;
+
+    bool Has(std::string_view key) const { return _values.find(key) != _values.end(); }
+    void Erase(std::string_view key);
+    // The stored value when it holds a T, else nothing.
+    template <class T>
+    const T* Find(std::string_view key) const {
+        auto it = _values.find(key);
+        return it == _values.end() ? nullptr : std::get_if<T>(&it->second);
+    }
+    void Set(std::string_view key, Value value);
+    std::size_t Size() const { return _values.size(); }
+    void Clear() { _values.clear(); }
+
+    nlohmann::ordered_json ToJson() const;
+    // Throws FormatError naming the first entry that is not of the shape above.
+    static PrefsTable FromJson(const nlohmann::ordered_json& json);
+
+private:
+    std::map<std::string, Value, std::less<>> _values;
+};
+
+} // namespace Brackwell::Platform

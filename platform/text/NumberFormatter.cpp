@@ -15,19 +15,19 @@ struct Specifier {
     int Precision = -1; // -1: not given
 };
 
-[[noreturn]] void ThrowBadSpecifier(std::string_view spec, std::string_view what) {
-    throw FormatError("Format specifier \"" + std::string(spec) + "\" is not valid for " + std::string(what) + ".");
+[[noreturn]] void ThrowBadSpecifier(std::string_view specifier, std::string_view what) {
+    throw FormatError("Format specifier \"" + std::string(specifier) + "\" is not valid for " + std::string(what) + ".");
 }
 
-Specifier ParseSpecifier(std::string_view spec, std::string_view what) {
+Specifier ParseSpecifier(std::string_view specifier, std::string_view what) {
     Specifier result;
-    if (spec.empty()) return result;
-    result.Letter = spec[0];
-    if (spec.size() > 1) {
-        if (spec.size() > 3) ThrowBadSpecifier(spec, what);
+    if (specifier.empty()) return result;
+    result.Letter = specifier[0];
+    if (specifier.size() > 1) {
+        if (specifier.size() > 3) ThrowBadSpecifier(specifier, what);
         int n = 0;
-        for (char c : spec.substr(1)) {
-            if (c < '0' || c > '9') ThrowBadSpecifier(spec, what);
+        for (char c : specifier.substr(1)) {
+            if (c < '0' || c > '9') ThrowBadSpecifier(specifier, what);
             n = n * 10 + (c - '0');
         }
         result.Precision = n;
@@ -187,8 +187,8 @@ std::string Signed(bool negative, std::string text) {
 
 } // namespace
 
-std::string NumberFormatter::FormatInteger(bool negative, std::uint64_t magnitude, std::string_view spec) {
-    const Specifier s = ParseSpecifier(spec, "an integer");
+std::string NumberFormatter::FormatInteger(bool negative, std::uint64_t magnitude, std::string_view specifier) {
+    const Specifier s = ParseSpecifier(specifier, "an integer");
     const std::string digits = std::to_string(magnitude);
     negative = negative && magnitude != 0;
     switch (Upper(s.Letter)) {
@@ -224,15 +224,15 @@ std::string NumberFormatter::FormatInteger(bool negative, std::uint64_t magnitud
         return Signed(negative, General(kept, exponent, precision, s.Letter == 'g' ? 'e' : 'E'));
     }
     default:
-        ThrowBadSpecifier(spec, "an integer");
+        ThrowBadSpecifier(specifier, "an integer");
     }
 }
 
-std::string NumberFormatter::FormatFloating(double value, int significantDefault, std::string_view spec) {
-    const Specifier s = ParseSpecifier(spec, "a floating-point number");
+std::string NumberFormatter::FormatFloating(double value, int significantDefault, std::string_view specifier) {
+    const Specifier s = ParseSpecifier(specifier, "a floating-point number");
     const char letter = Upper(s.Letter);
     if (letter != 0 && letter != 'N' && letter != 'F' && letter != 'P' && letter != 'G')
-        ThrowBadSpecifier(spec, "a floating-point number");
+        ThrowBadSpecifier(specifier, "a floating-point number");
     if (std::isnan(value)) return "NaN";
     const bool negative = std::signbit(value);
     if (std::isinf(value)) return negative ? "-Infinity" : "Infinity";
@@ -259,7 +259,7 @@ std::string NumberFormatter::FormatFloating(double value, int significantDefault
     }
 }
 
-std::string NumberFormatter::Format(const FormatArg& arg, std::string_view spec) {
+std::string NumberFormatter::Format(const FormatArg& arg, std::string_view specifier) {
     return std::visit(
         [&](const auto& v) -> std::string {
             using V = std::decay_t<decltype(v)>;
@@ -271,21 +271,21 @@ std::string NumberFormatter::Format(const FormatArg& arg, std::string_view spec)
                 const bool negative = v.Value < 0;
                 const auto magnitude = negative ? std::uint64_t(0) - static_cast<std::uint64_t>(v.Value)
                                                 : static_cast<std::uint64_t>(v.Value);
-                return FormatInteger(negative, magnitude, spec);
+                return FormatInteger(negative, magnitude, specifier);
             } else if constexpr (std::is_same_v<V, FormatArg::UnsignedInt>) {
-                return FormatInteger(false, v.Value, spec);
+                return FormatInteger(false, v.Value, specifier);
             } else if constexpr (std::is_same_v<V, float>) {
-                return FormatFloating(static_cast<double>(v), 7, spec);
+                return FormatFloating(static_cast<double>(v), 7, specifier);
             } else if constexpr (std::is_same_v<V, double>) {
-                return FormatFloating(v, 15, spec);
+                return FormatFloating(v, 15, specifier);
             } else if constexpr (std::is_same_v<V, std::string>) {
                 return v;
             } else if constexpr (std::is_same_v<V, Guid>) {
                 return v.ToString();
             } else {
-                const char letter = spec.empty() ? 0 : Upper(spec[0]);
-                if (spec.size() > 1 || (letter != 0 && letter != 'G' && letter != 'D' && letter != 'F'))
-                    ThrowBadSpecifier(spec, "an enum");
+                const char letter = specifier.empty() ? 0 : Upper(specifier[0]);
+                if (specifier.size() > 1 || (letter != 0 && letter != 'G' && letter != 'D' && letter != 'F'))
+                    ThrowBadSpecifier(specifier, "an enum");
                 if (letter == 'D' || v.Name.empty())
                     return FormatInteger(v.Value < 0,
                                          v.Value < 0 ? std::uint64_t(0) - static_cast<std::uint64_t>(v.Value)

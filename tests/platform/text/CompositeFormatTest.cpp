@@ -101,14 +101,14 @@ TEST(CompositeFormat, IntegersOfEveryWidth) {
               "-9,223,372,036,854,775,808");
 }
 
-struct SpecCase {
+struct SpecifierCase {
     FormatArg Arg;
-    std::string Spec;
+    std::string Specifier;
     std::string Expected;
 };
 
 TEST(NumberFormatter, IntegerSpecifiers) {
-    const SpecCase cases[] = {
+    const SpecifierCase cases[] = {
         {1234, "N0", "1,234"},
         {1234, "N", "1,234.00"},
         {-1234567, "N1", "-1,234,567.0"},
@@ -131,11 +131,11 @@ TEST(NumberFormatter, IntegerSpecifiers) {
         {-12345, "g2", "-1.2e+04"},
         {123, "G3", "123"},
     };
-    for (const auto& c : cases) EXPECT_EQ(NumberFormatter::Format(c.Arg, c.Spec), c.Expected) << c.Spec;
+    for (const auto& c : cases) EXPECT_EQ(NumberFormatter::Format(c.Arg, c.Specifier), c.Expected) << c.Specifier;
 }
 
 TEST(NumberFormatter, FloatingSpecifiers) {
-    const SpecCase cases[] = {
+    const SpecifierCase cases[] = {
         {0.5, "P0", "50%"},
         {0.125, "P0", "13%"},       // exact tie 12.5 goes away from zero
         {0.125, "P1", "12.5%"},
@@ -173,15 +173,15 @@ TEST(NumberFormatter, FloatingSpecifiers) {
         {std::numeric_limits<double>::infinity(), "", "Infinity"},
         {-std::numeric_limits<float>::infinity(), "N0", "-Infinity"},
     };
-    for (const auto& c : cases) EXPECT_EQ(NumberFormatter::Format(c.Arg, c.Spec), c.Expected) << c.Spec;
+    for (const auto& c : cases) EXPECT_EQ(NumberFormatter::Format(c.Arg, c.Specifier), c.Expected) << c.Specifier;
 }
 
 TEST(NumberFormatter, UnknownOrMisusedSpecifiersFail) {
-    const SpecCase cases[] = {
+    const SpecifierCase cases[] = {
         {1, "X", ""}, {1, "ACR", ""}, {1, "N-1", ""}, {1, "N100", ""}, {1, "0.00", ""},
         {1.5, "D2", ""}, {1.5f, "E", ""}, {1.5, "Nx", ""},
     };
-    for (const auto& c : cases) EXPECT_THROW(NumberFormatter::Format(c.Arg, c.Spec), FormatError) << c.Spec;
+    for (const auto& c : cases) EXPECT_THROW(NumberFormatter::Format(c.Arg, c.Specifier), FormatError) << c.Specifier;
 }
 
 // Takes "shout" items and leaves every other one to the standard rules.

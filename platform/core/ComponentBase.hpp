@@ -7,11 +7,15 @@
 //     };
 //
 // A type that holds handles overrides RemapHandles; a type that cannot be
-// copied overrides Clone (or Instantiate reports it).
+// copied overrides Clone (or Instantiate reports it). To extend a component
+// type, name it as the base: `class Boss : public ComponentBase<Boss, Enemy>`;
+// a plain `class Boss : public Enemy` would be cloned as an Enemy, which
+// Clone refuses, and gets all hooks registered.
 #pragma once
 
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 
 #include "platform/core/Component.hpp"
 #include "platform/core/Exceptions.hpp"
@@ -41,9 +45,17 @@ class ComponentBase : public Base {
     static_assert(std::is_base_of_v<Component, Base>);
 
 public:
-    HookMask DeclaredHooks() const override { return Detail::DetectHooks<Derived>(); }
+    HookMask DeclaredHooks() const override {
+        // A subclass that skipped ComponentBase may override anything.
+        if (typeid(*this) != typeid(Derived)) return AllHooks;
+        return Detail::DetectHooks<Derived>();
+    }
 
     std::unique_ptr<Component> Clone() const override {
+        if (typeid(*this) != typeid(Derived)) {
+            throw InvalidOperation(this->TypeTag() + " would be cloned as its base; derive it from ComponentBase<" +
+                                   this->TypeTag() + ", Base>");
+        }
         if constexpr (std::is_copy_constructible_v<Derived>) {
             return std::make_unique<Derived>(static_cast<const Derived&>(*this));
         } else {

@@ -44,8 +44,8 @@ public:
 
     void Step(double dt);
     void RunFrames(int frames, double dt);
-    // Steps until at least `seconds` of game time have passed (or frames
-    // stop advancing it); returns the number of frames run.
+    // Steps until at least `seconds` of real (unscaled) time have passed, so
+    // it also runs at time scale 0; returns the number of frames run.
     int RunFor(double seconds, double dt);
     // One fixed step outside a frame.
     void PhysicsStep();

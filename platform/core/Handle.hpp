@@ -8,6 +8,8 @@
 
 namespace Brackwell::Platform {
 
+class CloneContext;
+
 namespace Detail {
 // One block per object identity, never reused: a handle compares against its
 // own block, so a freed object cannot be mistaken for a newer one at the same
@@ -63,12 +65,13 @@ public:
         return _life == other._life;
     }
 
-    // The Tracked object behind the handle, alive or not (for remapping).
-    const Tracked* Identity() const { return _identity; }
-
 private:
     template <class U>
     friend class Handle;
+    friend class CloneContext;
+
+    // The Tracked object behind the handle; only meaningful while alive.
+    const Tracked* Identity() const { return _identity; }
 
     void Reset(T* target) {
         _ptr = target;

@@ -25,6 +25,13 @@ public:
     Uncopyable(const Uncopyable&) = delete;
 };
 
+class Enemy : public ComponentBase<Enemy> {};
+// Skips ComponentBase: a copy would silently lose what Boss adds.
+class Boss : public Enemy {
+public:
+    int Phase = 2;
+};
+
 class InstantiateTest : public EngineTest {
 protected:
     // Template: Crate (Linker) -> Lid (Probe "lid"); the Linker points at the
@@ -111,4 +118,11 @@ TEST_F(InstantiateTest, UncopyableComponentFailsWithItsNameAndLeavesNothingBehin
         EXPECT_NE(std::string(e.what()).find("Uncopyable"), std::string::npos) << e.what();
     }
     EXPECT_EQ(engine.ActiveScene()->RootCount(), 0u);
+}
+
+TEST_F(InstantiateTest, SubclassThatWouldBeSlicedIsRefused) {
+    auto& tmpl = engine.CreateTemplate("Boss");
+    tmpl.AddComponent<Boss>();
+    EXPECT_THROW(Instantiate(tmpl), InvalidOperation);
+    EXPECT_EQ(tmpl.GetComponent<Boss>()->DeclaredHooks(), AllHooks) << "unknown overrides: all hooks are registered";
 }

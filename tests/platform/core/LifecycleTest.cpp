@@ -221,3 +221,11 @@ TEST_F(LifecycleTest, ReparentingUnderInactiveParentDisablesAndBackEnables) {
     EXPECT_EQ(journal, (Journal{"o.OnDisable", "o.OnEnable"}));
     EXPECT_THROW(inactive.SetParent(&inactive), InvalidOperation);
 }
+
+TEST_F(LifecycleTest, RunForCountsRealTimeSoItEndsAtTimeScaleZero) {
+    engine.GetTime().SetTimeScale(0);
+    EXPECT_EQ(engine.RunFor(1.0, 0.25), 4);
+    engine.GetTime().SetTimeScale(2);
+    EXPECT_EQ(engine.RunFor(1.0, 0.25), 4);
+    EXPECT_DOUBLE_EQ(engine.GetTime().GameTime(), 2.0);
+}

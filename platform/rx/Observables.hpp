@@ -223,13 +223,19 @@ auto CombineLatest(const Observable<A>& a, const Observable<B>& b, F fn)
     });
 }
 
-// Emits the frame count once per frame, in FramePhase::PerFrameStreams.
+// Emits the frame count once per frame, in FramePhase::PerFrameStreams. Each
+// subscription is its own guarded frame callback, so one observer that throws
+// is logged and does not keep the others from their frame.
 inline Observable<std::int64_t> EveryUpdate() {
     return Observable<std::int64_t>::Create([](std::shared_ptr<IObserver<std::int64_t>> down) {
         auto& loop = Detail::RequireFrameLoop();
-        auto* time = &loop.GetTime();
+        struct State {
+            std::shared_ptr<IObserver<std::int64_t>> Down;
+            const Time* Clock;
+        };
+        auto state = std::make_shared<State>(State{std::move(down), &loop.GetTime()});
         return loop.AddCallback(FramePhase::PerFrameStreams, "Observable.EveryUpdate",
-                                [down, time] { down->OnNext(time->FrameCount()); });
+                                [state] { state->Down->OnNext(state->Clock->FrameCount()); });
     });
 }
 
@@ -241,31 +247,41 @@ inline Observable<std::int64_t> GameTimer(double due, std::optional<double> peri
     return Observable<std::int64_t>::Create([due, period](std::shared_ptr<IObserver<std::int64_t>> down) -> Disposable {
         auto& loop = RequireFrameLoop();
         struct State {
+            std::shared_ptr<IObserver<std::int64_t>> Down;
+            const Time* Clock;
+            std::optional<double> Period;
             double Due;
             std::int64_t Count = 0;
             bool Done = false;
-        };
-        auto state = std::make_shared<State>(State{loop.GetTime().GameTime() + std::max(0.0, due)});
-        auto* time = &loop.GetTime();
-        auto tick = std::make_shared<Disposable>();
-        *tick = loop.AddCallback(FramePhase::Timers, "Observable.Timer", [down, state, time, period, tick] {
-            if (state->Done) return;
-            const double now = time->GameTime();
-            if (now + TimeTolerance < state->Due) return;
-            const std::int64_t n = state->Count++;
-            if (!period) {
-                state->Done = true;
-                tick->Dispose();
-                down->OnNext(n);
-                down->OnCompleted();
-                return;
+            Disposable Tick;
+
+            void Run() {
+                if (Done) return;
+                const double now = Clock->GameTime();
+                if (now + TimeTolerance < Due) return;
+                const std::int64_t n = Count++;
+                if (!Period) {
+                    Done = true;
+                    auto down = Down;
+                    Tick.Dispose(); // a one-shot timer leaves the frame loop before it completes
+                    down->OnNext(n);
+                    down->OnCompleted();
+                    return;
+                }
+                // The next due time follows the previous one, not this frame, so ticks do not drift.
+                Due = *Period > 0 ? Due + *Period : now;
+                Down->OnNext(n);
             }
-            state->Due = *period > 0 ? state->Due + *period : now;
-            down->OnNext(n);
+        };
+        auto state = std::make_shared<State>(
+            State{std::move(down), &loop.GetTime(), period, loop.GetTime().GameTime() + std::max(0.0, due), 0, false, Disposable()});
+        std::weak_ptr<State> weak = state;
+        state->Tick = loop.AddCallback(FramePhase::Timers, "Observable.Timer", [weak] {
+            if (auto s = weak.lock()) s->Run();
         });
-        return Disposable::Create([tick, state] {
+        return Disposable::Create([state] {
             state->Done = true;
-            tick->Dispose();
+            state->Tick.Dispose();
         });
     });
 }

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/core/FrameLoop.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/rx/Observables.hpp"
 #include "platform/rx/Subject.hpp"
 
@@ -171,4 +173,19 @@ TEST_F(GameTimeTest, DisposingATimeOperatorStopsItsFrameWork) {
     Run(10, 0.1);
     EXPECT_EQ(delivered, 0);
     EXPECT_FALSE(source.HasObservers());
+}
+
+TEST_F(GameTimeTest, ThrowingObserverOfAFrameStreamIsLoggedAndDoesNotStopOthers) {
+    LogCapture capture;
+    int ticks = 0;
+    int frames = 0;
+    auto failing = Interval(0.1).Subscribe([&](std::int64_t) {
+        ++ticks;
+        throw std::runtime_error("tick failed");
+    });
+    auto healthy = EveryUpdate().Subscribe([&](std::int64_t) { ++frames; });
+    Run(3, 0.1);
+    EXPECT_EQ(ticks, 3) << "the timer keeps ticking after a throw";
+    EXPECT_EQ(frames, 3);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "[Observable.Timer]"));
 }

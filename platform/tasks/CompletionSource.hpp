@@ -146,10 +146,11 @@ private:
     };
 
     static ::Brackwell::Platform::Task<T> AwaitState(std::shared_ptr<State> state) {
+        Awaiter awaiter{std::move(state), {}, nullptr};
         if constexpr (std::is_void_v<T>) {
-            co_await Awaiter{state, {}, nullptr};
+            co_await awaiter;
         } else {
-            co_return co_await Awaiter{state, {}, nullptr};
+            co_return co_await awaiter;
         }
     }
 

@@ -57,7 +57,8 @@ Task<R> RunOnThreadPool(Fn fn, CancellationToken token = {}) {
             result->Error = std::current_exception();
         }
     };
-    co_await Detail::PoolAwaiter{TaskScheduler::Current(), std::move(job)};
+    Detail::PoolAwaiter handoff{TaskScheduler::Current(), std::move(job)};
+    co_await handoff;
     token.ThrowIfCancellationRequested();
     if (result->Error) std::rethrow_exception(result->Error);
     if constexpr (!std::is_void_v<R>) co_return std::move(*result->Value);

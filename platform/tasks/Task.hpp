@@ -195,7 +195,8 @@ public:
         co_return value;
     }
     static Task FromException(std::exception_ptr error) {
-        co_await std::suspend_never{};
+        std::suspend_never start;
+        co_await start;
         std::rethrow_exception(error);
     }
 

@@ -65,6 +65,7 @@ void TaskScheduler::Enqueue(const Detail::WaitNodePtr& node) {
     auto& time = _loop.GetTime();
     node->Frame = time.FrameCount();
     node->Sequence = _sequence++;
+    ++_pending;
     switch (node->Kind) {
     case Detail::WaitKind::NextFrame:
         _nextFrame.push_back(node);
@@ -86,6 +87,7 @@ void TaskScheduler::Enqueue(const Detail::WaitNodePtr& node) {
 }
 
 void TaskScheduler::NoteCancelled(const Detail::WaitNode& node) {
+    if (_pending > 0) --_pending;
     if (node.Kind == Detail::WaitKind::GameDelay) ++_gameDelays.Cancelled;
     if (node.Kind == Detail::WaitKind::RealDelay) ++_realDelays.Cancelled;
 }
@@ -96,6 +98,7 @@ void TaskScheduler::RunOnWorker(const Detail::WaitNodePtr& node, std::function<v
     node->Sequence = _sequence++;
     if (!_pool) _pool = std::make_unique<ThreadPool>(PoolSize());
     ++_poolPending;
+    ++_pending;
     // The worker touches only the job and the inbox; the node travels back
     // through the inbox's mutex, which also publishes what the job wrote.
     _pool->Submit([inbox = _inbox, node, job = std::move(job)] {
@@ -105,13 +108,14 @@ void TaskScheduler::RunOnWorker(const Detail::WaitNodePtr& node, std::function<v
     });
 }
 
-std::size_t TaskScheduler::PendingCount() const {
+std::size_t TaskScheduler::QueuedEntries() const {
     return _nextFrame.size() + _gameDelays.Incoming.size() + _gameDelays.Heap.size() +
            _realDelays.Incoming.size() + _realDelays.Heap.size() + _polls.size() + _poolPending;
 }
 
 void TaskScheduler::Resume(Detail::WaitNode& node) {
     node.Fired = true;
+    if (_pending > 0) --_pending;
     // Task frames catch their own exceptions, so resume() does not throw.
     node.Coroutine.resume();
 }

@@ -69,9 +69,10 @@ public:
     // Runs job on a worker; the node is resumed in Resumptions of a later frame.
     void RunOnWorker(const Detail::WaitNodePtr& node, std::function<void()> job);
 
-    // Waits queued and not yet resumed or cancelled (cancelled delays may
-    // linger until swept).
-    std::size_t PendingCount() const;
+    // Waits started and not yet resumed or cancelled.
+    std::size_t PendingCount() const { return _pending; }
+    // Entries held in the queues, cancelled delays not yet swept included.
+    std::size_t QueuedEntries() const;
 
 private:
     struct HeapEntry {
@@ -95,7 +96,7 @@ private:
     void RunPolls(std::int64_t frame);
     void RunPoolCompletions(std::int64_t frame);
     static void Sweep(DelayHeap& delays);
-    static void Resume(Detail::WaitNode& node);
+    void Resume(Detail::WaitNode& node);
 
     FrameLoop& _loop;
     Disposable _callback;
@@ -106,6 +107,7 @@ private:
     std::vector<Detail::WaitNodePtr> _polls;
     std::shared_ptr<Inbox> _inbox;
     std::size_t _poolPending = 0;
+    std::size_t _pending = 0;
     std::unique_ptr<ThreadPool> _pool;
 };
 

@@ -33,7 +33,9 @@ struct PoolAwaiter {
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> coroutine) {
         Node->Coroutine = coroutine;
-        Scheduler->RunOnWorker(Node, std::move(Job));
+        // Only the loop keeps its scheduler; a suspended frame must not.
+        auto scheduler = std::move(Scheduler);
+        scheduler->RunOnWorker(Node, std::move(Job));
     }
     void await_resume() const noexcept {}
 };

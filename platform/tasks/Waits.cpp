@@ -30,7 +30,7 @@ FrameWait MakeDelay(Detail::WaitKind kind, std::chrono::milliseconds duration, C
     auto node = std::make_shared<Detail::WaitNode>();
     node->Kind = kind;
     node->Due = static_cast<double>(duration.count()) / 1000.0;
-    return FrameWait(std::move(scheduler), std::move(node), std::move(token));
+    return FrameWait(scheduler, std::move(node), std::move(token));
 }
 
 } // namespace
@@ -42,8 +42,10 @@ bool FrameWait::await_ready() {
 }
 
 void FrameWait::await_suspend(std::coroutine_handle<> coroutine) {
+    auto scheduler = _scheduler.lock();
+    if (!scheduler) throw InvalidOperation("The frame loop of this wait is gone.");
     _node->Coroutine = coroutine;
-    _scheduler->Enqueue(_node);
+    scheduler->Enqueue(_node);
     if (!_token.CanBeCanceled()) return;
     std::weak_ptr<TaskScheduler> weakScheduler = _scheduler;
     _node->Registration = _token.Register([node = _node, weakScheduler] {
@@ -67,7 +69,7 @@ FrameWait NextFrame(CancellationToken token) {
     auto scheduler = TaskScheduler::Current();
     auto node = std::make_shared<Detail::WaitNode>();
     node->Kind = Detail::WaitKind::NextFrame;
-    return FrameWait(std::move(scheduler), std::move(node), std::move(token));
+    return FrameWait(scheduler, std::move(node), std::move(token));
 }
 
 FrameWait Delay(double seconds, CancellationToken token) {
@@ -97,7 +99,7 @@ FrameWait WaitUntil(std::function<bool()> predicate, CancellationToken token) {
     auto node = std::make_shared<Detail::WaitNode>();
     node->Kind = Detail::WaitKind::Poll;
     node->Predicate = std::move(predicate);
-    return FrameWait(std::move(scheduler), std::move(node), std::move(token));
+    return FrameWait(scheduler, std::move(node), std::move(token));
 }
 
 } // namespace Brackwell::Platform

@@ -17,18 +17,20 @@
 
 namespace Brackwell::Platform {
 
-// The awaitable the waits return. Await it once.
+// The awaitable the waits return. Await it once. It holds its loop's
+// scheduler weakly: the loop alone owns it, so a wait left behind by a
+// destroyed loop cannot hand a dead scheduler to a new loop.
 class [[nodiscard]] FrameWait {
 public:
-    FrameWait(std::shared_ptr<TaskScheduler> scheduler, Detail::WaitNodePtr node, CancellationToken token)
-        : _scheduler(std::move(scheduler)), _node(std::move(node)), _token(std::move(token)) {}
+    FrameWait(const std::shared_ptr<TaskScheduler>& scheduler, Detail::WaitNodePtr node, CancellationToken token)
+        : _scheduler(scheduler), _node(std::move(node)), _token(std::move(token)) {}
 
     bool await_ready();
     void await_suspend(std::coroutine_handle<> coroutine);
     void await_resume();
 
 private:
-    std::shared_ptr<TaskScheduler> _scheduler;
+    std::weak_ptr<TaskScheduler> _scheduler;
     Detail::WaitNodePtr _node;
     CancellationToken _token;
 };

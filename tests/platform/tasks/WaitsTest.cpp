@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -245,4 +246,23 @@ TEST_F(Waits, ALoopOfWaitsStepsOncePerFrame) {
     }(frames);
     RunFrames(10);
     EXPECT_EQ(frames, (std::vector<std::int64_t>{1, 2, 3, 4, 5, 6}));
+}
+
+TEST_F(Waits, AWaitLeftBehindByADestroyedLoopDoesNotBreakTheNextLoop) {
+    CancellationTokenSource abandon;
+    std::optional<FrameLoop> first;
+    first.emplace();
+    auto orphan = [](CancellationToken token) -> Task<> { co_await Delay(1.0, token); }(abandon.Token());
+    first.reset();
+    // Same storage, so the new loop has the old one's address.
+    first.emplace();
+    Resumed at;
+    auto fresh = AwaitThenRecord(NextFrame(), at);
+    first->RunFrame(Dt);
+    EXPECT_EQ(at.Frame, 1) << "the new loop must get its own scheduler";
+    // The orphan can still be ended by its token.
+    abandon.Cancel();
+    EXPECT_TRUE(orphan.IsCanceled());
+    first.reset();
+    Loop.MakeCurrent();
 }

@@ -51,9 +51,9 @@ Disposable FrameLoop::Remover(const EntryPtr& entry) {
         auto a = alive.lock();
         auto e = weak.lock();
         if (!a || !*a || !e || e->Removed) return;
+        // The callable stays until the entry leaves the list at the phase's
+        // next run, so a callback may dispose itself while it runs.
         e->Removed = true;
-        e->Fn = nullptr;
-        // Removal from the list happens lazily at the next run of the phase.
     });
 }
 
@@ -74,9 +74,8 @@ void FrameLoop::RunPhase(FramePhase phase) {
     for (auto& entry : snapshot) {
         if (entry->Removed) continue;
         if (entry->Once) entry->Removed = true;
-        // Copy the callable: it may dispose its own entry while running.
-        auto fn = entry->Fn;
-        if (fn) ErrorGuard::Run(entry->Tag, fn);
+        // The snapshot keeps the entry (and its callable) alive while it runs.
+        if (entry->Fn) ErrorGuard::Run(entry->Tag, entry->Fn);
     }
     _currentPhase = previous;
 }

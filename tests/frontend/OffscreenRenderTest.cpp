@@ -10,6 +10,7 @@
 #include <string>
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
 #include <unistd.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <imgui.h>
@@ -55,9 +56,24 @@ std::string Describe(glm::u8vec4 p) {
            "," + std::to_string(p.a) + ")";
 }
 
+// Mesa's drivers keep some allocations in their own globals until exit, but
+// are unloaded before the leak check runs, so those blocks look leaked (from
+// an unnamed module that no suppression can match). Keeping the drivers
+// mapped keeps the blocks reachable and the leak check meaningful for ours.
+void PinGlDrivers() {
+    static const bool pinned = [] {
+        for (const char* lib : {"libEGL_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "libLLVM-15.so.1"}) {
+            dlopen(lib, RTLD_NOW | RTLD_NODELETE);
+        }
+        return true;
+    }();
+    (void)pinned;
+}
+
 class OffscreenRenderTest : public testing::Test {
 protected:
     void SetUp() override {
+        PinGlDrivers();
         try {
             _window = std::make_unique<Window>(WindowOptions{"test", Size, true, true, false});
         } catch (const Platform::InvalidOperation& e) {

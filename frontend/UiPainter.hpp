@@ -1,6 +1,6 @@
 // 2D drawing over the 3D pass, in window pixels with the origin at the top
-// left: rectangles, partly filled rectangles (progress bars, radial-less image
-// fills), circles and text. Also hosts plain ImGui windows such as the debug
+// left: rectangles, partly filled rectangles (progress bars, image fill
+// amounts), circles and text. Also hosts plain ImGui windows such as the debug
 // panel. Valid only between ImGuiLayer::BeginFrame and EndFrame.
 #pragma once
 

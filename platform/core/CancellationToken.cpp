@@ -12,14 +12,13 @@ void Detail::CancellationState::Cancel() {
     Cancelled = true;
     // Callbacks may register or unregister while we run; take them one at a time.
     while (!Registrations.empty()) {
-        auto reg = std::move(Registrations.front());
-        Registrations.erase(Registrations.begin());
-        ErrorGuard::Run("CancellationToken", reg.Callback);
+        auto node = Registrations.extract(Registrations.begin());
+        ErrorGuard::Run("CancellationToken", node.mapped());
     }
 }
 
 void Detail::CancellationState::Unregister(std::uint64_t id) {
-    std::erase_if(Registrations, [id](const Registration& r) { return r.Id == id; });
+    Registrations.erase(id);
 }
 
 void CancellationToken::ThrowIfCancellationRequested() const {
@@ -33,7 +32,7 @@ Disposable CancellationToken::Register(std::function<void()> callback) const {
         return Disposable::Empty();
     }
     auto id = _state->NextId++;
-    _state->Registrations.push_back({id, std::move(callback)});
+    _state->Registrations.emplace(id, std::move(callback));
     std::weak_ptr<Detail::CancellationState> weak = _state;
     return Disposable::Create([weak, id] {
         if (auto s = weak.lock()) s->Unregister(id);

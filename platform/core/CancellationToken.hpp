@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -15,14 +16,12 @@ class CancellationTokenSource;
 
 namespace Detail {
 struct CancellationState {
-    struct Registration {
-        std::uint64_t Id;
-        std::function<void()> Callback;
-    };
     bool Cancelled = false;
     bool Disposed = false;
     std::uint64_t NextId = 1;
-    std::vector<Registration> Registrations;
+    // Keyed by registration id, so iteration is registration order and an
+    // unregistration is cheap even with thousands of waits on one token.
+    std::map<std::uint64_t, std::function<void()>> Registrations;
     void Cancel();
     void Unregister(std::uint64_t id);
 };

@@ -22,23 +22,44 @@ void FrameLoop::MakeCurrent() { g_current = this; }
 
 Disposable FrameLoop::AddCallback(FramePhase phase, std::string tag, std::function<void()> fn) {
     auto entry = std::make_shared<Entry>(Entry{_nextId++, std::move(tag), std::move(fn), false});
-    _phases[static_cast<int>(phase)].push_back(entry);
+    Insert(phase, entry);
+    return Remover(entry);
+}
+
+Disposable FrameLoop::AddTailCallback(FramePhase phase, std::string tag, std::function<void()> fn) {
+    auto entry = std::make_shared<Entry>(Entry{_nextId++, std::move(tag), std::move(fn), false});
+    entry->Tail = true;
+    Insert(phase, entry);
+    return Remover(entry);
+}
+
+void FrameLoop::Insert(FramePhase phase, const EntryPtr& entry) {
+    auto& list = _phases[static_cast<int>(phase)];
+    if (entry->Tail) {
+        list.push_back(entry);
+    } else {
+        // Ordinary entries keep registration order but stay ahead of the tail.
+        auto firstTail = std::find_if(list.begin(), list.end(), [](const EntryPtr& e) { return e->Tail; });
+        list.insert(firstTail, entry);
+    }
+}
+
+Disposable FrameLoop::Remover(const EntryPtr& entry) {
     std::weak_ptr<Entry> weak = entry;
     std::weak_ptr<bool> alive = _alive;
-    return Disposable::Create([this, weak, alive, phase] {
+    return Disposable::Create([weak, alive] {
         auto a = alive.lock();
         auto e = weak.lock();
         if (!a || !*a || !e || e->Removed) return;
+        // The callable stays until the entry leaves the list at the phase's
+        // next run, so a callback may dispose itself while it runs.
         e->Removed = true;
-        e->Fn = nullptr;
-        // Removal from the list happens lazily at the next run of the phase.
-        (void)phase;
     });
 }
 
 void FrameLoop::Post(FramePhase phase, std::string tag, std::function<void()> fn) {
-    _phases[static_cast<int>(phase)].push_back(
-        std::make_shared<Entry>(Entry{_nextId++, std::move(tag), std::move(fn), true}));
+    auto entry = std::make_shared<Entry>(Entry{_nextId++, std::move(tag), std::move(fn), true});
+    Insert(phase, entry);
 }
 
 void FrameLoop::RunPhase(FramePhase phase) {
@@ -53,9 +74,8 @@ void FrameLoop::RunPhase(FramePhase phase) {
     for (auto& entry : snapshot) {
         if (entry->Removed) continue;
         if (entry->Once) entry->Removed = true;
-        // Copy the callable: it may dispose its own entry while running.
-        auto fn = entry->Fn;
-        if (fn) ErrorGuard::Run(entry->Tag, fn);
+        // The snapshot keeps the entry (and its callable) alive while it runs.
+        if (entry->Fn) ErrorGuard::Run(entry->Tag, entry->Fn);
     }
     _currentPhase = previous;
 }

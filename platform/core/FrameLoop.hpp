@@ -53,6 +53,11 @@ public:
 
     // Runs fn in every frame's phase until the handle is disposed.
     Disposable AddCallback(FramePhase phase, std::string tag, std::function<void()> fn);
+    // Like AddCallback, but runs after every ordinary callback of the phase,
+    // whenever those were added. The Engine uses it for passes that must close
+    // a phase (component early updates after pointer dispatch, the destruction
+    // batch after end-of-frame callbacks, scene-load progress last).
+    Disposable AddTailCallback(FramePhase phase, std::string tag, std::function<void()> fn);
     // Runs fn once, the next time the phase runs (next frame if posted during it).
     void Post(FramePhase phase, std::string tag, std::function<void()> fn);
 
@@ -73,8 +78,11 @@ private:
         std::function<void()> Fn;
         bool Once;
         bool Removed = false;
+        bool Tail = false;
     };
     using EntryPtr = std::shared_ptr<Entry>;
+    void Insert(FramePhase phase, const EntryPtr& entry);
+    Disposable Remover(const EntryPtr& entry);
 
     Time _time;
     double _accumulator = 0;

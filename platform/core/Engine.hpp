@@ -1,0 +1,211 @@
+// The engine: owns the frame loop, the clocks, the loaded scenes, the kept
+// bucket and the template store, and runs the component lifecycle inside the
+// loop's phases. Tests and the headless runner drive it with Step(dt).
+//
+// Per frame (each pass registered on the FrameLoop, so other modules' phase
+// callbacks interleave): Begin: queued app events, then start pass A.
+// EarlyUpdate (after the phase's other callbacks): early updates.
+// FixedUpdate: fixed updates. Update: start pass B, then updates. LateUpdate:
+// late updates. EndOfFrame: end-of-frame hooks; after the phase's other
+// callbacks: the destruction batch, then pending scene unloads.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.hpp"
+#include "platform/core/Disposable.hpp"
+#include "platform/core/FrameLoop.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Handle.hpp"
+#include "platform/core/ISceneHooks.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/core/SceneOperation.hpp"
+#include "platform/core/Time.hpp"
+
+namespace Brackwell::Platform {
+
+// Creates a scene's objects in the given (not yet live) scene.
+using SceneBuilder = std::function<void(Scene&)>;
+
+class Engine {
+public:
+    Engine();
+    // Tears down whatever is still loaded, with the usual callbacks.
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    FrameLoop& Loop() { return _loop; }
+    Time& GetTime() { return _loop.GetTime(); }
+
+    void Step(double dt);
+    void RunFrames(int frames, double dt);
+    // Steps until at least `seconds` of real (unscaled) time have passed, so
+    // it also runs at time scale 0; returns the number of frames run.
+    int RunFor(double seconds, double dt);
+    // One fixed step outside a frame.
+    void PhysicsStep();
+
+    void SetSceneHooks(std::shared_ptr<ISceneHooks> hooks) { _hooks = std::move(hooks); }
+
+    // Scenes. The first registered is the start-up scene.
+    void RegisterScene(std::string name, SceneBuilder builder);
+    bool IsSceneRegistered(std::string_view name) const;
+    std::string StartupSceneName() const;
+    // Loads the start-up scene within the call (there is nothing to show
+    // progress over at boot). Fails when no scene is registered.
+    SceneOperation LoadStartupScene();
+    // Completes at frame LoadFrames() after the call, in the Resumptions phase.
+    SceneOperation LoadSceneAdditive(std::string_view name);
+    // Runs at the end of the frame in which it is asked.
+    SceneOperation UnloadScene(Scene& scene);
+    int LoadFrames() const { return _loadFrames; }
+    void SetLoadFrames(int frames) { _loadFrames = frames < 1 ? 1 : frames; }
+
+    // Loaded scenes in load order.
+    std::vector<Scene*> LoadedScenes() const;
+    Scene* FindScene(std::string_view name) const;
+    Scene* ActiveScene() const { return _activeScene.Get(); }
+    void SetActiveScene(Scene& scene);
+    Scene& KeptBucket() { return *_kept; }
+    Scene& TemplateStore() { return *_templates; }
+
+    // A new object under parent, or a root of the active scene.
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    GameObject& CreateKeptObject(std::string name);
+    GameObject& CreateTemplate(std::string name);
+    // Moves a root object and its subtree to the kept bucket.
+    void Keep(GameObject& root);
+
+    // A deep copy of original's subtree under parent (or a root of the active
+    // scene). Handles inside the subtree point at the copy.
+    GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
+    // Deferred to the destruction batch of this frame, or of the frame in
+    // which the game-time delay falls due. Calling it again changes nothing
+    // except that an earlier due time wins.
+    void Destroy(GameObject& object, double delaySeconds = 0);
+    void DestroyComponent(Component& component);
+
+    // The first active T across the loaded scenes in load order, then the kept bucket.
+    template <class T>
+    T* FindFirstObjectOfType() const {
+        for (auto& scene : _scenes) {
+            for (auto& root : scene->_roots) {
+                if (T* t = root->GetComponentInChildren<T>(false)) return t;
+            }
+        }
+        for (auto& root : _kept->_roots) {
+            if (T* t = root->GetComponentInChildren<T>(false)) return t;
+        }
+        return nullptr;
+    }
+
+    // App events are delivered at the Begin phase of the next frame.
+    void QueuePause(bool paused);
+    void QueueFocus(bool focused);
+    void QueueQuit();
+    bool IsQuitRequested() const { return _quitRequested; }
+    // True once quit has unloaded everything; Step does nothing after.
+    bool IsFinished() const { return _finished; }
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    friend class Component;
+
+    struct RegisteredScene {
+        std::string Name;
+        SceneBuilder Builder;
+    };
+    struct DelayedDestroy {
+        Handle<GameObject> Object;
+        double Due;
+    };
+    struct PendingUnload {
+        Handle<Scene> Target;
+        SceneOperation Operation;
+    };
+    struct AppEvent {
+        Hook Kind;
+        bool Value;
+    };
+    struct PendingLoad {
+        SceneOperation Operation;
+        std::shared_ptr<Disposable> Frames;
+    };
+    struct HookList {
+        std::vector<Handle<Component>> Entries;
+        bool HasDead = false;
+    };
+
+    // Lifecycle, called by GameObject and Component.
+    void ActivateSubtree(GameObject& root);
+    void DeactivateSubtree(GameObject& root);
+    void RefreshComponent(Component& component);
+    void DisableComponent(Component& component);
+    void OnComponentAdded(Component& component);
+    void OnActiveChanged(GameObject& object);
+
+    // Frame passes.
+    void RunStartPass();
+    template <class Call>
+    void Dispatch(Hook hook, Call&& call);
+    void DeliverAppEvents();
+    void RunDestructionBatch();
+    void ProcessDestroyQueue();
+    void TearDown(GameObject& object);
+    void RunPendingUnloads();
+    void Shutdown();
+
+    // Scenes.
+    Scene& AddLoadedScene(std::string name);
+    void CompleteLoad(SceneOperation operation, const SceneBuilder& builder);
+    void UnloadNow(Scene& scene, bool callHooks);
+    // Deactivates every object of the scene, then destroys them all.
+    void ClearScene(Scene& scene);
+    void RemoveScene(Scene& scene);
+    Scene& SceneForNewObject(GameObject* parent);
+
+    std::unique_ptr<GameObject> CloneTree(const GameObject& original, Scene& scene, CloneContext& context,
+                                          std::vector<Component*>& copies);
+    template <class Fn>
+    void Guard(Component& component, Fn&& fn);
+    template <class Fn>
+    void GuardHooks(const char* tag, Fn&& fn);
+
+    FrameLoop _loop;
+    std::shared_ptr<ISceneHooks> _hooks;
+    std::vector<RegisteredScene> _registry;
+    std::vector<std::unique_ptr<Scene>> _scenes;
+    std::unique_ptr<Scene> _kept;
+    std::unique_ptr<Scene> _templates;
+    Handle<Scene> _activeScene;
+    int _loadFrames = 4;
+
+    std::vector<Handle<Component>> _pendingStart;
+    HookList _hookLists[HookCount];
+
+    std::vector<Handle<GameObject>> _destroyQueue;
+    std::vector<Handle<Component>> _componentDestroyQueue;
+    std::vector<DelayedDestroy> _delayed;
+    std::vector<PendingLoad> _loading;
+    std::vector<PendingUnload> _pendingUnloads;
+    std::vector<AppEvent> _appEvents;
+    bool _quitRequested = false;
+    bool _quitDelivered = false;
+    bool _finished = false;
+
+    // Last: disposed first, while everything the passes touch still exists.
+    std::vector<Disposable> _passes;
+};
+
+// Free forms for code that holds an object but not the engine.
+GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
+void Destroy(GameObject& object, double delaySeconds = 0);
+void DestroyComponent(Component& component);
+
+} // namespace Brackwell::Platform

@@ -1,0 +1,114 @@
+// The per-loop resumption queues behind NextFrame, Delay, DelayReal, WaitUntil
+// and RunOnThreadPool. One callback in FramePhase::Resumptions serves every
+// pending wait of its loop: frame yields from a queue, delays from two heaps
+// (game time and real time), wait-until polls from a list, and thread-pool
+// completions from a locked inbox. A wait is first examined in a frame after
+// the one that started it, so one started during Resumptions resumes next frame.
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "platform/core/CancellationToken.hpp"
+#include "platform/core/Disposable.hpp"
+#include "platform/core/FrameLoop.hpp"
+
+namespace Brackwell::Platform {
+
+class ThreadPool;
+
+namespace Detail {
+
+enum class WaitKind { NextFrame, GameDelay, RealDelay, Poll, ThreadPool };
+
+// One suspended wait. Shared between the awaiter in the coroutine frame, the
+// scheduler queue and the token registration, so whichever of resumption and
+// cancellation comes first wins and the other finds it fired.
+struct WaitNode {
+    std::coroutine_handle<> Coroutine;
+    WaitKind Kind = WaitKind::NextFrame;
+    std::int64_t Frame = 0;   // the loop's frame count when the wait started
+    double Due = 0;           // seconds on the delay's clock
+    std::uint64_t Sequence = 0;
+    std::function<bool()> Predicate;
+    std::exception_ptr Error; // a predicate that threw
+    bool Fired = false;
+    bool Canceled = false;
+    Disposable Registration;
+};
+
+using WaitNodePtr = std::shared_ptr<WaitNode>;
+
+} // namespace Detail
+
+class TaskScheduler : public std::enable_shared_from_this<TaskScheduler> {
+public:
+    explicit TaskScheduler(FrameLoop& loop);
+    ~TaskScheduler();
+    TaskScheduler(const TaskScheduler&) = delete;
+    TaskScheduler& operator=(const TaskScheduler&) = delete;
+
+    // The scheduler of FrameLoop::Current(); throws InvalidOperation without one.
+    static std::shared_ptr<TaskScheduler> Current();
+    // The loop's scheduler, created with its phase callback on first use. The
+    // loop owns it: it goes when the loop goes.
+    static std::shared_ptr<TaskScheduler> For(FrameLoop& loop);
+
+    FrameLoop& Loop() const { return _loop; }
+
+    // Queues a node whose Kind, Due and Predicate are set; stamps its frame.
+    void Enqueue(const Detail::WaitNodePtr& node);
+    // Called when a queued node was cancelled, so dead heap entries get swept.
+    void NoteCancelled(const Detail::WaitNode& node);
+    // Runs job on a worker; the node is resumed in Resumptions of a later frame.
+    void RunOnWorker(const Detail::WaitNodePtr& node, std::function<void()> job);
+
+    // Waits started and not yet resumed or cancelled.
+    std::size_t PendingCount() const { return _pending; }
+    // Entries held in the queues, cancelled delays not yet swept included.
+    std::size_t QueuedEntries() const;
+
+private:
+    struct HeapEntry {
+        double Due;
+        std::uint64_t Sequence;
+        Detail::WaitNodePtr Node;
+    };
+    struct DelayHeap {
+        std::vector<Detail::WaitNodePtr> Incoming;
+        std::vector<HeapEntry> Heap;
+        std::size_t Cancelled = 0;
+    };
+    struct Inbox {
+        std::mutex Mutex;
+        std::vector<Detail::WaitNodePtr> Done;
+    };
+
+    void Run();
+    void RunNextFrame(std::int64_t frame);
+    void RunDelays(DelayHeap& delays, double now, std::int64_t frame);
+    void RunPolls(std::int64_t frame);
+    void RunPoolCompletions(std::int64_t frame);
+    static void Sweep(DelayHeap& delays);
+    void Resume(Detail::WaitNode& node);
+
+    FrameLoop& _loop;
+    Disposable _callback;
+    std::uint64_t _sequence = 0;
+    std::deque<Detail::WaitNodePtr> _nextFrame;
+    DelayHeap _gameDelays;
+    DelayHeap _realDelays;
+    std::vector<Detail::WaitNodePtr> _polls;
+    std::shared_ptr<Inbox> _inbox;
+    std::size_t _poolPending = 0;
+    std::size_t _pending = 0;
+    std::unique_ptr<ThreadPool> _pool;
+};
+
+} // namespace Brackwell::Platform

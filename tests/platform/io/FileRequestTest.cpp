@@ -55,7 +55,8 @@ public:
 Task<std::string> ReadText(const FileRequest& request, CancellationToken token, std::vector<float>* progress) {
     std::function<void(float)> report;
     if (progress) report = [progress](float p) { progress->push_back(p); };
-    co_await request.WaitAsync(token, report);
+    auto waiting = request.WaitAsync(token, report);
+    co_await waiting;
     co_return request.Text();
 }
 

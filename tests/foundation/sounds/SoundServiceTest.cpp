@@ -48,10 +48,15 @@ protected:
             SoundBinding(QuietPop, AudioSourceType::OneShot, false, 0.1f, {}),
         };
     }
+    PlaylistData Playlist() const {
+        PlaylistData playlist;
+        playlist.Level = LevelMusic;
+        return playlist;
+    }
     SoundServiceParams Params() const { return {Handle<GameObject>(Root), DefaultGroup, TempoGroup}; }
 
     std::unique_ptr<SoundService> Make(std::vector<SoundBinding> bindings) {
-        return std::make_unique<SoundService>(PlaylistData{LevelMusic}, SoundsData(std::move(bindings)), Params(), Prefs,
+        return std::make_unique<SoundService>(Playlist(), SoundsData(std::move(bindings)), Params(), Prefs,
                                               Rng);
     }
     SoundService& Started() {
@@ -259,7 +264,7 @@ TEST_F(SoundServiceTest, DisposeEndsTheSwitchSubscription) {
 TEST_F(SoundServiceTest, TheInstalledServicePlaysSoundOnEnableEachTimeItsObjectIsEnabled) {
     auto root = Container::CreateRoot();
     root->Bind<IPrefsService>().ToSelf().FromInstance(Prefs).AsSingle();
-    SoundInstaller installer(SoundsData(Bindings()), PlaylistData{LevelMusic}, Params());
+    SoundInstaller installer(SoundsData(Bindings()), Playlist(), Params());
     root->Install(installer);
     root->Build();
     auto service = root->Resolve<SoundService>();

@@ -45,10 +45,14 @@ protected:
         ASSERT_TRUE(engine.LoadStartupScene().IsDone());
         object = &engine.CreateObject("Departure");
         flight = &object->AddComponent<Flight>(&journal);
+        flightHandle = Handle<Flight>(flight);
         player = &object->AddComponent<TimelinePlayer>();
         stopped = player->SubscribeStopped([this] { journal.push_back("stopped"); });
     }
-    void TearDown() override { flight->OnSignalDo = nullptr; }
+    // The object may have been destroyed by the test.
+    void TearDown() override {
+        if (Flight* f = flightHandle.Get()) f->OnSignalDo = nullptr;
+    }
     void Use(float duration, std::vector<TimelineMarker> markers) {
         player->SetAsset(std::make_shared<TimelineAsset>(duration, std::move(markers)));
     }
@@ -58,6 +62,7 @@ protected:
     Engine engine;
     GameObject* object = nullptr;
     Flight* flight = nullptr;
+    Handle<Flight> flightHandle;
     TimelinePlayer* player = nullptr;
     Disposable stopped;
 };

@@ -54,8 +54,12 @@ std::optional<std::size_t> Animator::Parameter(std::string_view name, AnimatorPa
     return index;
 }
 
+void Animator::Record(std::string change) {
+    if (_recording) _changes.push_back(std::move(change));
+}
+
 void Animator::SetBool(std::string_view name, bool value) {
-    _changes.push_back("SetBool(" + std::string(name) + (value ? ",true)" : ",false)"));
+    Record("SetBool(" + std::string(name) + (value ? ",true)" : ",false)"));
     auto index = Parameter(name, AnimatorParameterKind::Bool);
     if (!index) {
         Log::Warning("[Animator] No bool parameter \"" + std::string(name) + "\" on " + GetGameObject().Name());
@@ -70,7 +74,7 @@ bool Animator::GetBool(std::string_view name) const {
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
-    _changes.push_back("SetFloat(" + std::string(name) + "," + std::to_string(value) + ")");
+    Record("SetFloat(" + std::string(name) + "," + std::to_string(value) + ")");
     auto index = Parameter(name, AnimatorParameterKind::Float);
     if (!index || !std::isfinite(value)) {
         Log::Warning("[Animator] No float parameter \"" + std::string(name) + "\" on " + GetGameObject().Name() +
@@ -86,7 +90,7 @@ float Animator::GetFloat(std::string_view name) const {
 }
 
 void Animator::SetTrigger(std::string_view name) {
-    _changes.push_back("SetTrigger(" + std::string(name) + ")");
+    Record("SetTrigger(" + std::string(name) + ")");
     auto index = Parameter(name, AnimatorParameterKind::Trigger);
     if (!index) {
         Log::Warning("[Animator] No trigger \"" + std::string(name) + "\" on " + GetGameObject().Name());
@@ -96,7 +100,7 @@ void Animator::SetTrigger(std::string_view name) {
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-    _changes.push_back("ResetTrigger(" + std::string(name) + ")");
+    Record("ResetTrigger(" + std::string(name) + ")");
     if (auto index = Parameter(name, AnimatorParameterKind::Trigger)) _values[*index] = 0;
 }
 

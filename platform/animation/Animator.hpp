@@ -54,7 +54,10 @@ public:
     // Seconds into the playing state (past the length for looping states).
     double StateTime() const { return _time; }
 
-    // "SetBool(IsRunning,true)", "SetTrigger(Hide)", ... in call order.
+    // While on, parameter calls are recorded as "SetBool(IsRunning,true)",
+    // "SetTrigger(Hide)", ... in call order, for tests. Off by default, so a
+    // long run does not grow the record.
+    void RecordParameterChanges(bool on) { _recording = on; }
     const std::vector<std::string>& ParameterChanges() const { return _changes; }
     void ClearParameterChanges() { _changes.clear(); }
 
@@ -62,6 +65,7 @@ public:
     void OnDisable() override;
 
 private:
+    void Record(std::string change);
     void ResetValues();
     void EnterDefault();
     void Step(float dt, bool fireEvents);
@@ -76,6 +80,7 @@ private:
     double _time = 0;
     bool _fresh = true; // the state was just entered: events at its start are still due
     std::uint64_t _epoch = 0;
+    bool _recording = false;
     std::vector<std::string> _changes;
     AnimationEventRegistry _receivers;
     std::set<std::string, std::less<>> _warned;

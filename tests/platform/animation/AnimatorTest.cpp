@@ -167,6 +167,9 @@ TEST_F(AnimatorTest, ATriggerSetInsideAReceiverWaitsForTheNextStep) {
 }
 
 TEST_F(AnimatorTest, LoopingStateFiresEveryLoopWhileTheBoolHolds) {
+    animator->SetBool("IsRunning", false);
+    EXPECT_TRUE(animator->ParameterChanges().empty()) << "nothing is recorded unless asked";
+    animator->RecordParameterChanges(true);
     animator->SetBool("IsRunning", true);
     Frames(32); // 1 s: two loops of 0.5 s
     EXPECT_EQ(Events(), (Journal{"OnStepLeft", "OnStepRight", "OnStepLeft", "OnStepRight"}))

@@ -47,10 +47,15 @@ protected:
     }
 
     // Runs dockmere with the arguments (already quoted as needed), output and
-    // errors captured, its data folder inside the test's folder.
-    RunResult Dockmere(const std::string& args) const {
+    // errors captured, its data folder inside the test's folder. Mesa's
+    // drivers free some blocks only after they are unloaded, which a leak
+    // check in a process that opened GL reports as leaks of an unknown module;
+    // so runs that draw skip it (the in-process render tests keep it, with
+    // the drivers pinned).
+    RunResult Dockmere(const std::string& args, bool draws = false) const {
         const fs::path log = _folder / "output.txt";
-        std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + std::string(DOCKMERE_BINARY) +
+        std::string command = std::string(draws ? "ASAN_OPTIONS=detect_leaks=0 " : "") +
+                              "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + std::string(DOCKMERE_BINARY) +
                               "' --data-dir '" + (_folder / "data").string() + "' " + args + " >'" +
                               log.string() + "' 2>&1";
         int status = std::system(command.c_str());
@@ -92,7 +97,7 @@ bool Reddish(glm::u8vec3 p) { return p.r > 120 && p.r > p.g + 60 && p.r > p.b + 
 
 TEST_F(ScreenshotModeTest, WritesTheLastFrameOfTheHarbour) {
     const fs::path shot = _folder / "shots" / "harbour.png";
-    RunResult run = Dockmere("--screenshot '" + shot.string() + "' --seconds 1 --window 320x240");
+    RunResult run = Dockmere("--screenshot '" + shot.string() + "' --seconds 1 --window 320x240", true);
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     Picture picture = Load(shot);
     ASSERT_TRUE(picture.Pixels) << "PNG does not decode: " << stbi_failure_reason();
@@ -129,7 +134,7 @@ TEST_F(ScreenshotModeTest, WritesTheLastFrameOfTheHarbour) {
 TEST_F(ScreenshotModeTest, AnUnwritableFileFailsWithoutAPicture) {
     { std::ofstream(_folder / "file") << "x"; }
     const fs::path shot = _folder / "file" / "shot.png";
-    RunResult run = Dockmere("--screenshot '" + shot.string() + "' --seconds 0.1 --window 64x48");
+    RunResult run = Dockmere("--screenshot '" + shot.string() + "' --seconds 0.1 --window 64x48", true);
     EXPECT_EQ(run.ExitCode, 1) << run.Output;
     EXPECT_NE(run.Output.find(shot.string()), std::string::npos) << "the error names the file: " << run.Output;
 }
@@ -157,7 +162,7 @@ TEST_F(ScreenshotModeTest, BadCommandLinesAreRefusedWithAReason) {
 
 TEST_F(ScreenshotModeTest, WindowWithAChosenDriverRunsForItsSecondsThenQuits) {
     // The driver is named explicitly, so the window mode runs, unseen.
-    RunResult run = Dockmere("--seconds 0.2 --window 64x48");
+    RunResult run = Dockmere("--seconds 0.2 --window 64x48", true);
     EXPECT_EQ(run.ExitCode, 0) << run.Output;
     RunResult help = Dockmere("--help");
     EXPECT_EQ(help.ExitCode, 0);

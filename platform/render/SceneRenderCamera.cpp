@@ -1,24 +1,24 @@
 #include "platform/render/SceneRenderCamera.hpp"
 
 #include "platform/core/Engine.hpp"
-#include "platform/render/CameraPose.hpp"
+#include "platform/render/GameCamera.hpp"
 
 namespace Brackwell::Platform {
 
 RenderView SceneRenderCamera::CurrentView() const {
     // A disabled pose on an earlier object must not hide an enabled later one.
-    auto firstEnabled = [](const Scene& scene) -> const CameraPose* {
+    auto firstEnabled = [](const Scene& scene) -> const GameCamera* {
         for (GameObject* root : scene.RootObjects()) {
-            for (const CameraPose* pose : root->GetComponentsInChildren<CameraPose>()) {
+            for (const GameCamera* pose : root->GetComponentsInChildren<GameCamera>()) {
                 if (pose->IsActiveAndEnabled()) return pose;
             }
         }
         return nullptr;
     };
     for (const Scene* scene : _engine->LoadedScenes()) {
-        if (const CameraPose* pose = firstEnabled(*scene)) return pose->View();
+        if (const GameCamera* pose = firstEnabled(*scene)) return pose->View();
     }
-    if (const CameraPose* pose = firstEnabled(_engine->KeptBucket())) return pose->View();
+    if (const GameCamera* pose = firstEnabled(_engine->KeptBucket())) return pose->View();
     return DefaultView();
 }
 

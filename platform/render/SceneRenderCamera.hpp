@@ -1,5 +1,5 @@
 // The camera source used until a camera brain is installed: the first active
-// CameraPose in the loaded scenes, or else a fixed view from behind and above
+// GameCamera in the loaded scenes, or else a fixed view from behind and above
 // the harbour origin, so a scene without a camera still shows something.
 #pragma once
 

@@ -12,7 +12,7 @@
 #include "frontend/UiPainter.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/render/Billboard.hpp"
-#include "platform/render/CameraPose.hpp"
+#include "platform/render/GameCamera.hpp"
 #include "platform/render/SceneRenderCamera.hpp"
 #include "platform/render/ShapeRenderer.hpp"
 #include "platform/render/WorldLabel.hpp"
@@ -157,11 +157,11 @@ TEST_F(SceneRenderBridgeTest, CameraComesFromTheInstalledSourceThenAnEnabledPose
     ExpectNear(defaultView.Position + forward * glm::length(defaultView.Position), {0, 0, 0}, "default aim");
 
     auto& off = Spawn("SpareCamera");
-    off.AddComponent<Platform::CameraPose>().SetEnabled(false);
+    off.AddComponent<Platform::GameCamera>().SetEnabled(false);
     auto& game = Spawn("GameCamera");
     game.GetTransform().SetLocalPosition({1, 5, -2});
     game.GetTransform().SetLocalEulerAngles({30, 0, 0});
-    game.AddComponent<Platform::CameraPose>().SetVerticalFovDegrees(45);
+    game.AddComponent<Platform::GameCamera>().SetVerticalFovDegrees(45);
 
     CameraView view = bridge.BuildFrame().Camera;
     EXPECT_EQ(view.Position, glm::vec3(1, 5, -2)) << "a disabled pose earlier in the scene is passed over";

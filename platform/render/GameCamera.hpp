@@ -7,7 +7,7 @@
 
 namespace Brackwell::Platform {
 
-class CameraPose : public ComponentBase<CameraPose> {
+class GameCamera : public ComponentBase<GameCamera> {
 public:
     float VerticalFovDegrees() const { return _verticalFovDegrees; }
     void SetVerticalFovDegrees(float degrees) { _verticalFovDegrees = degrees; }

@@ -1,10 +1,10 @@
-#include "platform/render/CameraPose.hpp"
+#include "platform/render/GameCamera.hpp"
 
 #include "platform/core/Transform.hpp"
 
 namespace Brackwell::Platform {
 
-RenderView CameraPose::View() const {
+RenderView GameCamera::View() const {
     const Transform& t = GetTransform();
     return RenderView{t.Position(), t.Rotation(), _verticalFovDegrees, _near, _far};
 }

@@ -1,0 +1,59 @@
+#include "foundation/ads/RewardedVideoServiceExtension.hpp"
+
+#include "platform/core/Exceptions.hpp"
+#include "platform/rx/Observables.hpp"
+#include "platform/tasks/CompletionSource.hpp"
+
+namespace Brackwell::Utils::Ads {
+
+using Platform::Observable;
+
+Observable<RewardedVideoDismissedEventArgs> RewardedVideoServiceExtension::OnDismissedAsObservable(
+    IRewardedVideoService& service) {
+    return Platform::FromEvent(service.RewardedVideoDismissed());
+}
+
+Observable<RewardedVideoRevealFailedEventArgs> RewardedVideoServiceExtension::OnRevealFailedAsObservable(
+    IRewardedVideoService& service) {
+    return Platform::FromEvent(service.RewardedVideoRevealFailed());
+}
+
+Observable<RewardedVideoShowResult> RewardedVideoServiceExtension::WaitForStartedRewardedVideoResult(
+    IRewardedVideoService& service) {
+    auto dismissed =
+        OnDismissedAsObservable(service).Select([](const RewardedVideoDismissedEventArgs& e) { return e.ShowResult(); });
+    auto revealFailed = OnRevealFailedAsObservable(service).Select(
+        [](const RewardedVideoRevealFailedEventArgs&) { return RewardedVideoShowResult::Canceled; });
+    return Platform::Merge(dismissed, revealFailed).Take(1);
+}
+
+Observable<RewardedVideoShowResult> RewardedVideoServiceExtension::TryShowRewardedVideoAsObservable(
+    const std::shared_ptr<IRewardedVideoService>& service, std::string placement) {
+    if (!service) throw Platform::ArgumentNull("service");
+    std::weak_ptr<IRewardedVideoService> weak = service;
+    // Subscribed second, so the result handlers are in place before the video starts.
+    auto failedStart = Observable<RewardedVideoShowResult>::Create(
+        [weak, placement](std::shared_ptr<Platform::IObserver<RewardedVideoShowResult>> down) {
+            auto strong = weak.lock();
+            const auto result = strong ? strong->StartRewardedVideo(placement) : RewardedVideoStartResult::None;
+            if (result != RewardedVideoStartResult::Success) down->OnNext(RewardedVideoShowResult::None);
+            return Platform::Disposable::Empty();
+        });
+    return Platform::Merge(WaitForStartedRewardedVideoResult(*service), failedStart).Take(1);
+}
+
+Platform::Task<RewardedVideoShowResult> RewardedVideoServiceExtension::TryShowRewardedVideoAsync(
+    std::shared_ptr<IRewardedVideoService> service, std::string placement, Platform::CancellationToken ct) {
+    // Checked first: a caller that has already given up must not get a video it will never reward.
+    ct.ThrowIfCancellationRequested();
+    Platform::CompletionSource<RewardedVideoShowResult> result;
+    auto show = TryShowRewardedVideoAsObservable(service, std::move(placement));
+    // Disposed when this coroutine ends, by result or by cancellation, which removes the handlers.
+    Platform::Disposable subscription = show.Subscribe(
+        [result](const RewardedVideoShowResult& value) mutable { result.TrySetResult(value); },
+        [result](std::exception_ptr error) mutable { result.TrySetException(error); });
+    const RewardedVideoShowResult value = co_await result.Wait(ct);
+    co_return value;
+}
+
+} // namespace Brackwell::Utils::Ads

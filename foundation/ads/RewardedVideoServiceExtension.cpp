@@ -35,7 +35,14 @@ Observable<RewardedVideoShowResult> RewardedVideoServiceExtension::TryShowReward
     auto failedStart = Observable<RewardedVideoShowResult>::Create(
         [weak, placement](std::shared_ptr<Platform::IObserver<RewardedVideoShowResult>> down) {
             auto strong = weak.lock();
-            const auto result = strong ? strong->StartRewardedVideo(placement) : RewardedVideoStartResult::None;
+            auto result = RewardedVideoStartResult::None;
+            try {
+                if (strong) result = strong->StartRewardedVideo(placement);
+            } catch (...) {
+                // As an error of the stream, so the merge removes the result handlers on its way out.
+                down->OnError(std::current_exception());
+                return Platform::Disposable::Empty();
+            }
             if (result != RewardedVideoStartResult::Success) down->OnNext(RewardedVideoShowResult::None);
             return Platform::Disposable::Empty();
         });

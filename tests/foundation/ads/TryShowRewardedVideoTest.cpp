@@ -158,6 +158,25 @@ TEST_F(TryShowTest, AnAlreadyCancelledTokenStartsNoVideo) {
     EXPECT_EQ(Service->HandlerCount(), 0u);
 }
 
+TEST_F(TryShowTest, AStartThatThrowsFailsTheTaskAndLeavesNoHandler) {
+    class ThrowingService : public FakeRewardedVideoService {
+    public:
+        RewardedVideoStartResult StartRewardedVideo(std::string_view placement) override {
+            if (placement.empty()) throw ArgumentNull("placement");
+            return FakeRewardedVideoService::StartRewardedVideo(placement);
+        }
+    };
+    auto service = std::make_shared<ThrowingService>();
+    auto task = Ext::TryShowRewardedVideoAsync(service, "", {});
+    ASSERT_TRUE(task.IsFaulted());
+    EXPECT_THROW(task.Result(), ArgumentNull);
+    EXPECT_EQ(service->HandlerCount(), 0u) << "a failed start left its result handlers on the service";
+
+    auto subscription = Ext::TryShowRewardedVideoAsObservable(service, "")
+                            .Subscribe([](const RewardedVideoShowResult&) {}, [](std::exception_ptr) {});
+    EXPECT_EQ(service->HandlerCount(), 0u);
+}
+
 TEST_F(TryShowTest, UnsubscribingFromTheObservableRemovesItsHandlers) {
     std::vector<RewardedVideoShowResult> results;
     auto subscription = Ext::TryShowRewardedVideoAsObservable(Service, "p").Subscribe(

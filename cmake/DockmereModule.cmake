@@ -3,6 +3,12 @@
 # only the layers below it and the sibling folders it names, so an upward
 # include compiles but fails to link. Sources are globbed so adding a file
 # needs no edit here.
+#
+# Component and record types register themselves from static initialisers in
+# the file that defines them. A static library member that nothing references
+# would be dropped by the linker and its types would silently go missing, so
+# executables take every one of our libraries they depend on whole
+# (dockmere_link_whole).
 
 # dockmere_module(<layer> <folder> [DEPS target...])
 function(dockmere_module layer folder)
@@ -19,8 +25,42 @@ function(dockmere_module layer folder)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${target} INTERFACE ${M_DEPS})
   endif()
+  set_property(GLOBAL PROPERTY DOCKMERE_DEPS_${target} ${M_DEPS})
   set_property(GLOBAL APPEND PROPERTY DOCKMERE_${layer}_MODULES ${target})
   dockmere_module_tests(${layer} ${folder} ${target})
+endfunction()
+
+# The closure of our own libraries under the given targets, in link order.
+function(dockmere_collect_modules out)
+  set(seen "")
+  set(queue ${ARGN})
+  while(queue)
+    list(POP_FRONT queue item)
+    if(NOT item MATCHES "^dockmere_" OR item IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${item})
+    get_property(deps GLOBAL PROPERTY DOCKMERE_DEPS_${item})
+    list(APPEND queue ${deps})
+  endwhile()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# Links every static library of ours that target depends on (through roots) whole.
+function(dockmere_link_whole target)
+  dockmere_collect_modules(mods ${ARGN})
+  set(files "")
+  foreach(m ${mods})
+    if(TARGET ${m})
+      get_target_property(type ${m} TYPE)
+      if(type STREQUAL "STATIC_LIBRARY")
+        list(APPEND files "$<TARGET_FILE:${m}>")
+      endif()
+    endif()
+  endforeach()
+  if(files)
+    target_link_options(${target} PRIVATE "LINKER:--whole-archive" ${files} "LINKER:--no-whole-archive")
+  endif()
 endfunction()
 
 # The tests of tests/<layer>/<folder>/ become one executable test_<layer>_<folder>.
@@ -37,6 +77,7 @@ function(dockmere_module_tests layer folder target)
   add_executable(${t} ${tsrcs})
   target_link_libraries(${t} PRIVATE ${target} dockmere_test_support GTest::gtest GTest::gmock)
   target_include_directories(${t} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  dockmere_link_whole(${t} ${target})
   gtest_discover_tests(${t} DISCOVERY_TIMEOUT 120
                        PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen;DOCKMERE_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content"
                        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
@@ -47,4 +88,5 @@ function(dockmere_layer layer)
   get_property(mods GLOBAL PROPERTY DOCKMERE_${layer}_MODULES)
   add_library(dockmere_${layer} INTERFACE)
   target_link_libraries(dockmere_${layer} INTERFACE ${mods})
+  set_property(GLOBAL PROPERTY DOCKMERE_DEPS_dockmere_${layer} ${mods})
 endfunction()

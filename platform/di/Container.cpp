@@ -126,7 +126,7 @@ void Container::InitializeAll() {
     std::vector<std::shared_ptr<Binding>> bindings = _bindings;
     for (const auto& binding : bindings) {
         if (!binding->AsInitializable) continue;
-        ErrorGuard::Run(binding->Impl.Name(), [&] {
+        ErrorGuard::Run(binding->Impl.ShortName(), [&] {
             std::shared_ptr<void> made = Materialise(*binding, *this);
             std::static_pointer_cast<IInitializable>(binding->AsInitializable(made))->Initialize();
         });
@@ -153,7 +153,7 @@ void Container::DisposeInto(std::vector<std::shared_ptr<void>>& keepAlive) {
     auto created = std::move(_created);
     _created.clear();
     for (auto it = created.rbegin(); it != created.rend(); ++it) {
-        ErrorGuard::Run(it->Source->Impl.Name(),
+        ErrorGuard::Run(it->Source->Impl.ShortName(),
                         [&] { std::static_pointer_cast<IDisposable>(it->Object)->Dispose(); });
     }
     for (auto& c : created) keepAlive.push_back(std::move(c.Object));

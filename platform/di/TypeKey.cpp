@@ -1,5 +1,7 @@
 #include "platform/di/TypeKey.hpp"
 
+#include "platform/core/TypeName.hpp"
+
 #include <cstdlib>
 #include <cxxabi.h>
 #include <memory>
@@ -13,5 +15,7 @@ std::string TypeKey::Name() const {
     if (status == 0 && demangled) return demangled.get();
     return _info->name();
 }
+
+std::string TypeKey::ShortName() const { return ShortTypeName(*_info); }
 
 } // namespace Brackwell::Platform

@@ -25,6 +25,8 @@ public:
     std::type_index Index() const { return _index; }
     // The demangled type name, e.g. "Brackwell::Platform::Container".
     std::string Name() const;
+    // The name without namespaces, for "[Tag] ..." log lines.
+    std::string ShortName() const;
 
     friend bool operator==(const TypeKey& a, const TypeKey& b) { return a._index == b._index; }
 

@@ -142,6 +142,25 @@ std::string FileSystem::ReadAllText(const fs::path& path) const {
     return text;
 }
 
+namespace {
+
+// A writer killed between creating its temporary file and the rename leaves
+// the temporary behind; the next successful write of the same file sweeps
+// them up, so they do not pile up over many sessions.
+void RemoveStaleTemporaries(const fs::path& folder, const std::string& name, const std::string& keep) {
+    const std::string prefix = "." + name + ".tmp-";
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        if (entry.size() == prefix.size() + 6 && entry.rfind(prefix, 0) == 0 && entry != keep) {
+            fs::remove(it->path(), ec);
+            ec.clear();
+        }
+    }
+}
+
+} // namespace
+
 void FileSystem::WriteAllTextAtomic(const fs::path& path, std::string_view text) const {
     const fs::path folder = ParentOrCurrent(path);
     std::string tmpl = (folder / fmt::format(".{}.tmp-XXXXXX", path.filename().string())).string();
@@ -166,6 +185,8 @@ void FileSystem::WriteAllTextAtomic(const fs::path& path, std::string_view text)
     if (int err = FsyncRetry(fd.Get())) fail("Cannot sync file", err);
     if (int err = fd.Close()) fail("Cannot write file", err);
     if (::rename(tmpPath.c_str(), path.c_str()) != 0) fail("Cannot replace file", errno);
+
+    RemoveStaleTemporaries(folder, path.filename().string(), tmpPath.filename().string());
 
     // The new content is in place now; a folder that will not sync makes the
     // rename less durable but is not a failed write.

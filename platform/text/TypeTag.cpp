@@ -1,20 +1,13 @@
 #include "platform/text/TypeTag.hpp"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
+#include "platform/core/TypeName.hpp"
 
 namespace Brackwell::Platform::Detail {
 
 std::string ShortTypeName(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                      std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : type.name();
-    // Drop template arguments, then every enclosing namespace or class.
+    // The log tag is the bare class name: no namespaces, no template arguments.
+    std::string name = ::Brackwell::Platform::ShortTypeName(type);
     if (auto open = name.find('<'); open != std::string::npos) name.erase(open);
-    if (auto colon = name.rfind("::"); colon != std::string::npos) name.erase(0, colon + 2);
     return name;
 }
 

@@ -117,6 +117,15 @@ TEST_F(FileSystemTest, WriteAllTextAtomicCreatesAndReplacesLeavingNoTemporaryFil
     EXPECT_EQ(FileNames(_files.PersistentDataPath()), (std::vector<std::string>{"save.json"}));
 }
 
+TEST_F(FileSystemTest, AWriteSweepsUpTemporariesThatAKilledWriterLeftBehind) {
+    const fs::path path = File("save.json");
+    WriteFileBytes(File(".save.json.tmp-AbC123"), "half written");
+    WriteFileBytes(File(".other.json.tmp-AbC123"), "another file's");
+    _files.WriteAllTextAtomic(path, "[]");
+    EXPECT_EQ(FileNames(_files.PersistentDataPath()), (std::vector<std::string>{".other.json.tmp-AbC123", "save.json"}))
+        << "only the written file's own leftovers go";
+}
+
 TEST_F(FileSystemTest, FailedAtomicWriteKeepsTheOldFileAndRemovesTheTemporaryOne) {
     struct Case {
         const char* Name;

@@ -1,0 +1,24 @@
+#include "foundation/app/AppGlobalServicesStartup.hpp"
+
+#include "platform/core/Exceptions.hpp"
+
+namespace Brackwell::Utils::App {
+
+AppGlobalServicesStartup::AppGlobalServicesStartup(std::shared_ptr<AppInstallDateTimeService> appInstallDateTimeService,
+                                                   std::shared_ptr<AppGlobalTimerService> appGlobalTimerService,
+                                                   std::shared_ptr<AppSessionService> appSessionService)
+    : _appInstallDateTimeService(std::move(appInstallDateTimeService)),
+      _appGlobalTimerService(std::move(appGlobalTimerService)),
+      _appSessionService(std::move(appSessionService)) {
+    if (!_appInstallDateTimeService) throw Platform::ArgumentNull("appInstallDateTimeService");
+    if (!_appGlobalTimerService) throw Platform::ArgumentNull("appGlobalTimerService");
+    if (!_appSessionService) throw Platform::ArgumentNull("appSessionService");
+}
+
+void AppGlobalServicesStartup::Run() {
+    _appInstallDateTimeService->Run();
+    _appGlobalTimerService->Run();
+    _appSessionService->Run();
+}
+
+} // namespace Brackwell::Utils::App

@@ -1,0 +1,27 @@
+// Starts the app-global services in the order the rest of the app relies on:
+// install moment, then play time, then sessions.
+#pragma once
+
+#include <memory>
+
+#include "foundation/app/AppGlobalTimerService.hpp"
+#include "foundation/app/AppInstallDateTimeService.hpp"
+#include "foundation/app/AppSessionService.hpp"
+
+namespace Brackwell::Utils::App {
+
+class AppGlobalServicesStartup {
+public:
+    AppGlobalServicesStartup(std::shared_ptr<AppInstallDateTimeService> appInstallDateTimeService,
+                             std::shared_ptr<AppGlobalTimerService> appGlobalTimerService,
+                             std::shared_ptr<AppSessionService> appSessionService);
+
+    void Run();
+
+private:
+    std::shared_ptr<AppInstallDateTimeService> _appInstallDateTimeService;
+    std::shared_ptr<AppGlobalTimerService> _appGlobalTimerService;
+    std::shared_ptr<AppSessionService> _appSessionService;
+};
+
+} // namespace Brackwell::Utils::App

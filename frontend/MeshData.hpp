@@ -1,0 +1,26 @@
+// Vertex data of the unit shapes, generated in code on the CPU. The renderer
+// uploads each once; tests can check the geometry without a GL context.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "frontend/RenderFrame.hpp"
+
+namespace Brackwell::Frontend {
+
+struct MeshVertex {
+    glm::vec3 Position;
+    glm::vec3 Normal;
+};
+
+struct MeshData {
+    std::vector<MeshVertex> Vertices;
+    std::vector<std::uint32_t> Indices;
+
+    static MeshData Build(ShapeKind shape);
+};
+
+} // namespace Brackwell::Frontend

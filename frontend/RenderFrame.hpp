@@ -1,0 +1,67 @@
+// What the renderer draws in one frame, as plain data. The scene bridge fills
+// it from scene objects; the renderer knows nothing of objects or components.
+//
+// The world is left-handed: +X right, +Y up, +Z forward. A camera looks along
+// its local +Z with its local +Y up.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace Brackwell::Frontend {
+
+// Unit shapes, centred on the origin; the world matrix scales and places them.
+// Box: 1 x 1 x 1. Sphere: diameter 1. Capsule and Cylinder: diameter 1, height 2
+// along Y. Plane: 1 x 1 in XZ, facing +Y.
+enum class ShapeKind { Box, Sphere, Capsule, Cylinder, Plane };
+
+struct CameraView {
+    glm::vec3 Position{0.0f, 0.0f, 0.0f};
+    glm::quat Rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    float VerticalFovDegrees = 60.0f;
+    float Near = 0.3f;
+    float Far = 1000.0f;
+};
+
+struct DirectionalLight {
+    // The direction the light travels (from the light into the scene).
+    glm::vec3 Direction{0.3f, -1.0f, 0.5f};
+    glm::vec3 Colour{1.0f, 1.0f, 1.0f};
+    glm::vec3 Ambient{0.35f, 0.35f, 0.4f};
+};
+
+struct DrawItem {
+    ShapeKind Shape = ShapeKind::Box;
+    glm::mat4 World{1.0f};
+    // RGBA in 0..1; alpha below 1 draws blended, after the opaque items.
+    glm::vec4 Colour{1.0f, 1.0f, 1.0f, 1.0f};
+};
+
+// Text drawn over the 3D pass at the screen point of a world position.
+struct WorldLabel {
+    glm::vec3 Position{0.0f};
+    std::string Text;
+    glm::vec4 Colour{1.0f, 1.0f, 1.0f, 1.0f};
+    float SizePixels = 18.0f;
+};
+
+// An unlit coloured quad centred on Position that always faces the camera.
+struct Billboard {
+    glm::vec3 Position{0.0f};
+    glm::vec2 Size{1.0f, 1.0f};
+    glm::vec4 Colour{1.0f, 1.0f, 1.0f, 1.0f};
+};
+
+struct RenderFrame {
+    CameraView Camera;
+    DirectionalLight Light;
+    glm::vec4 ClearColour{0.53f, 0.75f, 0.92f, 1.0f};
+    std::vector<DrawItem> Items;
+    std::vector<WorldLabel> Labels;
+    std::vector<Billboard> Billboards;
+};
+
+} // namespace Brackwell::Frontend

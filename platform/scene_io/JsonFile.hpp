@@ -1,0 +1,25 @@
+// Reading content files: the text of a file and its JSON, which may hold
+// // and /* */ comments since people write these by hand. Failures are
+// ContentErrors naming the file.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace Brackwell::Platform {
+
+class JsonFile {
+public:
+    static std::string ReadText(const std::filesystem::path& path, const std::string& displayName);
+    static nlohmann::json Parse(std::string_view text, const std::string& displayName);
+    static nlohmann::json Load(const std::filesystem::path& path, const std::string& displayName) {
+        return Parse(ReadText(path, displayName), displayName);
+    }
+    // Every *.json file under folder (recursively), sorted by path; none when the folder is missing.
+    static std::vector<std::filesystem::path> List(const std::filesystem::path& folder);
+};
+
+} // namespace Brackwell::Platform

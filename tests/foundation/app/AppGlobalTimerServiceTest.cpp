@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "FakeAppState.hpp"
+#include "foundation/app/AppGlobalTimerService.hpp"
+
+using namespace Brackwell::Utils::App;
+
+namespace {
+
+constexpr const char* Key = "SecondsPassedGlobal";
+
+// The game clock is not at zero when the service is made.
+struct LateStartRig : AppTestRig {
+    LateStartRig() { Game->Set(10.0); }
+};
+
+struct TimerRig : LateStartRig {
+    AppGlobalTimerService Service{Prefs, Key, App, App, Game};
+    int Stored() const { return Prefs->GetInt(Key, -1); }
+};
+
+} // namespace
+
+TEST(AppGlobalTimerServiceTest, CountsFromConstructionOnTopOfTheStoredSeconds) {
+    TimerRig rig;
+    rig.Prefs->SetInt(Key, 100);
+    rig.Game->Advance(3.9);
+    EXPECT_EQ(rig.Service.GetSecondsPassedGlobal(), 103);
+}
+
+TEST(AppGlobalTimerServiceTest, AFlushStoresWholeSecondsAndDropsTheFraction) {
+    TimerRig rig;
+    rig.Service.Run();
+
+    rig.Game->Advance(2.7);
+    rig.App->AppPause().Raise(true);
+    EXPECT_EQ(rig.Stored(), 2);
+    EXPECT_EQ(rig.Service.GetSecondsPassedGlobal(), 2) << "the 0.7 s are not carried over";
+
+    rig.Game->Advance(0.4);
+    rig.App->AppPause().Raise(true);
+    EXPECT_EQ(rig.Stored(), 2) << "under a second stores nothing";
+
+    rig.Game->Advance(0.7);
+    rig.App->AppPause().Raise(true);
+    EXPECT_EQ(rig.Stored(), 3) << "the flush moment stayed at the earlier flush, so 1.1 s have passed";
+}
+
+TEST(AppGlobalTimerServiceTest, OnlyPauseAndFocusLossFlush) {
+    struct Case {
+        const char* Name;
+        void (*Raise)(FakeAppState&);
+        bool Flushes;
+    };
+    const Case cases[] = {
+        {"pause", [](FakeAppState& a) { a.AppPause().Raise(true); }, true},
+        {"focus lost", [](FakeAppState& a) { a.AppFocus().Raise(false); }, true},
+        {"resume", [](FakeAppState& a) { a.AppPause().Raise(false); }, false},
+        {"focus gained", [](FakeAppState& a) { a.AppFocus().Raise(true); }, false},
+        {"quit", [](FakeAppState& a) { a.AppQuit().Raise(); }, false},
+    };
+    for (const auto& c : cases) {
+        TimerRig rig;
+        rig.Service.Run();
+        rig.Game->Advance(5.5);
+        c.Raise(*rig.App);
+        EXPECT_EQ(rig.Stored(), c.Flushes ? 5 : -1) << c.Name;
+        EXPECT_EQ(rig.Service.GetSecondsPassedGlobal(), 5) << c.Name;
+    }
+}
+
+TEST(AppGlobalTimerServiceTest, NothingFlushesBeforeRunOrAfterDispose) {
+    TimerRig rig;
+    rig.Game->Advance(4);
+    rig.App->AppPause().Raise(true);
+    EXPECT_EQ(rig.Stored(), -1) << "before Run";
+
+    rig.Service.Run();
+    rig.Service.Dispose();
+    rig.App->AppPause().Raise(true);
+    rig.App->AppFocus().Raise(false);
+    EXPECT_EQ(rig.Stored(), -1) << "after Dispose";
+    EXPECT_EQ(rig.App->AppPause().HandlerCount(), 0u);
+    EXPECT_EQ(rig.App->AppFocus().HandlerCount(), 0u);
+}

@@ -1,0 +1,396 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "TestComponents.hpp"
+#include "foundation/persistence/PersistenceService.hpp"
+#include "foundation/persistence/PersistenceServiceExtension.hpp"
+#include "platform/core/Exceptions.hpp"
+#include "platform/core/Log.hpp"
+
+using namespace Brackwell::Utils::Persistence;
+using Brackwell::Platform::LogCapture;
+using Brackwell::Platform::LogLevel;
+using namespace TestKinds;
+
+namespace {
+
+constexpr const char* GuidA = "0f8fad5b-d9cb-469f-a165-70867728950e";
+constexpr const char* GuidB = "7c9e6679-7425-40de-944b-e07fc1f90ae7";
+constexpr const char* GuidC = "16fd2706-8baf-433b-82eb-8c7fada847da";
+
+std::shared_ptr<PersistenceId> Id(const char* text) { return PersistenceId::CreateWithGuidString(text); }
+
+// Object A: a counter and a declining unlock; B: only declining components;
+// C: an unlock that is written, levels and a quest.
+const std::string Fixture = R"([
+  {
+    "Id": "0f8fad5b-d9cb-469f-a165-70867728950e",
+    "Components": [
+      {
+        "Name": "Counter",
+        "Component": {
+          "Value": 12
+        }
+      }
+    ]
+  },
+  {
+    "Id": "16fd2706-8baf-433b-82eb-8c7fada847da",
+    "Components": [
+      {
+        "Name": "Unlock",
+        "Component": {
+          "Value": 0,
+          "WasUnlockedOnce": true
+        }
+      },
+      {
+        "Name": "Levels",
+        "Component": {
+          "Levels": {
+            "Speed": 2,
+            "Capacity": 1
+          }
+        }
+      },
+      {
+        "Name": "Quest",
+        "Component": {
+          "QuestContainerIndex": 1,
+          "QuestIndex": 3,
+          "State": 2,
+          "Amount": 40
+        }
+      }
+    ]
+  }
+])";
+
+class SaveFileTest : public ::testing::Test {
+protected:
+    StorageRig _rig;
+    std::string FileText() const { return ReadFileBytes(_rig.File); }
+};
+
+} // namespace
+
+TEST_F(SaveFileTest, WritesTheExactFormatLeavingOutWhatDeclinesSaving) {
+    auto storage = _rig.Make();
+    storage->Init();
+    PersistenceService service(storage);
+
+    auto a = PersistenceServiceExtension::GetOrCreate(service, Id(GuidA));
+    a->Add<Counter>()->Value = 12;
+    a->Add<Unlock>(); // declines
+    auto b = PersistenceServiceExtension::GetOrCreate(service, Id(GuidB));
+    b->Add<Unlock>();
+    b->Add<Levels>();
+    auto c = PersistenceServiceExtension::GetOrCreate(service, Id(GuidC));
+    c->Add<Unlock>()->WasUnlockedOnce = true;
+    c->Add<Levels>()->Levels = {{"Speed", 2}, {"Capacity", 1}};
+    auto quest = c->Add<Quest>();
+    quest->QuestContainerIndex = 1;
+    quest->QuestIndex = 3;
+    quest->State = 2;
+    quest->Amount = 40;
+    PersistenceServiceExtension::GetOrCreate(service, Id("11111111-2222-3333-4444-555555555555")); // nothing to write
+
+    storage->Save();
+
+    // std::map orders the level names.
+    std::string expected = Fixture;
+    const auto speed = expected.find("\"Speed\": 2,");
+    expected.replace(speed, std::string("\"Speed\": 2,\n            \"Capacity\": 1").size(), "\"Capacity\": 1,\n            \"Speed\": 2");
+    EXPECT_EQ(FileText(), expected);
+}
+
+TEST_F(SaveFileTest, FirstLaunchWritesAnEmptyListAndTheNextSaveWritesWhatWasMade) {
+    auto storage = _rig.Make();
+    storage->Init();
+    EXPECT_EQ(FileText(), "[]");
+    EXPECT_TRUE(storage->GetAll().empty());
+
+    PersistenceServiceExtension::GetOrAddComponent<Counter>(*std::make_shared<PersistenceService>(storage), Id(GuidA))->Value = 3;
+    storage->Save();
+    auto reloaded = _rig.Make();
+    reloaded->Init();
+    ASSERT_EQ(reloaded->GetAll().size(), 1u);
+    EXPECT_EQ(reloaded->GetAll()[0]->First<Counter>()->Value, 3);
+}
+
+TEST_F(SaveFileTest, ReadsBackWhatItWroteAndAddsNothingOnTheWay) {
+    WriteFileBytes(_rig.File, Fixture);
+    auto storage = _rig.Make();
+    storage->Init();
+
+    const auto& objects = storage->GetAll();
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(objects[0]->Id()->ToString(), GuidA);
+    EXPECT_EQ(objects[0]->First<Counter>()->Value, 12);
+    EXPECT_TRUE(objects[0]->Bindings()[0].Name.empty()) << "reading leaves the binding name empty";
+    const auto& levels = objects[1]->First<Levels>()->Levels;
+    EXPECT_EQ(levels.at("Speed"), 2);
+    EXPECT_EQ(objects[1]->First<Quest>()->Amount, 40);
+    EXPECT_TRUE(objects[1]->First<Unlock>()->WasUnlockedOnce);
+
+    storage->Save();
+    auto again = _rig.Make();
+    again->Init();
+    EXPECT_EQ(again->Serialize(again->GetAll()), storage->Serialize(objects));
+}
+
+TEST_F(SaveFileTest, ReadingIsLenientWhereTheFormatAllows) {
+    WriteFileBytes(_rig.File, R"([
+  {"Id": "0F8FAD5B-D9CB-469F-A165-70867728950E", "Components": [
+    {"Name": "Gone", "Component": {"Value": 1}},
+    {"Name": "Quest", "Component": {"State": 4, "Extra": [1, 2]}}
+  ]},
+  {"Id": "0f8fad5b-d9cb-469f-a165-70867728950e", "Components": [{"Name": "Counter", "Component": {"Value": 5}}]},
+  {"Id": "not a guid", "Components": [{"Name": "Counter", "Component": {"Value": 6}}]},
+  {"Id": "16fd2706-8baf-433b-82eb-8c7fada847da", "Components": [{"Name": "Gone", "Component": {}}]}
+])");
+    LogCapture log;
+    auto storage = _rig.Make();
+    storage->Init();
+    PersistenceService service(storage);
+
+    const auto& objects = storage->GetAll();
+    ASSERT_EQ(objects.size(), 4u);
+    ASSERT_EQ(objects[0]->Bindings().size(), 1u) << "the unknown kind is dropped, the other stays";
+    auto quest = objects[0]->First<Quest>();
+    EXPECT_EQ(quest->State, 4);
+    EXPECT_EQ(quest->Amount, 0) << "absent members keep their defaults";
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "[ComponentBindingJsonConverter] Cannot find component type Brackwell.Test.Saved.Gone. Removing it"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+
+    EXPECT_EQ(objects[0]->Id()->ToString(), GuidA) << "upper case comes back lower case";
+    EXPECT_EQ(PersistenceServiceExtension::Get(service, Id(GuidA)), objects[0]) << "a duplicate: the first is found";
+    EXPECT_TRUE(objects[2]->Id()->Guid().IsEmpty());
+    EXPECT_TRUE(objects[3]->Bindings().empty());
+
+    storage->Save();
+    const std::string text = FileText();
+    EXPECT_NE(text.find("\"Value\": 5"), std::string::npos) << "both duplicates are written back";
+    EXPECT_NE(text.find("\"Id\": \"not a guid\""), std::string::npos) << "an unreadable id goes back unchanged";
+    EXPECT_EQ(text.find("Gone"), std::string::npos);
+    EXPECT_EQ(text.find(GuidC), std::string::npos) << "an object left with nothing is not written";
+}
+
+TEST_F(SaveFileTest, NullAndMissingPartsReadAsNothing) {
+    struct Case {
+        const char* Name;
+        const char* Text;
+        std::size_t Objects;
+    };
+    const Case cases[] = {
+        {"null document", "null", 0},
+        {"empty list", " [ ] ", 0},
+        {"no components", R"([{"Id": "0f8fad5b-d9cb-469f-a165-70867728950e"}])", 1},
+        {"null components", R"([{"Id": "0f8fad5b-d9cb-469f-a165-70867728950e", "Components": null}])", 1},
+        {"no id", R"([{"Components": []}])", 1},
+    };
+    for (const auto& c : cases) {
+        WriteFileBytes(_rig.File, c.Text);
+        LogCapture log;
+        auto storage = _rig.Make();
+        storage->Init();
+        EXPECT_EQ(storage->GetAll().size(), c.Objects) << c.Name;
+        EXPECT_EQ(log.Count(LogLevel::Error), 0) << c.Name;
+        EXPECT_EQ(FileNames(_rig.Folder.Path()).size(), 1u) << c.Name << ": nothing set aside";
+    }
+}
+
+TEST_F(SaveFileTest, DamagedFilesAreSetAsideAndTheStoreStartsEmpty) {
+    struct Case {
+        const char* Name;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {"truncated", R"([{"Id": "0f8fad5b-d9cb-469f-a165-70867728950e", "Components": [{"Name": "Coun)"},
+        {"empty", ""},
+        {"not JSON", "save data v2"},
+        {"top level not an array", R"({"Id": "x"})"},
+        {"object not an object", "[1]"},
+        {"id not a text", R"([{"Id": 5, "Components": []}])"},
+        {"components not an array", R"([{"Id": null, "Components": {}}])"},
+        {"name not a text", R"([{"Components": [{"Name": 3, "Component": {}}]}])"},
+        {"member of the wrong type", R"([{"Components": [{"Name": "Counter", "Component": {"Value": "12"}}]}])"},
+        {"bool for a count", R"([{"Components": [{"Name": "Counter", "Component": {"Value": true}}]}])"},
+        {"fraction for a count", R"([{"Components": [{"Name": "Counter", "Component": {"Value": 1.5}}]}])"},
+        {"count out of range", R"([{"Components": [{"Name": "Counter", "Component": {"Value": 9999999999}}]}])"},
+        {"level not a number", R"([{"Components": [{"Name": "Levels", "Component": {"Levels": {"Speed": "x"}}}]}])"},
+        {"component not an object", R"([{"Components": [{"Name": "Counter", "Component": 4}]}])"},
+        {"missing Component", R"([{"Components": [{"Name": "Counter"}]}])"},
+    };
+    for (const auto& c : cases) {
+        StorageRig rig;
+        WriteFileBytes(rig.File, c.Text);
+        LogCapture log;
+        auto storage = rig.Make();
+
+        storage->Init();
+
+        EXPECT_TRUE(storage->IsLoaded()) << c.Name;
+        EXPECT_TRUE(storage->GetAll().empty()) << c.Name;
+        EXPECT_EQ(log.Count(LogLevel::Error), 1) << c.Name;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, rig.File.string())) << c.Name << ": the error names the file";
+        const auto names = FileNames(rig.Folder.Path());
+        ASSERT_EQ(names.size(), 1u) << c.Name;
+        EXPECT_EQ(names[0].rfind("save.json.corrupt", 0), 0u) << c.Name << ": " << names[0];
+        EXPECT_EQ(ReadFileBytes(rig.Folder.Path() / names[0]), c.Text) << c.Name << ": kept whole";
+        if (std::string(c.Name) == "missing Component") {
+            EXPECT_TRUE(log.Contains(LogLevel::Error, "Component token not found")) << c.Name;
+        }
+
+        storage->Save();
+        EXPECT_EQ(ReadFileBytes(rig.File), "[]") << c.Name << ": the game goes on";
+    }
+}
+
+TEST_F(SaveFileTest, ASecondDamagedFileDoesNotReplaceTheFirstOneSetAside) {
+    for (const char* text : {"first{", "second{"}) {
+        WriteFileBytes(_rig.File, text);
+        LogCapture log;
+        _rig.Make()->Init();
+    }
+    int kept = 0;
+    for (const auto& name : FileNames(_rig.Folder.Path())) {
+        if (name.rfind("save.json.corrupt", 0) != 0) continue;
+        ++kept;
+        const std::string text = ReadFileBytes(_rig.Folder.Path() / name);
+        EXPECT_TRUE(text == "first{" || text == "second{") << text;
+    }
+    EXPECT_EQ(kept, 2);
+}
+
+TEST_F(SaveFileTest, NothingIsWrittenBeforeALoadOrAfterResetOrPause) {
+    WriteFileBytes(_rig.File, Fixture);
+    auto notLoaded = _rig.Make();
+    notLoaded->Save();
+    EXPECT_EQ(FileText(), Fixture) << "Save before Init";
+    try {
+        (void)notLoaded->GetAll();
+        ADD_FAILURE() << "GetAll before Init";
+    } catch (const Brackwell::Platform::InvalidOperation& e) {
+        EXPECT_STREQ(e.what(), "Not Loaded");
+    }
+    EXPECT_THROW(notLoaded->Add(std::make_shared<PersistentObject>()), Brackwell::Platform::InvalidOperation);
+
+    auto paused = _rig.Make();
+    paused->Init();
+    paused->GetAll()[0]->First<Counter>()->Value = 99;
+    paused->Pause();
+    paused->Save();
+    EXPECT_EQ(FileText(), Fixture) << "after Pause";
+
+    auto reset = _rig.Make();
+    reset->Init();
+    reset->Reset();
+    EXPECT_FALSE(std::filesystem::exists(_rig.File));
+    reset->Save();
+    EXPECT_FALSE(std::filesystem::exists(_rig.File)) << "after Reset";
+    EXPECT_EQ(reset->GetAll().size(), 2u) << "the list in memory stays";
+    EXPECT_NO_THROW(reset->Reset()) << "a missing file is no failure";
+}
+
+TEST_F(SaveFileTest, AFailedWriteKeepsTheOldFileLogsAndDoesNotThrow) {
+    WriteFileBytes(_rig.File, Fixture);
+    auto storage = _rig.Make();
+    storage->Init();
+    storage->GetAll()[0]->First<Counter>()->Value = 13;
+    LogCapture log;
+    {
+        FileSizeLimit limit(16); // the disk is full
+        EXPECT_NO_THROW(storage->Save());
+    }
+    EXPECT_EQ(FileText(), Fixture);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "[LocalPersistenceStorageService] Could not write save file"));
+    EXPECT_EQ(FileNames(_rig.Folder.Path()).size(), 1u) << "no temporary file is left";
+
+    storage->GetAll()[0]->Add<Stray>();
+    LogCapture unknownKind;
+    EXPECT_NO_THROW(storage->Save()) << "a kind no registry knows";
+    EXPECT_EQ(FileText(), Fixture);
+    EXPECT_EQ(unknownKind.Count(LogLevel::Error), 1);
+}
+
+TEST_F(SaveFileTest, ADamagedFileThatCannotBeMovedAsideIsNeverOverwritten) {
+    if (!PermissionsBind()) GTEST_SKIP() << "permissions do not bind for root";
+    WriteFileBytes(_rig.File, "{damaged");
+    std::filesystem::permissions(_rig.Folder.Path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+    LogCapture log;
+    auto storage = _rig.Make();
+    storage->Init();
+    std::filesystem::permissions(_rig.Folder.Path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+
+    EXPECT_TRUE(storage->GetAll().empty());
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    storage->Save();
+    EXPECT_EQ(FileText(), "{damaged");
+}
+
+TEST_F(SaveFileTest, TheComponentsNamespaceIsCutFromNamesOnlyWhereItOccurs) {
+    auto registry = std::make_shared<PersistentComponentRegistry>();
+    registry->Register<Counter>("Brackwell.Test.Saved.Counter", PersistentMember("Value", &Counter::Value));
+    registry->Register<Quest>("Other.Quest", PersistentMember("State", &Quest::State));
+    struct Case {
+        std::string Namespace;
+        std::string CounterName;
+        std::string QuestName;
+    };
+    const Case cases[] = {
+        {"Brackwell.Test.Saved", "Counter", "Other.Quest"},
+        {"Brackwell.Test", "Saved.Counter", "Other.Quest"},
+        {"", "Brackwell.Test.Saved.Counter", "Other.Quest"},
+    };
+    for (const auto& c : cases) {
+        LocalPersistenceStorageService storage(_rig.File, c.Namespace, {registry}, _rig.Files);
+        auto obj = std::make_shared<PersistentObject>(Id(GuidA));
+        obj->Add<Counter>()->Value = 1;
+        const auto text = storage.Serialize({obj});
+        EXPECT_NE(text.find("\"Name\": \"" + c.CounterName + "\""), std::string::npos) << c.Namespace << "\n" << text;
+        // A kind outside the namespace is not found on reading: its full name
+        // is read as namespace + "." + name.
+        const auto back = storage.Deserialize(text);
+        ASSERT_EQ(back.size(), 1u);
+        EXPECT_EQ(back[0]->First<Counter>()->Value, 1) << c.Namespace;
+    }
+}
+
+TEST_F(SaveFileTest, LookupsAreSearchedInOrder) {
+    auto first = std::make_shared<PersistentComponentRegistry>();
+    first->Register<Quest>("Brackwell.Test.Saved.Counter", PersistentMember("Amount", &Quest::Amount));
+    LocalPersistenceStorageService storage(_rig.File, Namespace, {first, MakeRegistry()}, _rig.Files);
+    const auto back = storage.Deserialize(R"([{"Components": [{"Name": "Counter", "Component": {"Amount": 2}}]}])");
+    ASSERT_EQ(back.size(), 1u);
+    ASSERT_TRUE(back[0]->Has<Quest>());
+    EXPECT_EQ(back[0]->First<Quest>()->Amount, 2);
+}
+
+namespace {
+struct SharedKind : PersistentComponent {
+    int Value = 0;
+};
+inline const PersistentComponentKind<SharedKind> SharedKindRegistration{"Brackwell.Test.Shared.SharedKind",
+                                                                        PersistentMember("Value", &SharedKind::Value)};
+} // namespace
+
+TEST_F(SaveFileTest, AKindRegistersItselfInTheSharedRegistryWithOneDefinition) {
+    LocalPersistenceStorageService storage(_rig.File, "Brackwell.Test.Shared", {PersistentComponentRegistry::Shared()}, _rig.Files);
+    auto obj = std::make_shared<PersistentObject>(Id(GuidA));
+    obj->Add<SharedKind>()->Value = 4;
+    const auto text = storage.Serialize({obj});
+    EXPECT_NE(text.find("\"Name\": \"SharedKind\""), std::string::npos) << text;
+    EXPECT_EQ(storage.Deserialize(text)[0]->First<SharedKind>()->Value, 4);
+
+    auto registry = PersistentComponentRegistry::Shared();
+    EXPECT_NO_THROW(registry->Register<SharedKind>("Brackwell.Test.Shared.SharedKind")) << "the same pair again";
+    EXPECT_THROW(registry->Register<SharedKind>("Brackwell.Test.Shared.Renamed"), Brackwell::Platform::InvalidOperation);
+    EXPECT_THROW(registry->Register<Counter>("Brackwell.Test.Shared.SharedKind"), Brackwell::Platform::InvalidOperation);
+}

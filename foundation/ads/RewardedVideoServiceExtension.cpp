@@ -2,7 +2,7 @@
 
 #include "platform/core/Exceptions.hpp"
 #include "platform/rx/Observables.hpp"
-#include "platform/tasks/CompletionSource.hpp"
+#include "platform/tasks/ObservableAwait.hpp"
 
 namespace Brackwell::Utils::Ads {
 
@@ -51,16 +51,9 @@ Observable<RewardedVideoShowResult> RewardedVideoServiceExtension::TryShowReward
 
 Platform::Task<RewardedVideoShowResult> RewardedVideoServiceExtension::TryShowRewardedVideoAsync(
     std::shared_ptr<IRewardedVideoService> service, std::string placement, Platform::CancellationToken ct) {
-    // Checked first: a caller that has already given up must not get a video it will never reward.
-    ct.ThrowIfCancellationRequested();
-    Platform::CompletionSource<RewardedVideoShowResult> result;
-    auto show = TryShowRewardedVideoAsObservable(service, std::move(placement));
-    // Disposed when this coroutine ends, by result or by cancellation, which removes the handlers.
-    Platform::Disposable subscription = show.Subscribe(
-        [result](const RewardedVideoShowResult& value) mutable { result.TrySetResult(value); },
-        [result](std::exception_ptr error) mutable { result.TrySetException(error); });
-    const RewardedVideoShowResult value = co_await result.Wait(ct);
-    co_return value;
+    // FirstAsync looks at the token before it subscribes, and only subscribing starts the video: a caller
+    // that has already given up gets no video it would never reward.
+    return Platform::FirstAsync(TryShowRewardedVideoAsObservable(service, std::move(placement)), std::move(ct));
 }
 
 } // namespace Brackwell::Utils::Ads

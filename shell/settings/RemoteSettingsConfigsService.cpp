@@ -78,7 +78,7 @@ bool RemoteSettingsConfigsService::Convert(std::string_view key, T& value, Parse
     if (!text) return false;
     auto parsed = parse(*text);
     if (!parsed) {
-        Utils::Logging::TypeTaggedLogger<RemoteSettingsConfigsService>::SelfLogWarning(
+        ::Brackwell::Utils::Logging::TypeTaggedLogger<RemoteSettingsConfigsService>::SelfLogWarning(
             "Remote setting '" + std::string(key) + "' = '" + *text + "' is not " + std::string(typeName) +
             "; using the default");
         return false;

@@ -1,0 +1,39 @@
+// Keeps the audio listener where the camera's view meets the ground: every
+// late update (after the brain has placed the camera) it casts the camera's
+// forward ray against the ground plane y = 0 and puts the listener that far
+// along the camera's forward axis, or the fallback distance when the ray
+// misses (0: at the camera). Without a listener the position is still kept.
+#pragma once
+
+#include <memory>
+
+#include "platform/audio/AudioListener.hpp"
+#include "platform/core/ComponentBase.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Handle.hpp"
+#include "platform/core/Math.hpp"
+
+namespace Brackwell::Cameras {
+
+class AudioListenerPositioner : public Platform::ComponentBase<AudioListenerPositioner> {
+public:
+    void SetListener(std::shared_ptr<Platform::AudioListener> listener) { _listener = std::move(listener); }
+    const std::shared_ptr<Platform::AudioListener>& Listener() const { return _listener; }
+    void SetCameraTransform(Platform::Transform* camera);
+    float FallbackDistance() const { return _fallbackDistance; }
+    void SetFallbackDistance(float distance) { _fallbackDistance = distance; }
+
+    // The position of the last update.
+    const Platform::Vector3& ListenerPosition() const { return _position; }
+
+    void LateUpdate() override;
+    void RemapHandles(Platform::CloneContext& context) override;
+
+private:
+    std::shared_ptr<Platform::AudioListener> _listener;
+    Platform::Handle<Platform::GameObject> _camera;
+    float _fallbackDistance = 0.0f;
+    Platform::Vector3 _position{0.0f};
+};
+
+} // namespace Brackwell::Cameras

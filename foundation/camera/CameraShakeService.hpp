@@ -1,0 +1,26 @@
+// Camera shakes for gameplay moments, each fired from its own impulse source.
+#pragma once
+
+#include "platform/cameras/CameraImpulseSource.hpp"
+#include "platform/core/ComponentBase.hpp"
+#include "platform/core/Handle.hpp"
+
+namespace Brackwell::Cameras {
+
+class CameraShakeService : public Platform::ComponentBase<CameraShakeService> {
+public:
+    void SetChopImpulseSource(Platform::CameraImpulseSource* source) { _chopImpulseSource = source; }
+    void SetExplosionImpulseSource(Platform::CameraImpulseSource* source) { _explosionImpulseSource = source; }
+
+    // Each does nothing when its source is missing or gone.
+    void ShakeOnChop();
+    void ShakeOnExplosion();
+
+    void RemapHandles(Platform::CloneContext& context) override;
+
+private:
+    Platform::Handle<Platform::CameraImpulseSource> _chopImpulseSource;
+    Platform::Handle<Platform::CameraImpulseSource> _explosionImpulseSource;
+};
+
+} // namespace Brackwell::Cameras

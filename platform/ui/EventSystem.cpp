@@ -1,0 +1,245 @@
+#include "platform/ui/EventSystem.hpp"
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
+#include "platform/core/Engine.hpp"
+#include "platform/core/ErrorGuard.hpp"
+#include "platform/core/Exceptions.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/CanvasGroup.hpp"
+#include "platform/ui/Graphic.hpp"
+#include "platform/ui/IPointerClickHandler.hpp"
+#include "platform/ui/IPointerDownHandler.hpp"
+#include "platform/ui/IPointerEnterHandler.hpp"
+#include "platform/ui/IPointerExitHandler.hpp"
+#include "platform/ui/IPointerUpHandler.hpp"
+#include "platform/ui/PointerDevice.hpp"
+#include "platform/ui/RectTransform.hpp"
+
+namespace Brackwell::Platform {
+
+namespace {
+
+template <class H>
+struct Target {
+    H* Handler = nullptr;
+    GameObject* Object = nullptr;
+    explicit operator bool() const { return Handler != nullptr; }
+};
+
+// The nearest live handler of H on the object or its ancestors.
+template <class H>
+Target<H> FindHandler(GameObject& start) {
+    for (GameObject* o = &start; o; o = o->Parent()) {
+        for (H* handler : o->GetComponents<H>()) {
+            auto* component = dynamic_cast<Component*>(handler);
+            if (component && !component->IsActiveAndEnabled()) continue;
+            return {handler, o};
+        }
+    }
+    return {};
+}
+
+bool IsSelfOrAncestor(const GameObject& candidate, const GameObject& of) {
+    for (const GameObject* o = &of; o; o = o->Parent()) {
+        if (o == &candidate) return true;
+    }
+    return false;
+}
+
+template <class H, class Call>
+bool Deliver(const Target<H>& target, Call&& call) {
+    if (!target) return false;
+    auto* component = dynamic_cast<Component*>(target.Handler);
+    std::string tag = component ? component->TypeTag() : "EventSystem";
+    ErrorGuard::Run(tag, [&] { call(*target.Handler); });
+    return true;
+}
+
+template <class H, class Call>
+bool Send(GameObject& target, Call&& call) {
+    return Deliver(FindHandler<H>(target), std::forward<Call>(call));
+}
+
+// Every loaded scene's roots, then the kept bucket's.
+std::vector<GameObject*> AllRoots(Engine& engine) {
+    std::vector<GameObject*> roots;
+    for (Scene* scene : engine.LoadedScenes()) {
+        for (GameObject* root : scene->RootObjects()) roots.push_back(root);
+    }
+    for (GameObject* root : engine.KeptBucket().RootObjects()) roots.push_back(root);
+    return roots;
+}
+
+int ModeRank(CanvasRenderMode mode) {
+    switch (mode) {
+    case CanvasRenderMode::Overlay: return 0;
+    case CanvasRenderMode::Camera: return 1;
+    case CanvasRenderMode::WorldSpace: return 2;
+    }
+    return 3;
+}
+
+PointerEventData MakeData(const Vector2& position, const Handle<IEventCamera>& camera) {
+    PointerEventData data;
+    data.Position = position;
+    data.PointerId = PointerEventData::PrimaryPointerId;
+    data.EventCamera = camera.Get();
+    return data;
+}
+
+} // namespace
+
+EventSystem::EventSystem() : _device(std::make_shared<PointerDevice>()) {}
+
+EventSystem::EventSystem(const EventSystem& other)
+    : ComponentBase<EventSystem>(other), _device(other._device), _worldRaycaster(other._worldRaycaster) {}
+
+void EventSystem::SetPointer(std::shared_ptr<IPointerDevice> device) {
+    if (!device) throw ArgumentNull("device: an event system needs a pointer device");
+    _device = std::move(device);
+}
+
+void EventSystem::OnEnable() {
+    for (GameObject* root : AllRoots(GetEngine())) {
+        for (EventSystem* other : root->GetComponentsInChildren<EventSystem>()) {
+            if (other != this && other->IsDispatching()) {
+                Log::Warning("[EventSystem] Another event system is already dispatching; " +
+                             GetGameObject().Name() + " stays idle");
+                return;
+            }
+        }
+    }
+    _wasHeld = _device->Held();
+    _dispatch = GetEngine().Loop().AddCallback(FramePhase::EarlyUpdate, "EventSystem", [this] { Process(); });
+}
+
+void EventSystem::OnDisable() {
+    _dispatch.Dispose();
+    _hovered = {};
+    _pressed = {};
+}
+
+std::optional<PointerHit> EventSystem::RaycastUi(const Vector2& screenPoint) const {
+    struct Candidate {
+        Canvas* Root;
+        int Rank;
+        int Order;
+        std::size_t Index;
+    };
+    std::vector<Candidate> canvases;
+    for (GameObject* root : AllRoots(GetEngine())) {
+        for (Canvas* canvas : root->GetComponentsInChildren<Canvas>()) {
+            if (!canvas->IsActiveAndEnabled()) continue;
+            auto* rect = canvas->GetGameObject().GetComponent<RectTransform>();
+            if (!rect || rect->RootCanvas() != canvas) continue;
+            canvases.push_back({canvas, ModeRank(canvas->RenderMode()), canvas->SortOrder(), canvases.size()});
+        }
+    }
+    // Topmost first: a later canvas of equal rank and order is drawn above.
+    std::sort(canvases.begin(), canvases.end(), [](const Candidate& a, const Candidate& b) {
+        return std::tuple(a.Rank, -a.Order, -static_cast<long long>(a.Index)) <
+               std::tuple(b.Rank, -b.Order, -static_cast<long long>(b.Index));
+    });
+
+    for (const Candidate& candidate : canvases) {
+        Canvas& canvas = *candidate.Root;
+        IEventCamera* camera = canvas.RenderMode() == CanvasRenderMode::Overlay ? nullptr : canvas.WorldCamera();
+        if (canvas.RenderMode() == CanvasRenderMode::WorldSpace && !camera) continue;
+        std::vector<Graphic*> graphics = canvas.GetGameObject().GetComponentsInChildren<Graphic>();
+        // Pre-order is draw order, so the last hit is the topmost.
+        for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
+            Graphic& graphic = **it;
+            if (!graphic.IsActiveAndEnabled() || !graphic.RaycastTarget()) continue;
+            GameObject& object = graphic.GetGameObject();
+            auto* rect = object.GetComponent<RectTransform>();
+            if (!rect || !CanvasGroup::AllowsRaycasts(object)) continue;
+            auto local = RectTransform::ScreenToLocal(*rect, screenPoint, camera);
+            if (!local || !rect->LocalRect().Contains(*local)) continue;
+            PointerHit hit;
+            hit.Target = Handle<GameObject>(object);
+            if (camera) hit.Camera = Handle<IEventCamera>(camera);
+            return hit;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<PointerHit> EventSystem::Raycast(const Vector2& screenPoint) const {
+    if (auto ui = RaycastUi(screenPoint)) return ui;
+    if (_worldRaycaster) return _worldRaycaster->Raycast(screenPoint);
+    return std::nullopt;
+}
+
+void EventSystem::Process() {
+    const bool held = _device->Held();
+    const Vector2 position = _device->Position();
+    std::optional<PointerHit> hit = Raycast(position);
+    GameObject* now = hit ? hit->Target.Get() : nullptr;
+    Handle<IEventCamera> camera = hit ? hit->Camera : Handle<IEventCamera>();
+
+    // Moving between two children of one handler is no exit and enter for it.
+    GameObject* before = _hovered.Get();
+    if (now != before) {
+        if (before) {
+            auto exit = FindHandler<IPointerExitHandler>(*before);
+            if (exit && !(now && IsSelfOrAncestor(*exit.Object, *now))) {
+                PointerEventData data = MakeData(position, _hoverCamera);
+                Deliver(exit, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+            }
+        }
+        if (now) {
+            auto enter = FindHandler<IPointerEnterHandler>(*now);
+            if (enter && !(before && IsSelfOrAncestor(*enter.Object, *before))) {
+                PointerEventData data = MakeData(position, camera);
+                Deliver(enter, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+            }
+        }
+        _hovered = Handle<GameObject>(now);
+        _hoverCamera = camera;
+    }
+
+    if (held && !_wasHeld) {
+        _pressed = Handle<GameObject>(now);
+        _pressCamera = camera;
+        if (now) {
+            PointerEventData data = MakeData(position, camera);
+            Send<IPointerDownHandler>(*now, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+        }
+    } else if (!held && _wasHeld) {
+        if (GameObject* pressed = _pressed.Get()) {
+            PointerEventData data = MakeData(position, _pressCamera);
+            Send<IPointerUpHandler>(*pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+            auto click = FindHandler<IPointerClickHandler>(*pressed);
+            if (click && now && FindHandler<IPointerClickHandler>(*now).Handler == click.Handler) {
+                Deliver(click, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+            }
+        }
+        _pressed = {};
+        _pressCamera = {};
+    }
+    _wasHeld = held;
+}
+
+bool EventSystem::SendPointerDown(GameObject& target, const PointerEventData& eventData) {
+    return Send<IPointerDownHandler>(target, [&](IPointerDownHandler& h) { h.OnPointerDown(eventData); });
+}
+bool EventSystem::SendPointerUp(GameObject& target, const PointerEventData& eventData) {
+    return Send<IPointerUpHandler>(target, [&](IPointerUpHandler& h) { h.OnPointerUp(eventData); });
+}
+bool EventSystem::SendPointerEnter(GameObject& target, const PointerEventData& eventData) {
+    return Send<IPointerEnterHandler>(target, [&](IPointerEnterHandler& h) { h.OnPointerEnter(eventData); });
+}
+bool EventSystem::SendPointerExit(GameObject& target, const PointerEventData& eventData) {
+    return Send<IPointerExitHandler>(target, [&](IPointerExitHandler& h) { h.OnPointerExit(eventData); });
+}
+bool EventSystem::SendPointerClick(GameObject& target, const PointerEventData& eventData) {
+    return Send<IPointerClickHandler>(target, [&](IPointerClickHandler& h) { h.OnPointerClick(eventData); });
+}
+
+} // namespace Brackwell::Platform

@@ -1,0 +1,133 @@
+#include "shell/input/TouchMotionJoystick.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/core/CloneContext.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Exceptions.hpp"
+#include "platform/core/GameObject.hpp"
+
+namespace Brackwell::Dockmere::Input {
+
+using namespace Brackwell::Platform;
+
+namespace {
+
+void CheckFadeDuration(float seconds) {
+    if (!(std::isfinite(seconds) && seconds >= 0)) {
+        throw ArgumentOutOfRange("_fadeDuration", std::to_string(seconds),
+                                 "The joystick fade duration must be 0 or more seconds");
+    }
+}
+
+float OutQuad(float t) { return 1 - (1 - t) * (1 - t); }
+
+float HalfShortSide(const RectTransform& rect) {
+    Vector2 size = rect.RectSize();
+    return std::min(size.x, size.y) / 2;
+}
+
+} // namespace
+
+void TouchMotionJoystick::SetFadeDuration(float seconds) {
+    CheckFadeDuration(seconds);
+    _fadeDuration = seconds;
+}
+
+void TouchMotionJoystick::Validate() const {
+    const std::pair<const Handle<RectTransform>*, const char*> rects[] = {
+        {&_root, "_root"}, {&_background, "_background"}, {&_stick, "_stick"}};
+    for (auto [rect, name] : rects) {
+        if (!rect->IsSet()) throw ArgumentNull(std::string(name) + ": the joystick needs this rect");
+    }
+    if (_background.IsAlive() && !_background->GetGameObject().GetComponent<Image>()) {
+        throw ArgumentNull("_background: the joystick background needs an image");
+    }
+    if (_stick.IsAlive() && !_stick->GetGameObject().GetComponent<Image>()) {
+        throw ArgumentNull("_stick: the joystick stick needs an image");
+    }
+    if (_root.IsAlive()) {
+        for (const GameObject* o = &GetGameObject(); o; o = o->Parent()) {
+            if (o == &_root->GetGameObject()) {
+                throw InvalidOperation("_root: the joystick root must not be the joystick's own object or an "
+                                       "ancestor of it, or hiding the root would stop the joystick");
+            }
+        }
+    }
+    CheckFadeDuration(_fadeDuration);
+}
+
+void TouchMotionJoystick::Awake() {
+    if (RectTransform* root = _root.Get()) root->GetGameObject().SetActive(false);
+    _shouldHide = true;
+    if (RectTransform* background = _background.Get()) {
+        _backgroundImage = Handle<Image>(background->GetGameObject().GetComponent<Image>());
+        if (_backgroundImage) _backgroundColor = _backgroundImage->GetColor();
+    }
+    if (RectTransform* stick = _stick.Get()) {
+        _stickImage = Handle<Image>(stick->GetGameObject().GetComponent<Image>());
+        if (_stickImage) _stickColor = _stickImage->GetColor();
+    }
+    if (_background && _stick) _multiplier = HalfShortSide(*_background.Get()) - HalfShortSide(*_stick.Get());
+}
+
+void TouchMotionJoystick::Update() {
+    Vector2 localPoint;
+    if (_input && _input->TryGetPointerDownLocalPoint(localPoint)) {
+        Show(localPoint);
+    } else if (!_shouldHide) {
+        _shouldHide = true;
+        StartFade();
+    }
+    if (_fade.Running) AdvanceFade(GetEngine().GetTime().DeltaTime());
+}
+
+void TouchMotionJoystick::Show(const Vector2& localPoint) {
+    KillFade();
+    _shouldHide = false;
+    if (Image* image = _backgroundImage.Get()) image->SetColor(_backgroundColor);
+    if (Image* image = _stickImage.Get()) image->SetColor(_stickColor);
+    if (RectTransform* root = _root.Get()) {
+        root->SetAnchoredPosition(localPoint);
+        root->GetGameObject().SetActive(true);
+    }
+    if (RectTransform* stick = _stick.Get()) {
+        stick->SetAnchoredPosition({0.0f, 0.0f});
+        Vector2 input = _input->InputValue();
+        if (input != Vector2{0.0f, 0.0f}) stick->SetAnchoredPosition(_multiplier * input);
+    }
+}
+
+void TouchMotionJoystick::StartFade() {
+    _fade = Fade{};
+    _fade.Running = true;
+    _fade.BackgroundFrom = _backgroundImage ? _backgroundImage->Alpha() : 0;
+    _fade.StickFrom = _stickImage ? _stickImage->Alpha() : 0;
+}
+
+void TouchMotionJoystick::AdvanceFade(float deltaTime) {
+    _fade.Elapsed += deltaTime;
+    float t = _fadeDuration > 0 ? std::min(_fade.Elapsed / _fadeDuration, 1.0f) : 1.0f;
+    float remaining = 1 - OutQuad(t);
+    if (Image* image = _backgroundImage.Get()) image->SetAlpha(_fade.BackgroundFrom * remaining);
+    if (Image* image = _stickImage.Get()) image->SetAlpha(_fade.StickFrom * remaining);
+    if (t >= 1) {
+        _fade.Running = false;
+        if (RectTransform* root = _root.Get()) root->GetGameObject().SetActive(false);
+    }
+}
+
+void TouchMotionJoystick::OnDestroy() { KillFade(); }
+
+void TouchMotionJoystick::RemapHandles(CloneContext& context) {
+    context.RemapInPlace(_input);
+    context.RemapInPlace(_root);
+    context.RemapInPlace(_background);
+    context.RemapInPlace(_stick);
+    context.RemapInPlace(_backgroundImage);
+    context.RemapInPlace(_stickImage);
+}
+
+} // namespace Brackwell::Dockmere::Input

@@ -37,7 +37,7 @@
 #include "platform/core/Handle.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/TypeName.hpp"
-#include "platform/scene_io/Color.hpp"
+#include "platform/core/Color.hpp"
 #include "platform/scene_io/ContentError.hpp"
 #include "platform/scene_io/DataAsset.hpp"
 #include "platform/scene_io/IdAsset.hpp"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/core/Component.hpp"
-#include "platform/ui/Color.hpp"
+#include "platform/core/Color.hpp"
 
 namespace Brackwell::Platform {
 

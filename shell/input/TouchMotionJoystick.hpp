@@ -11,7 +11,7 @@
 
 #include "platform/core/ComponentBase.hpp"
 #include "platform/core/Handle.hpp"
-#include "platform/ui/Color.hpp"
+#include "platform/core/Color.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "shell/input/TouchMotionInput.hpp"

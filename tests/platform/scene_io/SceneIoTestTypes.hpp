@@ -16,7 +16,7 @@
 #include "platform/di/IInitializable.hpp"
 #include "platform/di/IInjectable.hpp"
 #include "platform/di/IInstaller.hpp"
-#include "platform/scene_io/Color.hpp"
+#include "platform/core/Color.hpp"
 #include "platform/scene_io/DataAsset.hpp"
 #include "platform/scene_io/FieldReader.hpp"
 #include "platform/scene_io/IdAsset.hpp"

@@ -1,4 +1,4 @@
-// An RGBA colour with channels in 0..1, as content files and views hold it.
+// An RGBA colour with channels in 0..1, as content files, widgets and renderers hold it.
 #pragma once
 
 namespace Brackwell::Platform {

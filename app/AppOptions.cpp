@@ -1,0 +1,98 @@
+#include "app/AppOptions.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+namespace Brackwell::App {
+
+namespace {
+
+constexpr int MaxWindowSide = 16384;
+
+bool ParseSize(const char* text, glm::ivec2& size) {
+    char* end = nullptr;
+    long w = std::strtol(text, &end, 10);
+    if (end == text || (*end != 'x' && *end != 'X')) return false;
+    const char* rest = end + 1;
+    long h = std::strtol(rest, &end, 10);
+    if (end == rest || *end != '\0') return false;
+    if (w < 1 || h < 1 || w > MaxWindowSide || h > MaxWindowSide) return false;
+    size = {int(w), int(h)};
+    return true;
+}
+
+} // namespace
+
+const char* HelpText() {
+    return "usage: dockmere [options]\n"
+           "  (no mode option)  play in a window\n"
+           "  --window WxH      window size in pixels (default 1280x720)\n"
+           "  --headless        run without a window, stepping 1/30 s per frame\n"
+           "  --screenshot FILE render offscreen, stepping 1/30 s per frame, and write\n"
+           "                    the last frame to FILE as a PNG (needs no display)\n"
+           "  --seconds N       stop after N seconds of game time (default 5 for\n"
+           "                    --headless and --screenshot; a window runs until closed)\n"
+           "  --data-dir DIR    folder for the save file and preferences\n"
+           "                    (default $XDG_DATA_HOME/dockmere or ~/.local/share/dockmere)\n"
+           "  --content DIR     the game's content folder\n"
+           "  --help            show this text";
+}
+
+int ParseArguments(int argc, char** argv, AppOptions& options) {
+    bool headless = false;
+    bool screenshot = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const bool takesValue = arg == "--seconds" || arg == "--data-dir" || arg == "--content" ||
+                                arg == "--window" || arg == "--screenshot";
+        if (takesValue && i + 1 >= argc) {
+            std::fprintf(stderr, "dockmere: %s needs a value\n", argv[i]);
+            return 2;
+        }
+        if (arg == "--help" || arg == "-h") {
+            std::puts(HelpText());
+            return 0;
+        } else if (arg == "--headless") {
+            headless = true;
+        } else if (arg == "--seconds") {
+            const char* text = argv[++i];
+            char* end = nullptr;
+            double seconds = std::strtod(text, &end);
+            if (end == text || *end != '\0' || !(seconds >= 0) || seconds > 1e7) {
+                std::fprintf(stderr, "dockmere: --seconds needs a number of seconds, not '%s'\n", text);
+                return 2;
+            }
+            options.Seconds = seconds;
+        } else if (arg == "--window") {
+            const char* text = argv[++i];
+            if (!ParseSize(text, options.WindowSize)) {
+                std::fprintf(stderr, "dockmere: --window needs WIDTHxHEIGHT between 1 and %d, not '%s'\n",
+                             MaxWindowSide, text);
+                return 2;
+            }
+        } else if (arg == "--screenshot") {
+            screenshot = true;
+            options.ScreenshotPath = argv[++i];
+            if (options.ScreenshotPath.empty()) {
+                std::fprintf(stderr, "dockmere: --screenshot needs a file name\n");
+                return 2;
+            }
+        } else if (arg == "--data-dir") {
+            options.DataDir = argv[++i];
+        } else if (arg == "--content") {
+            options.ContentDir = argv[++i];
+        } else {
+            std::fprintf(stderr, "dockmere: unknown option %s (try --help)\n", argv[i]);
+            return 2;
+        }
+    }
+    if (headless && screenshot) {
+        std::fprintf(stderr, "dockmere: --headless and --screenshot cannot be combined\n");
+        return 2;
+    }
+    options.Mode = screenshot ? RunMode::Screenshot : headless ? RunMode::Headless : RunMode::Windowed;
+    return -1;
+}
+
+} // namespace Brackwell::App

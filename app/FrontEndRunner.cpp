@@ -1,0 +1,177 @@
+#include "app/FrontEndRunner.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+
+#include <SDL2/SDL.h>
+
+#include "frontend/FramePacer.hpp"
+#include "frontend/ImGuiLayer.hpp"
+#include "frontend/Renderer.hpp"
+#include "frontend/Screenshot.hpp"
+#include "frontend/Window.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Exceptions.hpp"
+
+namespace Brackwell::App {
+
+using namespace Brackwell::Frontend;
+using Platform::Engine;
+
+namespace {
+
+constexpr const char* NoDisplayHint = "  without a display, run  dockmere --headless --seconds 5\n"
+                                      "  or render offscreen:    dockmere --screenshot shot.png --seconds 5\n";
+
+// Everything that needs the GL context, made after the window and destroyed
+// before it (member order).
+struct Display {
+    Window TheWindow;
+    Renderer TheRenderer;
+    ImGuiLayer Ui;
+
+    explicit Display(const WindowOptions& options) : TheWindow(options), TheRenderer(), Ui(TheWindow) {}
+
+    // One picture: the 3D pass, world labels, then the UI canvas on top.
+    void Draw(const SceneRenderBridge& bridge) {
+        RenderFrame frame = bridge.BuildFrame();
+        TheRenderer.Draw(frame, TheWindow.DrawableSize());
+        Ui.BeginFrame();
+        // A throwing canvas painter must not leave the ImGui frame open, or
+        // every later frame would fail to begin.
+        try {
+            UiPainter labels = Ui.Painter(PaintLayer::UnderPanels);
+            Renderer::DrawLabels(frame, TheWindow.Size(), labels);
+            UiPainter canvas = Ui.Painter(PaintLayer::UnderPanels);
+            bridge.PaintUi(canvas, TheWindow.Size());
+        } catch (...) {
+            Ui.EndFrame();
+            throw;
+        }
+        Ui.EndFrame();
+    }
+};
+
+void ForwardAppEvents(const InputFrame& input, Engine& engine) {
+    for (const AppEvent& e : input.AppEvents) {
+        switch (e.Kind) {
+        case AppEventKind::Pause: engine.QueuePause(e.Value); break;
+        case AppEventKind::Focus: engine.QueueFocus(e.Value); break;
+        case AppEventKind::Quit: engine.QueueQuit(); break;
+        }
+    }
+}
+
+int RunOrReport(const char* what, const std::function<int()>& run) {
+    try {
+        return run();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "dockmere: %s: %s\n", what, e.what());
+        return 1;
+    }
+}
+
+} // namespace
+
+FrontEndRunner::FrontEndRunner(Engine& engine, const AppOptions& options)
+    : _engine(engine), _options(options), _bridge(engine) {}
+
+int FrontEndRunner::RunWindowed() {
+    std::optional<Display> display;
+    try {
+        display.emplace(WindowOptions{"Dockmere", _options.WindowSize, true, false, false});
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "dockmere: cannot open the window: %s\n%s", e.what(), NoDisplayHint);
+        return 1;
+    }
+    // Without a display SDL falls back to a driver that shows nothing; a game
+    // running unseen until killed helps nobody unless that was asked for.
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((chosen == nullptr || *chosen == '\0') && (driver == "offscreen" || driver == "dummy")) {
+        std::fprintf(stderr, "dockmere: no display to open the window on\n%s", NoDisplayHint);
+        return 1;
+    }
+    return RunOrReport("the window failed", [&] {
+        // Off for the zero-length frames run while minimised: nothing shows.
+        bool drawFrames = true;
+        auto drawing = _engine.Loop().AddCallback(Platform::FramePhase::Render, "Frontend", [&] {
+            if (drawFrames) display->Draw(_bridge);
+        });
+        FramePacer pacer;
+        bool minimised = false;
+        while (!_engine.IsFinished()) {
+            InputFrame input =
+                display->TheWindow.PollEvents([&](const SDL_Event& e) { display->Ui.ProcessEvent(e); });
+            ForwardAppEvents(input, _engine);
+            if (_pointerSink) _pointerSink->OnPointerFrame(input.Pointers, display->Ui.WantsPointer());
+
+            if (display->TheWindow.Paused() || _engine.IsQuitRequested()) {
+                if (!minimised || _engine.IsQuitRequested()) {
+                    // A zero-length frame hands the engine the pause (and a
+                    // quit) without letting game time move.
+                    drawFrames = false;
+                    _engine.Step(0);
+                    drawFrames = true;
+                    minimised = true;
+                }
+                if (_engine.IsFinished()) break;
+                SDL_WaitEventTimeout(nullptr, 100);
+                // The time spent minimised is not handed out as a frame delta.
+                pacer.Reset();
+                continue;
+            }
+            minimised = false;
+
+            int rate = _engine.GetTime().TargetFrameRate();
+            pacer.SetTargetFrameRate(rate > 0 ? rate : FallbackFrameRate);
+            double dt = pacer.WaitForNextFrame();
+            _engine.Step(dt);
+            if (!_engine.IsFinished()) display->TheWindow.Present();
+            if (_options.Seconds && _engine.GetTime().GameTime() + 1e-9 >= *_options.Seconds) {
+                _engine.QueuePause(true);
+                _engine.QueueQuit();
+            }
+        }
+        return 0;
+    });
+}
+
+int FrontEndRunner::RunScreenshot() {
+    // 0: keep a driver the caller chose (x11 to watch it, say).
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    return RunOrReport("cannot take the screenshot", [&] {
+        Display display(WindowOptions{"Dockmere", _options.WindowSize, true, true, false});
+        // Counted in frames rather than game time, so a game that stops the
+        // clock (time scale 0) still finishes.
+        const double seconds = _options.SecondsOrDefault();
+        const long long frames = std::max(1LL, (long long)std::ceil(seconds / ScreenshotStep - 1e-6));
+        const double lastDt = seconds > 0 ? ScreenshotStep : 0.0;
+        long long frame = 0;
+        std::optional<Screenshot> shot;
+        auto drawing = _engine.Loop().AddCallback(Platform::FramePhase::Render, "Frontend", [&] {
+            display.Draw(_bridge);
+            // Read back before presenting, which leaves the back buffer undefined.
+            if (frame + 1 == frames) shot = Screenshot::Capture(display.TheWindow.DrawableSize());
+        });
+        for (; frame < frames && !_engine.IsFinished(); ++frame) {
+            display.TheWindow.PollEvents([&](const SDL_Event& e) { display.Ui.ProcessEvent(e); });
+            _engine.Step(lastDt);
+            display.TheWindow.Present();
+        }
+        drawing.Dispose();
+        if (!shot) {
+            std::fprintf(stderr, "dockmere: the game quit before the last frame; no screenshot written\n");
+            return 1;
+        }
+        shot->WritePng(_options.ScreenshotPath);
+        std::printf("screenshot %dx%d written to %s\n", shot->Width(), shot->Height(),
+                    _options.ScreenshotPath.c_str());
+        return 0;
+    });
+}
+
+} // namespace Brackwell::App

@@ -1,0 +1,45 @@
+// Runs the engine with the SDL window: each frame polls the window, passes app
+// events to the engine and pointer states to the pointer sink, steps the
+// engine, and draws the scene and UI canvas in the engine's render phase.
+// Also the offscreen screenshot run.
+#pragma once
+
+#include <memory>
+
+#include "app/AppOptions.hpp"
+#include "app/IPointerSink.hpp"
+#include "frontend/SceneRenderBridge.hpp"
+
+namespace Brackwell::Platform {
+class Engine;
+}
+
+namespace Brackwell::App {
+
+class FrontEndRunner {
+public:
+    // Used when the game has not set a target frame rate.
+    static constexpr int FallbackFrameRate = 60;
+    static constexpr double ScreenshotStep = 1.0 / 30.0;
+
+    // The engine must outlive the runner.
+    FrontEndRunner(Platform::Engine& engine, const AppOptions& options);
+
+    void SetPointerSink(std::shared_ptr<IPointerSink> sink) { _pointerSink = std::move(sink); }
+    Frontend::SceneRenderBridge& Bridge() { return _bridge; }
+
+    // Until the window closes (or --seconds of game time pass). Returns the
+    // process exit code; reports a window that cannot open on stderr.
+    int RunWindowed();
+    // Offscreen, fixed steps, then the PNG of the last frame. Sets
+    // SDL_VIDEODRIVER=offscreen unless the caller chose a driver.
+    int RunScreenshot();
+
+private:
+    Platform::Engine& _engine;
+    AppOptions _options;
+    Frontend::SceneRenderBridge _bridge;
+    std::shared_ptr<IPointerSink> _pointerSink;
+};
+
+} // namespace Brackwell::App

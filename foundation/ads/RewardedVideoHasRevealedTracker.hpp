@@ -1,0 +1,22 @@
+// Reports "reward_start" for each video that appeared.
+#pragma once
+
+#include "foundation/ads/RewardedVideoEventTracker.hpp"
+#include "foundation/analytics/CommonAnalytics.hpp"
+
+namespace Brackwell::Utils::Ads {
+
+class RewardedVideoHasRevealedTracker : public RewardedVideoEventTracker<RewardedVideoHasRevealedEventArgs> {
+public:
+    RewardedVideoHasRevealedTracker(std::shared_ptr<IRewardedVideoService> rewardedVideoService,
+                                    std::shared_ptr<Analytics::IAnalyticsService> analyticsService)
+        : RewardedVideoEventTracker(std::move(rewardedVideoService), std::move(analyticsService),
+                                    Analytics::CommonAnalytics::Events::RewardedVideoHasRevealed) {}
+
+protected:
+    Platform::Event<const RewardedVideoHasRevealedEventArgs&>& SelectEvent(IRewardedVideoService& service) const override {
+        return service.RewardedVideoHasRevealed();
+    }
+};
+
+} // namespace Brackwell::Utils::Ads

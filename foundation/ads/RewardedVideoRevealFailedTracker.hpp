@@ -1,0 +1,22 @@
+// Reports "reward_start_failed" for each video that failed to appear.
+#pragma once
+
+#include "foundation/ads/RewardedVideoEventTracker.hpp"
+#include "foundation/analytics/CommonAnalytics.hpp"
+
+namespace Brackwell::Utils::Ads {
+
+class RewardedVideoRevealFailedTracker : public RewardedVideoEventTracker<RewardedVideoRevealFailedEventArgs> {
+public:
+    RewardedVideoRevealFailedTracker(std::shared_ptr<IRewardedVideoService> rewardedVideoService,
+                                     std::shared_ptr<Analytics::IAnalyticsService> analyticsService)
+        : RewardedVideoEventTracker(std::move(rewardedVideoService), std::move(analyticsService),
+                                    Analytics::CommonAnalytics::Events::RewardedVideoRevealFailed) {}
+
+protected:
+    Platform::Event<const RewardedVideoRevealFailedEventArgs&>& SelectEvent(IRewardedVideoService& service) const override {
+        return service.RewardedVideoRevealFailed();
+    }
+};
+
+} // namespace Brackwell::Utils::Ads

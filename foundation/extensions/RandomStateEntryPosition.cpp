@@ -1,0 +1,48 @@
+#include "foundation/extensions/RandomStateEntryPosition.hpp"
+
+#include <cmath>
+
+#include "platform/animation/Animator.hpp"
+#include "platform/core/FrameLoop.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/scene_io/ComponentRegistry.hpp"
+#include "platform/text/Random.hpp"
+
+namespace Brackwell::Utils {
+
+DOCKMERE_COMPONENT(RandomStateEntryPosition, "RandomStateEntryPosition");
+
+void RandomStateEntryPosition::ReadFields(Platform::FieldReader& reader) {
+    reader.Required("StateName", StateName).Required("StateProgressParameter", StateProgressParameter);
+}
+
+void RandomStateEntryPosition::Update() {
+    auto* animator = GetGameObject().GetComponent<Platform::Animator>();
+    if (animator == nullptr || !animator->IsInState(StateName)) {
+        _inState = false;
+        return;
+    }
+    const double stateTime = animator->StateTime();
+    if (!_inState || stateTime < _lastStateTime) {
+        // Entered (or re-entered) the state.
+        _position = Platform::Random::Shared().Range(0.0f, 0.75f);
+        _inState = true;
+    } else {
+        float length = 0;
+        const auto& controller = animator->Controller();
+        if (controller) {
+            if (auto index = controller->StateIndex(StateName)) length = controller->States()[*index].Length;
+        }
+        const auto* loop = Platform::FrameLoop::Current();
+        const float dt = loop ? loop->GetTime().DeltaTime() : 0.0f;
+        // A zero-length state has no progress to make; the position stays put.
+        if (length > 0 && std::isfinite(length)) {
+            _position += dt / length;
+            _position -= std::floor(_position);
+        }
+    }
+    _lastStateTime = stateTime;
+    animator->SetFloat(StateProgressParameter, _position);
+}
+
+} // namespace Brackwell::Utils

@@ -1,0 +1,52 @@
+// Turns the engine's scenes into a RenderFrame each drawn frame: every shape,
+// label and billboard on an active object with its component enabled, in the
+// loaded scenes (load order) and then the kept bucket, seen from the installed
+// camera source. Also holds the hook through which the UI canvas is painted.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <glm/glm.hpp>
+
+#include "frontend/RenderFrame.hpp"
+#include "platform/render/IRenderCamera.hpp"
+
+namespace Brackwell::Platform {
+class Engine;
+class GameObject;
+}
+
+namespace Brackwell::Frontend {
+
+class UiPainter;
+
+class SceneRenderBridge {
+public:
+    // Paints the UI canvas over the 3D view, in window pixels.
+    using UiCanvasPainter = std::function<void(UiPainter& painter, glm::ivec2 windowSize)>;
+
+    // The engine must outlive the bridge. Until a camera is installed the
+    // view comes from a SceneRenderCamera over the same engine.
+    explicit SceneRenderBridge(Platform::Engine& engine);
+
+    // A null camera puts the scene-based default back.
+    void SetCamera(std::shared_ptr<Platform::IRenderCamera> camera);
+    void SetUiCanvasPainter(UiCanvasPainter painter) { _uiPainter = std::move(painter); }
+
+    // Replaces the frame's camera, items, labels and billboards; the light
+    // and clear colour are left as the caller set them.
+    void Fill(RenderFrame& frame) const;
+    RenderFrame BuildFrame() const;
+    // Runs the UI canvas hook, if one is set.
+    void PaintUi(UiPainter& painter, glm::ivec2 windowSize) const;
+
+private:
+    void Collect(const Platform::GameObject& object, RenderFrame& frame) const;
+
+    Platform::Engine* _engine;
+    std::shared_ptr<Platform::IRenderCamera> _camera;
+    UiCanvasPainter _uiPainter;
+};
+
+} // namespace Brackwell::Frontend

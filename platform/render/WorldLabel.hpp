@@ -1,0 +1,39 @@
+// Text shown over the 3D view at the screen point of its object, moved by a
+// world-space offset (so a name can float above a head without a child object).
+#pragma once
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/ComponentBase.hpp"
+#include "platform/core/Math.hpp"
+
+namespace Brackwell::Platform {
+
+class WorldLabel : public ComponentBase<WorldLabel> {
+public:
+    WorldLabel() = default;
+    explicit WorldLabel(std::string text) : _text(std::move(text)) {}
+
+    const std::string& Text() const { return _text; }
+    void SetText(std::string text) { _text = std::move(text); }
+    const glm::vec4& Colour() const { return _colour; }
+    void SetColour(const glm::vec4& colour) { _colour = colour; }
+    // Text height in window pixels.
+    float SizePixels() const { return _sizePixels; }
+    void SetSizePixels(float size) { _sizePixels = size; }
+    // Added to the object's world position, unrotated.
+    const Vector3& WorldOffset() const { return _worldOffset; }
+    void SetWorldOffset(const Vector3& offset) { _worldOffset = offset; }
+
+    Vector3 WorldPosition() const;
+
+private:
+    std::string _text;
+    glm::vec4 _colour{1.0f, 1.0f, 1.0f, 1.0f};
+    float _sizePixels = 18.0f;
+    Vector3 _worldOffset{0.0f};
+};
+
+} // namespace Brackwell::Platform

@@ -1,0 +1,194 @@
+// The bridge from scene objects to the renderer's plain frame data: which
+// components make it in, where they end up, and which camera is used.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <imgui.h>
+
+#include "frontend/SceneRenderBridge.hpp"
+#include "frontend/UiPainter.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/render/Billboard.hpp"
+#include "platform/render/GameCamera.hpp"
+#include "platform/render/SceneRenderCamera.hpp"
+#include "platform/render/ShapeRenderer.hpp"
+#include "platform/render/WorldLabel.hpp"
+
+namespace Brackwell::Frontend {
+namespace {
+
+using Platform::RenderShape;
+using Platform::ShapeRenderer;
+
+void ExpectNear(glm::vec3 actual, glm::vec3 expected, const std::string& what) {
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(actual[i], expected[i], 1e-4f) << what << " axis " << i;
+}
+
+glm::vec3 Apply(const glm::mat4& m, glm::vec3 p) { return glm::vec3(m * glm::vec4(p, 1.0f)); }
+
+class SceneRenderBridgeTest : public testing::Test {
+protected:
+    SceneRenderBridgeTest() {
+        engine.RegisterScene("Harbour", [](Platform::Scene&) {});
+        engine.LoadStartupScene();
+    }
+
+    Platform::GameObject& Spawn(const std::string& name, Platform::GameObject* parent = nullptr) {
+        return engine.CreateObject(name, parent);
+    }
+
+    Platform::Engine engine;
+    SceneRenderBridge bridge{engine};
+};
+
+TEST_F(SceneRenderBridgeTest, OnlyTheActiveShapeIsDrawnAtItsWorldMatrix) {
+    // Parent moved and turned a quarter right; the child is moved along the
+    // parent's forward and doubled; the mesh sits half a unit up and is
+    // stretched threefold in height.
+    auto& parent = Spawn("Pier");
+    parent.GetTransform().SetLocalPosition({1, 2, 3});
+    parent.GetTransform().SetLocalEulerAngles({0, 90, 0});
+    auto& crate = Spawn("Crate", &parent);
+    crate.GetTransform().SetLocalPosition({0, 0, 2});
+    crate.GetTransform().SetLocalScale(glm::vec3(2.0f));
+    auto& shape = crate.AddComponent<ShapeRenderer>(RenderShape::Cylinder, glm::vec4(0.1f, 0.2f, 0.3f, 0.5f));
+    shape.SetMeshOffset({0, 0.5f, 0});
+    shape.SetMeshScale({1, 3, 1});
+
+    auto& hidden = Spawn("Hidden");
+    hidden.AddComponent<ShapeRenderer>(RenderShape::Sphere);
+    hidden.SetActive(false);
+
+    RenderFrame frame = bridge.BuildFrame();
+    ASSERT_EQ(frame.Items.size(), 1u);
+    const DrawItem& item = frame.Items[0];
+    EXPECT_EQ(item.Shape, ShapeKind::Cylinder);
+    EXPECT_EQ(item.Colour, glm::vec4(0.1f, 0.2f, 0.3f, 0.5f));
+    // Worked by hand: a quarter turn right maps local (x, y, z) to (z, y, -x).
+    ExpectNear(Apply(item.World, {0, 0, 0}), {3, 3, 3}, "mesh centre");
+    ExpectNear(Apply(item.World, {0, 1, 0}), {3, 9, 3}, "mesh top");
+    ExpectNear(Apply(item.World, {1, 0, 0}), {3, 3, 1}, "mesh right");
+}
+
+TEST_F(SceneRenderBridgeTest, HiddenInEveryWayIsLeftOut) {
+    struct Case {
+        const char* Name;
+        void (*Hide)(Platform::GameObject& object, Platform::Component& component);
+    } cases[] = {
+        {"inactive object", [](Platform::GameObject& o, Platform::Component&) { o.SetActive(false); }},
+        {"inactive parent", [](Platform::GameObject& o, Platform::Component&) { o.Parent()->SetActive(false); }},
+        {"disabled component", [](Platform::GameObject&, Platform::Component& c) { c.SetEnabled(false); }},
+    };
+    for (const auto& c : cases) {
+        auto& parent = Spawn("Parent");
+        auto& child = Spawn("Child", &parent);
+        std::vector<Platform::Component*> components{
+            &child.AddComponent<ShapeRenderer>(RenderShape::Box),
+            &child.AddComponent<Platform::WorldLabel>("Fish"),
+            &child.AddComponent<Platform::Billboard>(glm::vec4(1.0f)),
+        };
+        RenderFrame before = bridge.BuildFrame();
+        EXPECT_EQ(before.Items.size() + before.Labels.size() + before.Billboards.size(), 3u) << c.Name;
+        for (auto* component : components) c.Hide(child, *component);
+        RenderFrame after = bridge.BuildFrame();
+        EXPECT_TRUE(after.Items.empty() && after.Labels.empty() && after.Billboards.empty()) << c.Name;
+        engine.Destroy(parent);
+        engine.Step(0);
+    }
+}
+
+TEST_F(SceneRenderBridgeTest, LabelsBillboardsAndKeptObjectsAreCollected) {
+    auto& boat = Spawn("Boat");
+    boat.GetTransform().SetLocalPosition({4, 0, 5});
+    boat.GetTransform().SetLocalEulerAngles({0, 90, 0});
+    auto& label = boat.AddComponent<Platform::WorldLabel>("Boat 1");
+    label.SetWorldOffset({0, 2, 1});
+    label.SetColour({1, 1, 0, 1});
+    label.SetSizePixels(24);
+    boat.AddComponent<Platform::WorldLabel>(""); // nothing to show
+    boat.AddComponent<Platform::Billboard>(glm::vec4(0, 1, 0, 1), glm::vec2(2, 3));
+    auto& kept = engine.CreateKeptObject("Lighthouse");
+    kept.AddComponent<ShapeRenderer>(RenderShape::Capsule);
+
+    RenderFrame frame = bridge.BuildFrame();
+    ASSERT_EQ(frame.Labels.size(), 1u) << "an empty label has nothing to draw";
+    // The offset is in world axes: the boat's turn does not swing it round.
+    ExpectNear(frame.Labels[0].Position, {4, 2, 6}, "label");
+    EXPECT_EQ(frame.Labels[0].Text, "Boat 1");
+    EXPECT_EQ(frame.Labels[0].Colour, glm::vec4(1, 1, 0, 1));
+    EXPECT_EQ(frame.Labels[0].SizePixels, 24.0f);
+    ASSERT_EQ(frame.Billboards.size(), 1u);
+    ExpectNear(frame.Billboards[0].Position, {4, 0, 5}, "billboard");
+    EXPECT_EQ(frame.Billboards[0].Size, glm::vec2(2, 3));
+    ASSERT_EQ(frame.Items.size(), 1u) << "objects kept across scene loads are drawn too";
+    EXPECT_EQ(frame.Items[0].Shape, ShapeKind::Capsule);
+}
+
+TEST_F(SceneRenderBridgeTest, FillReplacesTheLastFrameButKeepsTheCallersLight) {
+    Spawn("Crate").AddComponent<ShapeRenderer>();
+    RenderFrame frame;
+    frame.Light.Colour = {0.5f, 0.5f, 0.5f};
+    frame.Items.resize(7);
+    frame.Labels.resize(2);
+    bridge.Fill(frame);
+    EXPECT_EQ(frame.Items.size(), 1u);
+    EXPECT_TRUE(frame.Labels.empty());
+    EXPECT_EQ(frame.Light.Colour, glm::vec3(0.5f));
+}
+
+class FixedCamera : public Platform::IRenderCamera {
+public:
+    Platform::RenderView CurrentView() const override {
+        Platform::RenderView view;
+        view.Position = {7, 8, 9};
+        view.VerticalFovDegrees = 35;
+        return view;
+    }
+};
+
+TEST_F(SceneRenderBridgeTest, CameraComesFromTheInstalledSourceThenAnEnabledPoseThenTheDefault) {
+    const auto defaultView = Platform::SceneRenderCamera::DefaultView();
+    EXPECT_EQ(bridge.BuildFrame().Camera.Position, defaultView.Position) << "no pose in the scene";
+    // The default looks at the harbour origin.
+    glm::vec3 forward = defaultView.Rotation * glm::vec3(0, 0, 1);
+    ExpectNear(defaultView.Position + forward * glm::length(defaultView.Position), {0, 0, 0}, "default aim");
+
+    auto& off = Spawn("SpareCamera");
+    off.AddComponent<Platform::GameCamera>().SetEnabled(false);
+    auto& game = Spawn("GameCamera");
+    game.GetTransform().SetLocalPosition({1, 5, -2});
+    game.GetTransform().SetLocalEulerAngles({30, 0, 0});
+    game.AddComponent<Platform::GameCamera>().SetVerticalFovDegrees(45);
+
+    CameraView view = bridge.BuildFrame().Camera;
+    EXPECT_EQ(view.Position, glm::vec3(1, 5, -2)) << "a disabled pose earlier in the scene is passed over";
+    EXPECT_EQ(view.VerticalFovDegrees, 45.0f);
+    ExpectNear(view.Rotation * glm::vec3(0, 0, 1), game.GetTransform().Forward(), "pose forward");
+
+    bridge.SetCamera(std::make_shared<FixedCamera>());
+    EXPECT_EQ(bridge.BuildFrame().Camera.Position, glm::vec3(7, 8, 9));
+    EXPECT_EQ(bridge.BuildFrame().Camera.VerticalFovDegrees, 35.0f);
+    bridge.SetCamera(nullptr);
+    EXPECT_EQ(bridge.BuildFrame().Camera.Position, glm::vec3(1, 5, -2)) << "null puts the scene camera back";
+}
+
+TEST_F(SceneRenderBridgeTest, UiCanvasHookGetsThePainterAndWindowSize) {
+    ImDrawList list(nullptr);
+    UiPainter painter(list, {});
+    bridge.PaintUi(painter, {10, 10}); // no hook yet: nothing happens
+    std::vector<glm::ivec2> sizes;
+    UiPainter* seen = nullptr;
+    bridge.SetUiCanvasPainter([&](UiPainter& p, glm::ivec2 size) {
+        seen = &p;
+        sizes.push_back(size);
+    });
+    bridge.PaintUi(painter, {640, 360});
+    EXPECT_EQ(seen, &painter);
+    EXPECT_EQ(sizes, (std::vector<glm::ivec2>{{640, 360}}));
+}
+
+} // namespace
+} // namespace Brackwell::Frontend

@@ -1,0 +1,174 @@
+// Runs the real dockmere binary offscreen and checks what it writes and how it
+// answers bad command lines.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include <glm/glm.hpp>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#include <stb_image.h>
+
+#ifndef DOCKMERE_BINARY
+#error "DOCKMERE_BINARY must name the dockmere executable"
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int ExitCode = -1;
+    std::string Output;
+};
+
+class ScreenshotModeTest : public testing::Test {
+protected:
+    void SetUp() override {
+        _folder = fs::temp_directory_path() /
+                  ("dockmere_shotmode_" + std::to_string(::getpid()) + "_" +
+                   testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(_folder);
+        fs::create_directories(_folder);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(_folder, ec);
+    }
+
+    // Runs dockmere with the arguments (already quoted as needed), output and
+    // errors captured, its data folder inside the test's folder. Mesa's
+    // drivers free some blocks only after they are unloaded, which a leak
+    // check in a process that opened GL reports as leaks of an unknown module;
+    // so runs that draw skip it (the in-process render tests keep it, with
+    // the drivers pinned).
+    RunResult Dockmere(const std::string& args, bool draws = false) const {
+        const fs::path log = _folder / "output.txt";
+        std::string command = std::string(draws ? "ASAN_OPTIONS=detect_leaks=0 " : "") +
+                              "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + std::string(DOCKMERE_BINARY) +
+                              "' --data-dir '" + (_folder / "data").string() + "' " + args + " >'" +
+                              log.string() + "' 2>&1";
+        int status = std::system(command.c_str());
+        RunResult run;
+        run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ifstream in(log);
+        run.Output.assign(std::istreambuf_iterator<char>(in), {});
+        return run;
+    }
+
+    fs::path _folder;
+};
+
+struct Picture {
+    int Width = 0, Height = 0;
+    std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> Pixels{nullptr, &stbi_image_free};
+
+    glm::u8vec3 At(int x, int y) const {
+        const stbi_uc* p = Pixels.get() + (std::size_t(y) * Width + x) * 4;
+        return {p[0], p[1], p[2]};
+    }
+};
+
+Picture Load(const fs::path& path) {
+    Picture picture;
+    int channels = 0;
+    picture.Pixels.reset(stbi_load(path.string().c_str(), &picture.Width, &picture.Height, &channels, 4));
+    return picture;
+}
+
+std::string Describe(glm::u8vec3 p) {
+    return "rgb(" + std::to_string(p.r) + "," + std::to_string(p.g) + "," + std::to_string(p.b) + ")";
+}
+
+// The placeholder harbour's colours as lit from above: sand, sea, red marker.
+bool Sandy(glm::u8vec3 p) { return p.r > 180 && p.g > 160 && p.r > p.b + 50; }
+bool Sea(glm::u8vec3 p) { return p.b > 150 && p.b > p.r + 60; }
+bool Reddish(glm::u8vec3 p) { return p.r > 120 && p.r > p.g + 60 && p.r > p.b + 60; }
+
+TEST_F(ScreenshotModeTest, WritesTheLastFrameOfTheHarbour) {
+    const fs::path shot = _folder / "shots" / "harbour.png";
+    RunResult run = Dockmere("--screenshot '" + shot.string() + "' --seconds 1 --window 320x240", true);
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    Picture picture = Load(shot);
+    ASSERT_TRUE(picture.Pixels) << "PNG does not decode: " << stbi_failure_reason();
+    EXPECT_EQ(picture.Width, 320);
+    EXPECT_EQ(picture.Height, 240);
+
+    // Not blank: count colours, coarsely, so anti-aliasing does not inflate it.
+    std::set<std::tuple<int, int, int>> colours;
+    for (int y = 0; y < picture.Height; y += 2) {
+        for (int x = 0; x < picture.Width; x += 2) {
+            glm::u8vec3 p = picture.At(x, y);
+            colours.insert({p.r / 32, p.g / 32, p.b / 32});
+        }
+    }
+    EXPECT_GE(colours.size(), 3u) << "the picture is (nearly) one colour";
+
+    struct Probe {
+        glm::ivec2 At;
+        bool (*Expected)(glm::u8vec3);
+        const char* What;
+    } probes[] = {
+        {{160, 230}, Sandy, "ground in front of the camera, bottom centre"},
+        {{10, 230}, Sandy, "ground, bottom left"},
+        {{160, 10}, Sea, "water beyond the shore, top centre"},
+        {{160, 118}, Reddish, "the marker at the origin, screen centre"},
+    };
+    for (const auto& probe : probes) {
+        glm::u8vec3 p = picture.At(probe.At.x, probe.At.y);
+        EXPECT_TRUE(probe.Expected(p)) << probe.What << ": " << Describe(p);
+    }
+    EXPECT_FALSE(fs::exists(fs::path(shot) += ".partial"));
+}
+
+TEST_F(ScreenshotModeTest, AnUnwritableFileFailsWithoutAPicture) {
+    { std::ofstream(_folder / "file") << "x"; }
+    const fs::path shot = _folder / "file" / "shot.png";
+    RunResult run = Dockmere("--screenshot '" + shot.string() + "' --seconds 0.1 --window 64x48", true);
+    EXPECT_EQ(run.ExitCode, 1) << run.Output;
+    EXPECT_NE(run.Output.find(shot.string()), std::string::npos) << "the error names the file: " << run.Output;
+}
+
+TEST_F(ScreenshotModeTest, BadCommandLinesAreRefusedWithAReason) {
+    struct Case {
+        const char* Args;
+        const char* Mentions;
+    } cases[] = {
+        {"--window 0x480", "--window"},
+        {"--window 640", "--window"},
+        {"--window 640x480x2", "--window"},
+        {"--window", "needs a value"},
+        {"--seconds -1 --headless", "--seconds"},
+        {"--screenshot", "needs a value"},
+        {"--headless --screenshot x.png", "cannot be combined"},
+        {"--fly", "unknown option"},
+    };
+    for (const auto& c : cases) {
+        RunResult run = Dockmere(c.Args);
+        EXPECT_EQ(run.ExitCode, 2) << c.Args << ": " << run.Output;
+        EXPECT_NE(run.Output.find(c.Mentions), std::string::npos) << c.Args << ": " << run.Output;
+    }
+}
+
+TEST_F(ScreenshotModeTest, WindowWithAChosenDriverRunsForItsSecondsThenQuits) {
+    // The driver is named explicitly, so the window mode runs, unseen.
+    RunResult run = Dockmere("--seconds 0.2 --window 64x48", true);
+    EXPECT_EQ(run.ExitCode, 0) << run.Output;
+    RunResult help = Dockmere("--help");
+    EXPECT_EQ(help.ExitCode, 0);
+    for (const char* option : {"--window WxH", "--screenshot FILE", "--seconds N", "--headless"}) {
+        EXPECT_NE(help.Output.find(option), std::string::npos) << option;
+    }
+}
+
+} // namespace

@@ -2,9 +2,17 @@
 // window, headless, or offscreen for a screenshot.
 #include <chrono>
 #include <cstdio>
+#include <exception>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "app/AppOptions.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/core/Scene.hpp"
+#include "shell/startup/ProjectContext.hpp"
+#include "shell/startup/ProjectStartup.hpp"
 
 #ifdef DOCKMERE_HAS_FRONTEND
 #include "app/FrontEndRunner.hpp"
@@ -16,6 +24,18 @@ namespace {
 using Brackwell::App::AppOptions;
 using Brackwell::Platform::Engine;
 
+// The start-up progress values in the order they were shown.
+std::string ProgressText(const std::vector<float>& values) {
+    std::string text;
+    for (float value : values) {
+        if (!text.empty()) text += ' ';
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(value));
+        text += buffer;
+    }
+    return text;
+}
+
 int RunHeadless(Engine& engine, const AppOptions& options) {
     const double dt = 1.0 / 30.0;
     const double seconds = options.SecondsOrDefault();
@@ -24,6 +44,9 @@ int RunHeadless(Engine& engine, const AppOptions& options) {
     while (engine.GetTime().GameTime() + 1e-9 < seconds && !engine.IsFinished()) {
         engine.Step(dt);
         ++frames;
+        // Lets the one worker (the "Configs.json" parse) get its turn, as
+        // the frame time of a real device would.
+        std::this_thread::yield();
     }
     const double gameSeconds = engine.GetTime().GameTime();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -40,9 +63,30 @@ int main(int argc, char** argv) {
     int code = 0;
     {
         Engine engine;
-        if (!engine.StartupSceneName().empty()) engine.LoadStartupScene();
+        Brackwell::Dockmere::Startup::ProjectContextSettings settings;
+        if (!options.ContentDir.empty()) settings.ContentRoot = options.ContentDir;
+        settings.PersistentDataPath = options.DataDir;
+        std::unique_ptr<Brackwell::Dockmere::Startup::ProjectContext> context;
+        try {
+            context = std::make_unique<Brackwell::Dockmere::Startup::ProjectContext>(engine, settings);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "dockmere: cannot start: %s\n", e.what());
+            return 1;
+        }
+        context->Start();
+        std::vector<float> progress;
+        Brackwell::Platform::Disposable progressSubscription;
+        if (Brackwell::Platform::Scene* startup = engine.ActiveScene()) {
+            if (auto scope = context->SceneContainer(*startup)) {
+                if (auto startupSequence = scope->TryResolve<Brackwell::Dockmere::Startup::ProjectStartup>()) {
+                    progressSubscription = startupSequence->ProgressValueProp().Subscribe(
+                        [&progress](const float& value) { progress.push_back(value); });
+                }
+            }
+        }
         if (options.Mode == Brackwell::App::RunMode::Headless) {
             code = RunHeadless(engine, options);
+            std::printf("start-up progress: %s\n", ProgressText(progress).c_str());
         } else {
 #ifdef DOCKMERE_HAS_FRONTEND
             Brackwell::App::PlaceholderHarbourScene::AddIfEmpty(engine);

@@ -111,6 +111,7 @@ AdNetworkRewardedVideoService::~AdNetworkRewardedVideoService() { Dispose(); }
 bool AdNetworkRewardedVideoService::IsAvailable() const { return _adNetwork->IsReady(); }
 
 RewardedVideoStartResult AdNetworkRewardedVideoService::StartRewardedVideo(std::string_view placement) {
+    if (!_self) throw Platform::ObjectDisposed("AdNetworkRewardedVideoService");
     if (placement.empty()) throw Platform::ArgumentNull("placement");
     std::string name(placement);
     if (_showingFullScreenAdsCountState->Count() > 0) {

@@ -51,7 +51,7 @@ public:
     }
 
     bool IsAvailable() const override;
-    // An empty placement: ArgumentNull, and no event.
+    // An empty placement: ArgumentNull, and no event; after Dispose: ObjectDisposed.
     Utils::Ads::RewardedVideoStartResult StartRewardedVideo(std::string_view placement) override;
 
     // Waits for the SDK's initialisation to ask for the first video; marks the initialisation running.

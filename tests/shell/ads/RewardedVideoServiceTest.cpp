@@ -156,6 +156,15 @@ TEST_F(RewardedVideoServiceTest, DismissalHandlersMayStartTheNextVideoAtOnce) {
     EXPECT_EQ(Showing->Count(), 1) << "only the new video is showing";
 }
 
+TEST_F(RewardedVideoServiceTest, ADisposedServiceStartsNothing) {
+    auto network = std::make_shared<ScriptedAdNetwork>();
+    auto service = Make(network);
+    service->Dispose();
+    EXPECT_THROW(service->StartRewardedVideo("offline_profit"), ObjectDisposed);
+    EXPECT_TRUE(network->Shows().empty());
+    EXPECT_TRUE(Events.empty());
+}
+
 TEST_F(RewardedVideoServiceTest, AShowEndedWithoutAResultStillEndsTheOffer) {
     auto network = std::make_shared<BareAdNetwork>();
     auto service = Make(network);

@@ -68,6 +68,9 @@ void TouchMotionJoystick::Validate() const {
 }
 
 void TouchMotionJoystick::Awake() {
+    if (!_input.IsSet()) {
+        if (auto* input = GetGameObject().GetComponentInParent<TouchMotionInput>()) _input = Handle<TouchMotionInput>(input);
+    }
     if (RectTransform* root = _root.Get()) root->GetGameObject().SetActive(false);
     _shouldHide = true;
     if (RectTransform* background = _background.Get()) {

@@ -27,7 +27,9 @@ namespace Brackwell::Dockmere::Input {
 
 class TouchMotionJoystick : public Platform::ComponentBase<TouchMotionJoystick> {
 public:
-    // The injection method: the touch input this joystick shows.
+    // The injection method: the touch input this joystick shows. Without one
+    // the joystick shows the touch input on its own object or nearest
+    // ancestor, as a joystick placed in its touch area from a scene file does.
     void Constructor(TouchMotionInput& input) { _input = Platform::Handle<TouchMotionInput>(input); }
 
     void SetRoot(Platform::Handle<Platform::RectTransform> root) { _root = std::move(root); }

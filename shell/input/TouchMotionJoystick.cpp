@@ -130,8 +130,10 @@ void TouchMotionJoystick::StartFade() {
 }
 
 void TouchMotionJoystick::KillFade() {
+    // Through the tween itself rather than the runner, so teardown after the
+    // loop has gone needs no running loop.
     if (_fade) {
-        Tweens::KillById(static_cast<const void*>(this));
+        _fade->Kill();
         _fade.reset();
     }
 }

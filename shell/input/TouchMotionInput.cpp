@@ -6,10 +6,13 @@
 #include "platform/core/CloneContext.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/di/Resolver.hpp"
+#include "platform/scene_io/ComponentRegistry.hpp"
 
 namespace Brackwell::Dockmere::Input {
 
 using namespace Brackwell::Platform;
+
+DOCKMERE_COMPONENT(TouchMotionInput, "TouchMotionInput");
 
 namespace {
 
@@ -45,6 +48,12 @@ void TouchMotionInput::SetDragLocalPointsForFullInput(float points) {
 void TouchMotionInput::Validate() const {
     if (!_draggingPlane.IsSet()) throw ArgumentNull("_draggingPlane: the touch input needs a dragging plane");
     CheckDragLength(_dragLocalPointsForFullInput);
+}
+
+void TouchMotionInput::ReadFields(FieldReader& reader) {
+    // A zero drag length would divide by zero: refused at load, like the setter does.
+    reader.Required("_draggingPlane", _draggingPlane)
+        .Field("_dragLocalPointsForFullInput", _dragLocalPointsForFullInput, FieldRule::Above(0));
 }
 
 void TouchMotionInput::Construct(Resolver& resolver) {

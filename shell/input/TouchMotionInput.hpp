@@ -20,6 +20,10 @@
 #include "shell/input/IMotionInput.hpp"
 #include "shell/input/TouchMotionInputPointerDownData.hpp"
 
+namespace Brackwell::Platform {
+class FieldReader;
+}
+
 namespace Brackwell::Dockmere::Input {
 
 class TouchMotionInput : public Platform::ComponentBase<TouchMotionInput>,
@@ -52,6 +56,8 @@ public:
     // Checks the fields as the scene loader reads them; throws ArgumentOutOfRange
     // or ArgumentNull naming the field at fault.
     void Validate() const;
+    // "_draggingPlane" (a RectTransform reference) and "_dragLocalPointsForFullInput" (> 0).
+    void ReadFields(Platform::FieldReader& reader);
 
     void EarlyUpdate() override;
     void EndOfFrame() override;

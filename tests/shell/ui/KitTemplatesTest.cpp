@@ -33,48 +33,6 @@ using Brackwell::Dockmere::UI::MoveHand;
 
 namespace {
 
-template <class T, class ReadFn>
-void Add(ComponentRegistry& registry, const char* name, ReadFn read) {
-    ComponentRegistry::Entry entry;
-    entry.Name = name;
-    entry.Add = [](GameObject& object) -> Component& { return object.GetOrAddComponent<T>(); };
-    entry.Read = [read](Component& component, FieldReader& reader) { read(static_cast<T&>(component), reader); };
-    registry.Add(std::move(entry));
-}
-
-ComponentRegistry WithWidgets() {
-    ComponentRegistry registry = ComponentRegistry::Builtin();
-    Add<RectTransform>(registry, "RectTransform", [](RectTransform& rect, FieldReader& r) {
-        Vector2 size = rect.Size(), min = rect.AnchorMin(), max = rect.AnchorMax(), pivot = rect.Pivot(),
-                position = rect.AnchoredPosition();
-        r.Field("Size", size).Field("AnchorMin", min).Field("AnchorMax", max).Field("Pivot", pivot)
-            .Field("AnchoredPosition", position);
-        rect.SetSize(size);
-        rect.SetAnchors(min, max);
-        rect.SetPivot(pivot);
-        rect.SetAnchoredPosition(position);
-    });
-    Add<Image>(registry, "Image", [](Image& image, FieldReader& r) {
-        Color color = image.GetColor();
-        std::string sprite;
-        bool raycast = image.RaycastTarget();
-        r.Field("Color", color).Field("Sprite", sprite).Field("RaycastTarget", raycast);
-        image.SetColor(color);
-        image.SetSprite(sprite);
-        image.SetRaycastTarget(raycast);
-    });
-    Add<Button>(registry, "Button", [](Button&, FieldReader&) {});
-    // References resolve after the whole file is read, into the field itself,
-    // which only the type's own reader can reach; the test places the plane.
-    Add<TouchMotionInput>(registry, "TouchMotionInput", [](TouchMotionInput& input, FieldReader& r) {
-        float drag = input.DragLocalPointsForFullInput();
-        r.Skip("_draggingPlane");
-        r.Field("_dragLocalPointsForFullInput", drag, FieldRule::Above(0));
-        input.SetDragLocalPointsForFullInput(drag);
-    });
-    return registry;
-}
-
 class KitTemplatesTest : public ::testing::Test {
 protected:
     static constexpr float Width = 1080;
@@ -83,7 +41,8 @@ protected:
     void SetUp() override {
         engine.RegisterScene("Main", [](Scene&) {});
         ASSERT_TRUE(engine.LoadStartupScene().IsDone());
-        folder = std::filesystem::path(__FILE__).parent_path() / "templates";
+        // The shipped templates themselves.
+        folder = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "content" / "templates" / "ui";
         ASSERT_NO_THROW({
             templates.DeclareFolder(folder, folder);
             templates.ReadDeclared();
@@ -103,7 +62,7 @@ protected:
 
     std::filesystem::path folder;
     Engine engine;
-    ComponentRegistry registry = WithWidgets();
+    ComponentRegistry& registry = ComponentRegistry::Builtin();
     TemplateLibrary templates{engine, registry};
     std::shared_ptr<PointerDevice> pointer = std::make_shared<PointerDevice>();
     Canvas* canvas = nullptr;

@@ -6,12 +6,19 @@
 #include "foundation/app/IGameClock.hpp"
 #include "foundation/app/SystemWallClock.hpp"
 #include "foundation/configs/RemoteConfigInstaller.hpp"
+#include "platform/io/Reachability.hpp"
 #include "platform/prefs/FilePrefsStore.hpp"
 #include "platform/prefs/IPrefsStore.hpp"
 #include "platform/scene_io/ContentError.hpp"
 #include "platform/scene_io/FieldReader.hpp"
 #include "platform/scene_io/JsonFile.hpp"
 #include "platform/scene_io/ReadContext.hpp"
+#include "platform/services/JsonLinesAnalyticsSdk.hpp"
+#include "platform/ui/IPointerDevice.hpp"
+#include "shell/persistence/PersistenceInstaller.hpp"
+#include "shell/products/CommonProductsData.hpp"
+#include "shell/products/ProductsInstaller.hpp"
+#include "shell/startup/PersistenceDataAsset.hpp"
 
 namespace Brackwell::Dockmere::Startup {
 
@@ -33,10 +40,9 @@ ProjectContext::ProjectContext(Engine& engine, ProjectContextSettings settings)
     _content.Load();
     _content.RegisterScenes();
     auto project = Container::CreateRoot();
-    InstallPlatform(*project);
+    InstallPlatform(*project, engine, _files, _settings);
     InstallProjectInstallers(*project);
-    Utils::Configs::RemoteConfigInstaller(_files->StreamingAssetsPath(), _settings.StreamingAssetsReader)
-        .InstallBindings(*project);
+    InstallDataInstallers(*project);
     project->Build();
     _hooks = std::make_shared<ContainerSceneHooks>(std::move(project));
     engine.SetSceneHooks(_hooks);
@@ -44,17 +50,38 @@ ProjectContext::ProjectContext(Engine& engine, ProjectContextSettings settings)
 
 void ProjectContext::Start() { (void)_engine->LoadStartupScene(); }
 
-void ProjectContext::InstallPlatform(Container& project) const {
+void ProjectContext::InstallPlatform(Container& project, Engine& engine, std::shared_ptr<FileSystem> files,
+                                     const ProjectContextSettings& settings) {
     // Non-owning: the engine is the host's and outlives the container.
-    project.Bind<Engine>().ToSelf().FromInstance(std::shared_ptr<Engine>(std::shared_ptr<void>{}, _engine));
-    project.Bind<FileSystem>().ToSelf().FromInstance(_files);
-    project.Bind<FilePrefsStore>().To<IPrefsStore>().FromInstance(std::make_shared<FilePrefsStore>(_files));
-    std::shared_ptr<Utils::App::IWallClock> wallClock = _settings.WallClock;
+    project.Bind<Engine>().ToSelf().FromInstance(std::shared_ptr<Engine>(std::shared_ptr<void>{}, &engine));
+    project.Bind<FileSystem>().ToSelf().FromInstance(files);
+    project.Bind<FilePrefsStore>().To<IPrefsStore>().FromInstance(std::make_shared<FilePrefsStore>(files));
+    std::shared_ptr<Utils::App::IWallClock> wallClock = settings.WallClock;
     if (!wallClock) wallClock = std::make_shared<Utils::App::SystemWallClock>();
     project.Bind<Utils::App::IWallClock>().ToSelf().FromInstance(std::move(wallClock));
     project.Bind<Utils::App::FrameLoopGameClock>()
         .To<Utils::App::IGameClock>()
         .FromInstance(std::make_shared<Utils::App::FrameLoopGameClock>());
+    project.Bind<Reachability>().ToSelf().AsSingle();
+
+    std::shared_ptr<IAdNetwork> adNetwork = settings.AdNetwork;
+    if (!adNetwork) adNetwork = std::make_shared<StandInAdNetwork>(settings.AdNetworkMode);
+    project.Bind<IAdNetwork>().ToSelf().FromInstance(std::move(adNetwork));
+    if (settings.AnalyticsSdk) {
+        project.Bind<IAnalyticsSdk>().ToSelf().FromInstance(settings.AnalyticsSdk);
+    } else {
+        // Made on first use, when the data folder is known to exist.
+        project.Bind<JsonLinesAnalyticsSdk>()
+            .To<IAnalyticsSdk>()
+            .FromFactory([files](Resolver&) { return std::make_shared<JsonLinesAnalyticsSdk>(*files); })
+            .AsSingle();
+    }
+    std::shared_ptr<PointerDevice> pointer = settings.Pointer;
+    if (!pointer) pointer = std::make_shared<PointerDevice>();
+    project.Bind<PointerDevice>().ToSelfAnd<IPointerDevice>().FromInstance(std::move(pointer));
+    std::shared_ptr<HapticsDevice> haptics = settings.Haptics;
+    if (!haptics) haptics = std::make_shared<HapticsDevice>();
+    project.Bind<HapticsDevice>().ToSelf().FromInstance(std::move(haptics));
 }
 
 void ProjectContext::InstallProjectInstallers(Container& project) {
@@ -72,6 +99,23 @@ void ProjectContext::InstallProjectInstallers(Container& project) {
         if (!_projectInstallers[i]) throw ContentError(ProjectFile, "", "installers[" + std::to_string(i) + "]", "is null");
     }
     project.Install(_projectInstallers);
+}
+
+void ProjectContext::InstallDataInstallers(Container& project) const {
+    auto asset = [this]<class T>(const char* name, std::type_identity<T>) {
+        auto found = std::dynamic_pointer_cast<const T>(_content.Data().Find(name));
+        if (!found) {
+            throw ContentError(std::string("data/") + name + ".json", "", "",
+                               "the project scope needs this data asset of its type");
+        }
+        return found;
+    };
+    const auto persistence = asset(PersistenceDataAssetName, std::type_identity<PersistenceDataAsset>{});
+    Persistence::PersistenceInstaller(persistence->Data(), _files).InstallBindings(project);
+    Utils::Configs::RemoteConfigInstaller(_files->StreamingAssetsPath(), _settings.StreamingAssetsReader)
+        .InstallBindings(project);
+    Products::ProductsInstaller(asset(CommonProductsDataAssetName, std::type_identity<Products::CommonProductsData>{}))
+        .InstallBindings(project);
 }
 
 } // namespace Brackwell::Dockmere::Startup

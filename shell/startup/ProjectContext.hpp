@@ -1,8 +1,9 @@
 // The composition root of a run: reads the content folder, builds the
-// project container (the engine, the folders, the preferences store and the
-// clocks first, then the installers that content/project.json names, then
-// the "Configs.json" loader), wires scenes to it and loads the start-up
-// scene. The app and the whole-game tests start the game through it.
+// project container (the engine, the folders, the preferences store, the
+// clocks and the platform stand-ins first, then the installers that
+// content/project.json names, then the save file, the "Configs.json" loader
+// and the wallet), wires scenes to it and loads the start-up scene. The app
+// and the whole-game tests start the game through it.
 #pragma once
 
 #include <filesystem>
@@ -16,6 +17,11 @@
 #include "platform/io/FileSystem.hpp"
 #include "platform/scene_io/ContainerSceneHooks.hpp"
 #include "platform/scene_io/ContentLibrary.hpp"
+#include "platform/services/HapticsDevice.hpp"
+#include "platform/services/IAdNetwork.hpp"
+#include "platform/services/IAnalyticsSdk.hpp"
+#include "platform/services/StandInAdNetwork.hpp"
+#include "platform/ui/PointerDevice.hpp"
 
 namespace Brackwell::Dockmere::Startup {
 
@@ -30,6 +36,15 @@ struct ProjectContextSettings {
     std::shared_ptr<Utils::App::IWallClock> WallClock;
     // Null means files are read from disk.
     std::shared_ptr<Platform::FileRequest::IReader> StreamingAssetsReader;
+    // The stand-in ad network's mode ("--ads demo|none"); ignored when AdNetwork is set.
+    Platform::StandInAdNetwork::Mode AdNetworkMode = Platform::StandInAdNetwork::Mode::Demo;
+    std::shared_ptr<Platform::IAdNetwork> AdNetwork;
+    // Null means the JSON-lines file in the persistent data folder.
+    std::shared_ptr<Platform::IAnalyticsSdk> AnalyticsSdk;
+    // The game's one pointer (the window feeds it); null means a new one.
+    std::shared_ptr<Platform::PointerDevice> Pointer;
+    // Null means the logging stand-in.
+    std::shared_ptr<Platform::HapticsDevice> Haptics;
 };
 
 class ProjectContext {
@@ -51,9 +66,20 @@ public:
     const Platform::ContentLibrary& Content() const { return _content; }
     const Platform::FileSystem& Files() const { return *_files; }
 
+    // Data assets the project scope is made from.
+    static constexpr const char* PersistenceDataAssetName = "PersistenceData";
+    static constexpr const char* CommonProductsDataAssetName = "CommonProductsData";
+
+    // What the game's own installers take for granted in the project scope:
+    // the engine (which must outlive the container), the folders, the
+    // preferences store, the clocks, the network reachability and the
+    // platform stand-ins of the settings.
+    static void InstallPlatform(Platform::Container& project, Platform::Engine& engine,
+                                std::shared_ptr<Platform::FileSystem> files, const ProjectContextSettings& settings);
+
 private:
-    void InstallPlatform(Platform::Container& project) const;
     void InstallProjectInstallers(Platform::Container& project);
+    void InstallDataInstallers(Platform::Container& project) const;
 
     Platform::Engine* _engine;
     ProjectContextSettings _settings;

@@ -7,37 +7,45 @@
 #include "platform/tasks/Forget.hpp"
 #include "platform/tasks/Waits.hpp"
 #include "platform/text/CompositeFormat.hpp"
+#include "platform/ui/EventSystem.hpp"
+#include "shell/analytics/AnalyticsKeys.hpp"
 
 namespace Brackwell::Dockmere::Startup {
 
 using namespace Brackwell::Platform;
 
-ProjectStartup::ProjectStartup(std::shared_ptr<Engine> engine,
-                               std::shared_ptr<Utils::App::AppGlobalServicesStartup> appGlobalServicesStartup,
-                               Handle<GameObject> eventSystem,
-                               std::shared_ptr<Utils::Configs::RemoteConfigsService> remoteConfigsService)
-    : _engine(std::move(engine)),
-      _appGlobalServicesStartup(std::move(appGlobalServicesStartup)),
-      _eventSystem(eventSystem),
-      _remoteConfigsService(std::move(remoteConfigsService)) {
-    if (!_engine) throw ArgumentNull("engine");
-    if (!_appGlobalServicesStartup) throw ArgumentNull("appGlobalServicesStartup");
-    if (!_remoteConfigsService) throw ArgumentNull("remoteConfigsService");
+ProjectStartup::ProjectStartup(Collaborators collaborators, Handle<GameObject> eventSystem)
+    : _c(std::move(collaborators)), _eventSystem(eventSystem) {
+    if (!_c.Engine) throw ArgumentNull("engine");
+    if (!_c.AppGlobalServicesStartup) throw ArgumentNull("appGlobalServicesStartup");
+    if (!_c.AnalyticsService) throw ArgumentNull("analyticsService");
+    if (!_c.RemoteConfigsService) throw ArgumentNull("remoteConfigsService");
+    if (!_c.PersistenceStartup) throw ArgumentNull("persistenceStartup");
+    if (!_c.CommonProductStorage) throw ArgumentNull("commonProductStorage");
+    if (!_c.AnalyticsStartup) throw ArgumentNull("analyticsStartup");
+    if (!_c.ConfigsService) throw ArgumentNull("configsService");
 }
 
 ProjectStartup::~ProjectStartup() { Dispose(); }
 
 std::shared_ptr<ProjectStartup> ProjectStartup::Create(Resolver& resolver) {
-    auto engine = resolver.Resolve<Engine>();
-    auto appGlobalServicesStartup = resolver.Resolve<Utils::App::AppGlobalServicesStartup>();
+    Collaborators c;
+    c.Engine = resolver.Resolve<Engine>();
+    c.AppGlobalServicesStartup = resolver.Resolve<Utils::App::AppGlobalServicesStartup>();
+    c.AnalyticsService = resolver.Resolve<Utils::Analytics::IAnalyticsService>();
+    c.RemoteConfigsService = resolver.Resolve<Utils::Configs::RemoteConfigsService>();
+    c.PersistenceStartup = resolver.Resolve<Utils::Persistence::PersistenceStartup>();
+    c.CommonProductStorage = resolver.Resolve<Products::ICommonProductStorage>();
+    c.AnalyticsStartup = resolver.Resolve<Analytics::AnalyticsStartup>();
+    c.ConfigsService = resolver.Resolve<Settings::IConfigsService>();
+    c.Pointer = resolver.TryResolve<IPointerDevice>();
     auto eventSystem = resolver.Get<Handle<GameObject>>();
-    auto remoteConfigsService = resolver.Resolve<Utils::Configs::RemoteConfigsService>();
-    return std::make_shared<ProjectStartup>(std::move(engine), std::move(appGlobalServicesStartup), eventSystem,
-                                            std::move(remoteConfigsService));
+    return std::make_shared<ProjectStartup>(std::move(c), eventSystem);
 }
 
 void ProjectStartup::Initialize() {
-    _appGlobalServicesStartup->Run();
+    _c.AppGlobalServicesStartup->Run();
+    _c.AnalyticsService->ReportEvent(Analytics::AnalyticsKeys::AppStart, nullptr);
     Forget(RunStartupSequenceAsync(_disposeTokenSource.Token()));
 }
 
@@ -53,7 +61,7 @@ std::string ProjectStartup::ChooseGameplaySceneName(std::optional<int> balanceVe
 Task<> ProjectStartup::RunStartupSequenceAsync(CancellationToken token) {
     co_await SetProgressAsync(0.0f, token);
 
-    _engine->GetTime().SetTargetFrameRate(TargetFrameRate);
+    _c.Engine->GetTime().SetTargetFrameRate(TargetFrameRate);
     // The text formatter's invariant culture already prints a percentage as
     // the number followed by "%", so there is no culture to switch here.
     KeepEventSystem();
@@ -64,23 +72,33 @@ Task<> ProjectStartup::RunStartupSequenceAsync(CancellationToken token) {
 
     // Without "Configs.json" nothing after this can run: the failure ends the
     // sequence here and the start-up scene stays on screen.
-    co_await _remoteConfigsService->InitializeAsync(token);
+    co_await _c.RemoteConfigsService->InitializeAsync(token);
 
     co_await SetProgressAsync(0.4f, token);
     co_await SetProgressAsync(0.5f, token);
 
+    _c.PersistenceStartup->Run();
     co_await SetProgressAsync(0.6f, token);
 
+    // After the save file is read, so saved currencies keep their amounts.
+    _c.CommonProductStorage->Init();
     co_await SetProgressAsync(0.7f, token);
 
+    _c.AnalyticsStartup->Run();
     co_await SetProgressAsync(0.8f, token);
 
-    Handle<Scene> startupScene(_engine->ActiveScene());
-    co_await LoadGameplaySceneAsync(ChooseGameplaySceneName(std::nullopt), token);
+    Handle<Scene> startupScene(_c.Engine->ActiveScene());
+    co_await LoadGameplaySceneAsync(ChooseGameplaySceneName(BalanceVersion()), token);
 
     co_await SetProgressAsync(1.0f, token);
 
-    if (Scene* scene = startupScene.Get()) (void)_engine->UnloadScene(*scene);
+    if (Scene* scene = startupScene.Get()) (void)_c.Engine->UnloadScene(*scene);
+}
+
+std::optional<int> ProjectStartup::BalanceVersion() const {
+    int version = 0;
+    if (!_c.ConfigsService->TryGet(BalanceVersionKey, version)) return std::nullopt;
+    return version;
 }
 
 Task<> ProjectStartup::SetProgressAsync(float value, CancellationToken token) {
@@ -91,7 +109,7 @@ Task<> ProjectStartup::SetProgressAsync(float value, CancellationToken token) {
 Task<> ProjectStartup::LoadGameplaySceneAsync(std::string sceneName, CancellationToken token) {
     constexpr float from = 0.8f;
     constexpr float to = 0.9f;
-    SceneOperation load = _engine->LoadSceneAdditive(sceneName);
+    SceneOperation load = _c.Engine->LoadSceneAdditive(sceneName);
     while (!load.IsDone()) {
         _progressValueProp.SetValue(from + (to - from) * load.Progress());
         co_await NextFrame(token);
@@ -100,7 +118,13 @@ Task<> ProjectStartup::LoadGameplaySceneAsync(std::string sceneName, Cancellatio
 }
 
 void ProjectStartup::KeepEventSystem() {
-    if (GameObject* eventSystem = _eventSystem.Get()) _engine->Keep(*eventSystem);
+    GameObject* eventSystem = _eventSystem.Get();
+    if (!eventSystem) return;
+    _c.Engine->Keep(*eventSystem);
+    // The one event system of the run reads the game's one pointer.
+    if (_c.Pointer) {
+        if (auto* dispatcher = eventSystem->GetComponent<EventSystem>()) dispatcher->SetPointer(_c.Pointer);
+    }
 }
 
 } // namespace Brackwell::Dockmere::Startup

@@ -8,8 +8,10 @@
 #include <optional>
 #include <string>
 
+#include "foundation/analytics/IAnalyticsService.hpp"
 #include "foundation/app/AppGlobalServicesStartup.hpp"
 #include "foundation/configs/RemoteConfigsService.hpp"
+#include "foundation/persistence/PersistenceStartup.hpp"
 #include "platform/core/CancellationToken.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
@@ -20,6 +22,10 @@
 #include "platform/rx/ReactiveProperty.hpp"
 #include "platform/rx/ReadOnlyReactiveProperty.hpp"
 #include "platform/tasks/Task.hpp"
+#include "platform/ui/IPointerDevice.hpp"
+#include "shell/analytics/AnalyticsStartup.hpp"
+#include "shell/products/ICommonProductStorage.hpp"
+#include "shell/settings/IConfigsService.hpp"
 
 namespace Brackwell::Dockmere::Startup {
 
@@ -27,19 +33,32 @@ class ProjectStartup : public Platform::IInitializable, public Platform::IDispos
 public:
     static constexpr const char* GameplaySceneName = "Gameplay";
     static constexpr const char* BalanceVersionSceneNameFormat = "{0}_{1}";
+    static constexpr const char* BalanceVersionKey = "BalanceVer";
     static constexpr int TargetFrameRate = 30;
 
-    ProjectStartup(std::shared_ptr<Platform::Engine> engine,
-                   std::shared_ptr<Utils::App::AppGlobalServicesStartup> appGlobalServicesStartup,
-                   Platform::Handle<Platform::GameObject> eventSystem,
-                   std::shared_ptr<Utils::Configs::RemoteConfigsService> remoteConfigsService);
+    struct Collaborators {
+        std::shared_ptr<Platform::Engine> Engine;
+        std::shared_ptr<Utils::App::AppGlobalServicesStartup> AppGlobalServicesStartup;
+        std::shared_ptr<Utils::Analytics::IAnalyticsService> AnalyticsService;
+        std::shared_ptr<Utils::Configs::RemoteConfigsService> RemoteConfigsService;
+        std::shared_ptr<Utils::Persistence::PersistenceStartup> PersistenceStartup;
+        std::shared_ptr<Products::ICommonProductStorage> CommonProductStorage;
+        std::shared_ptr<Analytics::AnalyticsStartup> AnalyticsStartup;
+        std::shared_ptr<Settings::IConfigsService> ConfigsService;
+        // Handed to the kept event system; null leaves it its own.
+        std::shared_ptr<Platform::IPointerDevice> Pointer;
+    };
+
+    // Throws ArgumentNull for a missing collaborator (the pointer may be null).
+    ProjectStartup(Collaborators collaborators, Platform::Handle<Platform::GameObject> eventSystem);
     ~ProjectStartup() override;
     ProjectStartup(const ProjectStartup&) = delete;
     ProjectStartup& operator=(const ProjectStartup&) = delete;
 
     static std::shared_ptr<ProjectStartup> Create(Platform::Resolver& resolver);
 
-    // Runs the app-global services, then starts the sequence without waiting for it.
+    // Runs the app-global services, reports "app_start", then starts the
+    // sequence without waiting for it.
     void Initialize() override;
     // Cancels the sequence if it still runs.
     void Dispose() override;
@@ -55,11 +74,10 @@ private:
     Platform::Task<> SetProgressAsync(float value, Platform::CancellationToken token);
     Platform::Task<> LoadGameplaySceneAsync(std::string sceneName, Platform::CancellationToken token);
     void KeepEventSystem();
+    std::optional<int> BalanceVersion() const;
 
-    std::shared_ptr<Platform::Engine> _engine;
-    std::shared_ptr<Utils::App::AppGlobalServicesStartup> _appGlobalServicesStartup;
+    Collaborators _c;
     Platform::Handle<Platform::GameObject> _eventSystem;
-    std::shared_ptr<Utils::Configs::RemoteConfigsService> _remoteConfigsService;
     Platform::ReactiveProperty<float> _progressValueProp{0.0f};
     Platform::CancellationTokenSource _disposeTokenSource;
 };

@@ -1,7 +1,8 @@
 // The project start-up sequence in a real engine with the real project
-// installer: progress steps a frame apart, the "Configs.json" failure that
-// ends it at 0.3, the gameplay scene loaded additively and the start-up
-// scene unloaded, and the progress view it drives.
+// installers: progress steps a frame apart, "app_start" before them, the
+// save file, the wallet and the trackers brought up in turn, the
+// "Configs.json" failure that ends it at 0.3, the gameplay scene loaded
+// additively and the start-up scene unloaded, and the progress view it drives.
 #include <cmath>
 #include <memory>
 #include <functional>
@@ -12,17 +13,26 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/app/FrameLoopGameClock.hpp"
-#include "foundation/app/IGameClock.hpp"
 #include "foundation/app/ManualWallClock.hpp"
 #include "foundation/configs/RemoteConfigInstaller.hpp"
+#include "foundation/persistence/PersistenceData.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/di/Container.hpp"
 #include "platform/io/FileRequestScriptedReader.hpp"
-#include "platform/prefs/MemoryPrefsStore.hpp"
+#include "platform/io/FileSystem.hpp"
+#include "platform/text/Guid.hpp"
 #include "platform/scene_io/ContainerSceneHooks.hpp"
 #include "platform/scene_io/SceneContextComponent.hpp"
+#include "platform/services/IAnalyticsSdk.hpp"
+#include "platform/ui/EventSystem.hpp"
+#include "platform/ui/IPointerDevice.hpp"
+#include "shell/persistence/PersistenceInstaller.hpp"
+#include "shell/persistence/ProductPersistentComponent.hpp"
+#include "shell/products/CommonProductsData.hpp"
+#include "shell/products/ICommonProductStorage.hpp"
+#include "shell/products/ProductsInstaller.hpp"
+#include "shell/startup/ProjectContext.hpp"
 #include "shell/startup/ProjectInstaller.hpp"
 #include "shell/startup/ProjectStartup.hpp"
 #include "shell/startup/ProjectStartupInstaller.hpp"
@@ -42,9 +52,41 @@ struct Seen {
     int Frame;
 };
 
+// Notes each reported event with the frame it came in.
+class FrameNotingAnalyticsSdk : public IAnalyticsSdk {
+public:
+    explicit FrameNotingAnalyticsSdk(Engine& engine) : _engine(engine) {}
+    void Report(std::string_view name, const AnalyticsDictionary&) override {
+        Events.push_back({std::string(name), static_cast<int>(_engine.GetTime().FrameCount())});
+    }
+    void Flush() override {}
+
+    struct Event {
+        std::string Name;
+        int Frame;
+    };
+    std::vector<Event> Events;
+
+    int Count(std::string_view name) const {
+        int count = 0;
+        for (const auto& event : Events) count += event.Name == name ? 1 : 0;
+        return count;
+    }
+
+private:
+    Engine& _engine;
+};
+
 class ProjectStartupTest : public ::testing::Test {
 protected:
     Engine TheEngine;
+    std::filesystem::path DataDir = std::filesystem::temp_directory_path() /
+                                    ("dockmere-startup-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                     "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::shared_ptr<FrameNotingAnalyticsSdk> Sdk = std::make_shared<FrameNotingAnalyticsSdk>(TheEngine);
+    std::shared_ptr<Brackwell::Dockmere::Products::ProductPersistenceId> Money =
+        Brackwell::Dockmere::Products::ProductPersistenceId::Create("Money", Guid::Parse("3b0908e7-85f3-4530-ae16-c89772ae7684"));
+    std::shared_ptr<Container> Project;
     std::shared_ptr<FileRequestScriptedReader> Reader = std::make_shared<FileRequestScriptedReader>();
     std::shared_ptr<ContainerSceneHooks> Hooks;
     std::vector<Seen> Progress;
@@ -57,6 +99,7 @@ protected:
             context.AddComponent<SceneContextComponent>();
             auto& installer = context.AddComponent<ProjectStartupInstaller>();
             GameObject& eventSystem = scene.CreateObject("EventSystem");
+            eventSystem.AddComponent<EventSystem>();
             GameObject& bar = scene.CreateObject("StartupProgress");
             auto& view = bar.AddComponent<StartupProgressView>();
             view.SetWidgets(scene.CreateObject("Fill", &bar), scene.CreateObject("Label", &bar), "{0:P0}");
@@ -68,16 +111,49 @@ protected:
             scene.CreateObject("Harbour");
         });
 
+        std::filesystem::remove_all(DataDir);
+        auto files = std::make_shared<FileSystem>(FileSystemSettings{DataDir, Streaming});
+        ProjectContextSettings settings;
+        settings.WallClock = std::make_shared<App::ManualWallClock>();
+        settings.AnalyticsSdk = Sdk;
         auto project = Container::CreateRoot();
-        project->Bind<Engine>().ToSelf().FromInstance(std::shared_ptr<Engine>(std::shared_ptr<void>{}, &TheEngine));
-        project->Bind<MemoryPrefsStore>().To<IPrefsStore>().AsSingle();
-        project->Bind<App::ManualWallClock>().To<App::IWallClock>().AsSingle();
-        project->Bind<App::FrameLoopGameClock>().To<App::IGameClock>().AsSingle();
-        ProjectInstaller().InstallBindings(*project);
+        ProjectContext::InstallPlatform(*project, TheEngine, files, settings);
+        ProjectInstaller(Money).InstallBindings(*project);
+        Brackwell::Dockmere::Persistence::PersistenceInstaller(
+            Brackwell::Utils::Persistence::PersistenceData("Save.json", "Brackwell.Dockmere.Persistence"), files)
+            .InstallBindings(*project);
         Brackwell::Utils::Configs::RemoteConfigInstaller(Streaming, Reader).InstallBindings(*project);
+        Brackwell::Dockmere::Products::ProductsInstaller(
+            std::make_shared<Brackwell::Dockmere::Products::CommonProductsData>(
+                std::vector<Brackwell::Dockmere::Products::CommonProductData>{{Money, 100}}))
+            .InstallBindings(*project);
         project->Build();
+        Project = project;
         Hooks = std::make_shared<ContainerSceneHooks>(project);
         TheEngine.SetSceneHooks(Hooks);
+    }
+
+    void TearDown() override {
+        TheEngine.SetSceneHooks(nullptr);
+        Hooks.reset();
+        Project.reset();
+        std::filesystem::remove_all(DataDir);
+    }
+
+    // The wallet's amount of money; none before the wallet's Init.
+    std::optional<int> MoneyAmount() const {
+        std::shared_ptr<Brackwell::Dockmere::Persistence::ProductPersistentComponent> amount;
+        if (!Project->Resolve<Brackwell::Dockmere::Products::ICommonProductStorage>()->TryGet(*Money, amount)) {
+            return std::nullopt;
+        }
+        return amount->Value();
+    }
+
+    int FrameOf(float value) const {
+        for (const Seen& seen : Progress) {
+            if (std::fabs(seen.Value - value) < 1e-6f) return seen.Frame;
+        }
+        return -1;
     }
 
     void Start() {
@@ -148,6 +224,35 @@ TEST_F(ProjectStartupTest, StepsThroughEveryProgressValueAFrameApartThenSwapsThe
     EXPECT_EQ(capture.Count(LogLevel::Error), 0);
 }
 
+TEST_F(ProjectStartupTest, ReportsAppStartOnceBeforeTheStepsAndBringsUpTheWalletOnTheWay) {
+    Reader->SucceedAfter(Streaming / "Configs.json", 2, R"({"Timestamp": "t"})");
+    Start();
+    EXPECT_EQ(Sdk->Count("app_start"), 1);
+    ASSERT_FALSE(Sdk->Events.empty());
+    EXPECT_EQ(Sdk->Events.front().Name, "app_start") << "nothing is reported before the launch";
+    EXPECT_FALSE(MoneyAmount().has_value()) << "the wallet waits for the save file";
+
+    RunUntil([this] { return FrameOf(0.6f) >= 0; });
+    EXPECT_LT(Sdk->Events.front().Frame, FrameOf(0.1f));
+    EXPECT_FALSE(MoneyAmount().has_value()) << "the wallet starts after the save file is read, at 0.6";
+    RunUntil([this] { return FrameOf(0.7f) >= 0; });
+    EXPECT_EQ(MoneyAmount(), 100) << "a first launch starts the currency at its initial amount";
+
+    RunUntil([this] { return TheEngine.FindScene("Startup") == nullptr; });
+    TheEngine.RunFrames(5, Dt);
+    EXPECT_EQ(Sdk->Count("app_start"), 1) << "once per launch";
+}
+
+TEST_F(ProjectStartupTest, TheKeptEventSystemReadsTheGamesPointer) {
+    Reader->Hang(Streaming / "Configs.json");
+    Start();
+    TheEngine.RunFrames(3, Dt);
+    GameObject* kept = TheEngine.KeptBucket().FindRoot("EventSystem");
+    ASSERT_NE(kept, nullptr);
+    ASSERT_NE(kept->GetComponent<EventSystem>(), nullptr);
+    EXPECT_EQ(kept->GetComponent<EventSystem>()->Pointer(), Project->Resolve<IPointerDevice>());
+}
+
 TEST_F(ProjectStartupTest, TheViewShowsEachValueOnItsBarAndLabel) {
     Reader->Hang(Streaming / "Configs.json");
     Start();
@@ -172,6 +277,8 @@ TEST_F(ProjectStartupTest, AnUnreadableConfigsFileEndsTheSequenceAtPointThreeWit
     EXPECT_NE(TheEngine.FindScene("Startup"), nullptr) << "the start-up scene stays on screen";
     EXPECT_EQ(capture.Count(LogLevel::Error), 1);
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "no such file"));
+    EXPECT_FALSE(MoneyAmount().has_value()) << "neither the save file nor the wallet is brought up";
+    EXPECT_FALSE(std::filesystem::exists(DataDir / "Save.json"));
 }
 
 TEST_F(ProjectStartupTest, UnloadingTheStartUpSceneMidwayEndsTheSequenceSilently) {

@@ -2,13 +2,16 @@
 // window, headless, or offscreen for a screenshot.
 #include <chrono>
 #include <cstdio>
+#include <memory>
 
 #include "app/AppOptions.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/services/DebugOptions.hpp"
 
 #ifdef DOCKMERE_HAS_FRONTEND
 #include "app/FrontEndRunner.hpp"
 #include "app/PlaceholderHarbourScene.hpp"
+#include "frontend/DebugPanelView.hpp"
 #endif
 
 namespace {
@@ -40,6 +43,8 @@ int main(int argc, char** argv) {
     int code = 0;
     {
         Engine engine;
+        // Until the project scope binds it, the app owns the panel's model.
+        auto debugOptions = std::make_shared<Brackwell::Platform::DebugOptions>();
         if (!engine.StartupSceneName().empty()) engine.LoadStartupScene();
         if (options.Mode == Brackwell::App::RunMode::Headless) {
             code = RunHeadless(engine, options);
@@ -47,6 +52,7 @@ int main(int argc, char** argv) {
 #ifdef DOCKMERE_HAS_FRONTEND
             Brackwell::App::PlaceholderHarbourScene::AddIfEmpty(engine);
             Brackwell::App::FrontEndRunner runner(engine, options);
+            runner.SetDebugPanel(std::make_shared<Brackwell::Frontend::DebugPanelView>(debugOptions));
             code = options.Mode == Brackwell::App::RunMode::Screenshot ? runner.RunScreenshot()
                                                                        : runner.RunWindowed();
 #else

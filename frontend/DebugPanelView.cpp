@@ -11,37 +11,11 @@ namespace Brackwell::Frontend {
 using Platform::DebugButton;
 using Platform::DebugIntField;
 using Platform::DebugOptions;
-using Platform::DebugOptionsContainer;
 using Platform::ErrorGuard;
 
 namespace {
 
 constexpr const char* GuardTag = "DebugPanel";
-
-void DrawField(const DebugIntField& field) {
-    int value = 0;
-    if (!ErrorGuard::Run(GuardTag, [&] { value = field.Get(); })) {
-        ImGui::TextDisabled("%s: unavailable", field.Name.c_str());
-        return;
-    }
-    if (ImGui::InputInt(field.Name.c_str(), &value)) {
-        auto set = field.Set;
-        ErrorGuard::Run(GuardTag, [&] { set(value); });
-    }
-}
-
-void DrawButton(const DebugButton& button) {
-    if (ImGui::Button(button.Name.c_str())) {
-        // A copy: the callback may remove its own container from the model.
-        auto callback = button.Callback;
-        ErrorGuard::Run(GuardTag, [&] { callback(); });
-    }
-}
-
-void DrawContainer(const DebugOptionsContainer& container) {
-    for (const DebugIntField& field : container.Fields) DrawField(field);
-    for (const DebugButton& button : container.Buttons) DrawButton(button);
-}
 
 } // namespace
 
@@ -53,6 +27,28 @@ void DebugPanelView::OnInput(const InputFrame& input) {
     for (Key key : input.KeysPressed) {
         if (key == ToggleKey) SetVisible(!_visible);
     }
+}
+
+void DebugPanelView::DrawField(const DebugIntField& field) {
+    int value = 0;
+    if (!ErrorGuard::Run(GuardTag, [&] { value = field.Get(); })) {
+        ImGui::TextDisabled("%s: unavailable", field.Name.c_str());
+        return;
+    }
+    if (ImGui::InputInt(field.Name.c_str(), &value)) {
+        _pending.push_back([set = field.Set, value] { set(value); });
+    }
+}
+
+void DebugPanelView::DrawButton(const DebugButton& button) {
+    if (ImGui::Button(button.Name.c_str())) _pending.push_back(button.Callback);
+}
+
+void DebugPanelView::ApplyPending() {
+    // Moved out first: a callback may lead to another Draw or ApplyPending.
+    auto pending = std::move(_pending);
+    _pending.clear();
+    for (auto& action : pending) ErrorGuard::Run(GuardTag, action);
 }
 
 void DebugPanelView::SetVisible(bool visible) { _visible = visible && _options->Available(); }
@@ -67,8 +63,8 @@ void DebugPanelView::Draw() {
     ImGui::SetNextWindowPos(ImVec2(10.0f, 10.0f), ImGuiCond_FirstUseEver);
     bool open = true;
     if (ImGui::Begin(WindowTitle, &open, ImGuiWindowFlags_AlwaysAutoResize)) {
-        // A snapshot keeps every container alive while its buttons run, even
-        // one that removes itself or registers others.
+        // A snapshot, so a getter that registers or removes options cannot
+        // pull the list from under the loop.
         const auto categories = _options->Categories();
         if (categories.empty()) ImGui::TextDisabled("No options registered");
         for (const DebugOptions::Category& category : categories) {
@@ -77,7 +73,8 @@ void DebugPanelView::Draw() {
                 for (const auto& container : category.Containers) {
                     // Two containers may use the same option names.
                     ImGui::PushID(container.get());
-                    DrawContainer(*container);
+                    for (const DebugIntField& field : container->Fields) DrawField(field);
+                    for (const DebugButton& button : container->Buttons) DrawButton(button);
                     ImGui::PopID();
                 }
             }

@@ -3,7 +3,9 @@
 // shows and hides it; a build without the panel never shows it.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "frontend/InputFrame.hpp"
 #include "platform/services/DebugOptions.hpp"
@@ -25,13 +27,22 @@ public:
     bool IsVisible() const { return _visible; }
 
     // Inside an ImGui frame (between ImGuiLayer::BeginFrame and EndFrame);
-    // throws InvalidOperation outside one. Edits and presses reach the model's
-    // callbacks during the call; one that throws is logged and the panel
-    // carries on. Closing the window hides the panel.
+    // throws InvalidOperation outside one. Edits and presses are collected,
+    // not run: drawing happens in the engine's render phase, and game code
+    // should see them like any other input, before the next frame's update.
+    // Closing the window hides the panel.
     void Draw();
+    // Runs the edits and presses collected by Draw, in the order they were
+    // made. One that throws is logged and the rest still run.
+    void ApplyPending();
+    bool HasPending() const { return !_pending.empty(); }
 
 private:
+    void DrawField(const Platform::DebugIntField& field);
+    void DrawButton(const Platform::DebugButton& button);
+
     std::shared_ptr<Platform::DebugOptions> _options;
+    std::vector<std::function<void()>> _pending;
     bool _visible = false;
 };
 

@@ -9,6 +9,7 @@
 #include <SDL2/SDL.h>
 #include <dlfcn.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include "frontend/DebugPanelView.hpp"
 #include "frontend/ImGuiLayer.hpp"
@@ -162,6 +163,102 @@ TEST_F(DebugPanelViewTest, DrawingOutsideAnImGuiFrameIsReported) {
     DebugPanelView view(_options);
     EXPECT_THROW(view.Draw(), Platform::InvalidOperation);
     EXPECT_THROW(DebugPanelView(nullptr), Platform::ArgumentNull);
+}
+
+// A bare ImGui context with no window or GL behind it, so the test moves the
+// mouse itself and clicks what the panel drew.
+class HeadlessPanel : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(ImGui::GetCurrentContext(), nullptr);
+        ImGui::CreateContext();
+        ImGuiIO& io = ImGui::GetIO();
+        io.IniFilename = nullptr;
+        io.DisplaySize = ImVec2(640, 480);
+        io.DeltaTime = 1.0f / 30.0f;
+        unsigned char* pixels = nullptr;
+        int w = 0, h = 0;
+        io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+    }
+    void TearDown() override { ImGui::DestroyContext(); }
+
+    void Frame(DebugPanelView& view, ImVec2 mouse, bool down) {
+        ImGuiIO& io = ImGui::GetIO();
+        io.MousePos = mouse;
+        io.MouseDown[0] = down;
+        ImGui::NewFrame();
+        view.Draw();
+        ImGui::Render();
+    }
+
+    // Press and release over the point, then a frame with the button up.
+    void Click(DebugPanelView& view, ImVec2 at) {
+        Frame(view, at, true);
+        Frame(view, at, false);
+    }
+
+    // The middle of the first row under the first category's header, for a
+    // panel of one category.
+    static ImVec2 FirstRow() {
+        ImGuiWindow* window = ImGui::FindWindowByName(DebugPanelView::WindowTitle);
+        EXPECT_NE(window, nullptr);
+        if (window == nullptr) return {};
+        const ImGuiStyle& style = ImGui::GetStyle();
+        const float row = ImGui::GetFontSize() + style.FramePadding.y * 2.0f;
+        return ImVec2(window->Pos.x + style.WindowPadding.x + 4.0f,
+                      window->Pos.y + window->TitleBarHeight() + style.WindowPadding.y + row +
+                          style.ItemSpacing.y + row / 2.0f);
+    }
+};
+
+TEST_F(HeadlessPanel, ButtonPressRunsItsCallbackOnlyWhenApplied) {
+    auto options = std::make_shared<DebugOptions>(true);
+    std::vector<std::string> presses;
+    auto rate = std::make_shared<DebugOptionsContainer>();
+    std::weak_ptr<DebugOptionsContainer> weakRate = rate;
+    rate->Category = "Rate App";
+    rate->Buttons.push_back({"RequestRateApp", [&] {
+                                 presses.push_back("rate");
+                                 // Leaving the panel from its own press is fine.
+                                 options->Remove(weakRate.lock());
+                             }});
+    options->Register(rate);
+    DebugPanelView view(options);
+    view.SetVisible(true);
+    // Two frames to lay the auto-sized window out.
+    Frame(view, ImVec2(-1, -1), false);
+    Frame(view, ImVec2(-1, -1), false);
+
+    const ImVec2 button = FirstRow();
+    Frame(view, button, false);
+    ASSERT_NE(ImGui::GetCurrentContext()->HoveredId, 0u) << "nothing under the first row";
+    Click(view, button);
+    EXPECT_TRUE(presses.empty()) << "a press waits for the game's next frame";
+    ASSERT_TRUE(view.HasPending());
+
+    rate.reset(); // the panel's reference is the last one
+    view.ApplyPending();
+    EXPECT_EQ(presses, std::vector<std::string>{"rate"});
+    EXPECT_TRUE(options->Categories().empty());
+    view.ApplyPending();
+    EXPECT_EQ(presses.size(), 1u) << "a press runs once";
+}
+
+TEST_F(HeadlessPanel, ClosingTheWindowHidesThePanel) {
+    auto options = std::make_shared<DebugOptions>(true);
+    DebugPanelView view(options);
+    view.SetVisible(true);
+    Frame(view, ImVec2(-1, -1), false);
+    Frame(view, ImVec2(-1, -1), false);
+    ImGuiWindow* window = ImGui::FindWindowByName(DebugPanelView::WindowTitle);
+    ASSERT_NE(window, nullptr);
+    // The close cross sits at the right end of the title bar.
+    const float bar = window->TitleBarHeight();
+    const ImVec2 cross(window->Pos.x + window->Size.x - bar / 2.0f, window->Pos.y + bar / 2.0f);
+    Click(view, cross);
+    EXPECT_FALSE(view.IsVisible());
+    view.OnInput(Pressing({Key::F1}));
+    EXPECT_TRUE(view.IsVisible()) << "F1 brings it back";
 }
 
 } // namespace

@@ -1,0 +1,36 @@
+#include "foundation/extensions/FpsCounter.hpp"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "platform/core/FrameLoop.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/scene_io/ComponentRegistry.hpp"
+#include "platform/ui/Text.hpp"
+
+namespace Brackwell::Utils {
+
+DOCKMERE_COMPONENT(FpsCounter, "FpsCounter");
+
+void FpsCounter::ReadFields(Platform::FieldReader& reader) {
+    reader.Field("_hudRefreshRate", HudRefreshRate, Platform::FieldRule::AtLeast(0));
+}
+
+void FpsCounter::Update() {
+    const auto* loop = Platform::FrameLoop::Current();
+    if (loop == nullptr) return;
+    const float dt = loop->GetTime().UnscaledDeltaTime();
+    _sinceRefresh += dt;
+    if (_sinceRefresh < HudRefreshRate) return;
+    _sinceRefresh = 0;
+    // A frame of zero length (the first one, or a paused clock) has no rate to show.
+    if (!(dt > 0)) return;
+    auto* text = GetGameObject().GetComponent<Platform::Text>();
+    if (text == nullptr) return;
+    const double fps = std::floor(1.0 / dt);
+    const int shown = fps >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(fps);
+    text->SetText(std::to_string(shown));
+}
+
+} // namespace Brackwell::Utils

@@ -1,0 +1,18 @@
+// How many of a departure area's tutorial flights have passed.
+#pragma once
+
+#include "shell/persistence/ReactiveValuePersistentComponent.hpp"
+#include "foundation/persistence/IShouldSerialize.hpp"
+#include "shell/persistence/JsonPersistentComponentKind.hpp"
+
+namespace Brackwell::Dockmere::Persistence {
+
+class DepartureAreaPrependingConditionsPassedPersistentComponent : public ReactiveValuePersistentComponent<int>, public ::Brackwell::Utils::Persistence::IShouldSerialize {
+public:
+    // Left out of the file while nothing is counted.
+    bool ShouldSerialize() const override { return Value() != 0; }
+};
+
+inline const JsonPersistentComponentKind<DepartureAreaPrependingConditionsPassedPersistentComponent> DepartureAreaPrependingConditionsPassedPersistentComponentKind{DockmereComponentName("DepartureAreaPrependingConditionsPassedPersistentComponent")};
+
+} // namespace Brackwell::Dockmere::Persistence

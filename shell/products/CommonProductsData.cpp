@@ -1,0 +1,23 @@
+#include "shell/products/CommonProductsData.hpp"
+
+#include "platform/core/Exceptions.hpp"
+#include "platform/scene_io/FieldReader.hpp"
+
+namespace Brackwell::Dockmere::Products {
+
+DOCKMERE_RECORD(Platform::DataAsset, CommonProductsData, "CommonProductsData");
+
+CommonProductsData::CommonProductsData(std::vector<CommonProductData> products) : _products(std::move(products)) {
+    for (const auto& product : _products)
+        if (!product.Id()) throw Platform::ArgumentNull("products: a currency without an id");
+}
+
+const CommonProductData* CommonProductsData::Get(const ProductPersistenceId& id) const {
+    for (const auto& product : _products)
+        if (id.Equals(product.Id().get())) return &product;
+    return nullptr;
+}
+
+void CommonProductsData::ReadFields(Platform::FieldReader& reader) { reader.Field("_products", _products); }
+
+} // namespace Brackwell::Dockmere::Products

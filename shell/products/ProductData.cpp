@@ -1,0 +1,11 @@
+#include "shell/products/ProductData.hpp"
+
+#include "platform/scene_io/FieldReader.hpp"
+
+namespace Brackwell::Dockmere::Products {
+
+void ProductData::ReadFields(Platform::FieldReader& reader) {
+    reader.Required("_id", _id).Field("_readableName", _readableName);
+}
+
+} // namespace Brackwell::Dockmere::Products

@@ -1,0 +1,28 @@
+// One stackable good: its id and the name the product-unlocked screen shows.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "shell/settings/ProductPersistenceId.hpp"
+
+namespace Brackwell::Platform {
+class FieldReader;
+}
+
+namespace Brackwell::Dockmere::Products {
+
+class ProductData {
+public:
+    const std::shared_ptr<const ProductPersistenceId>& Id() const { return _id; }
+    const std::string& ReadableName() const { return _readableName; }
+
+    // The id is required.
+    void ReadFields(Platform::FieldReader& reader);
+
+private:
+    std::shared_ptr<const ProductPersistenceId> _id;
+    std::string _readableName;
+};
+
+} // namespace Brackwell::Dockmere::Products

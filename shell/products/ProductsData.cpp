@@ -1,0 +1,18 @@
+#include "shell/products/ProductsData.hpp"
+
+#include "platform/core/Exceptions.hpp"
+#include "platform/scene_io/FieldReader.hpp"
+
+namespace Brackwell::Dockmere::Products {
+
+DOCKMERE_RECORD(Platform::DataAsset, ProductsData, "ProductsData");
+
+const ProductData& ProductsData::Get(const ProductPersistenceId& id) const {
+    for (const auto& product : _products)
+        if (id.Equals(product.Id().get())) return product;
+    throw Platform::ArgumentOutOfRange("persistenceId", id.ToString(), "Not found");
+}
+
+void ProductsData::ReadFields(Platform::FieldReader& reader) { reader.Field("_products", _products); }
+
+} // namespace Brackwell::Dockmere::Products

@@ -1,0 +1,24 @@
+// The stackable goods the game knows.
+#pragma once
+
+#include <vector>
+
+#include "platform/scene_io/DataAsset.hpp"
+#include "shell/products/ProductData.hpp"
+
+namespace Brackwell::Dockmere::Products {
+
+class ProductsData : public Platform::DataAsset {
+public:
+    // The first entry with the id (GUID equality); ArgumentOutOfRange
+    // ("persistenceId", the id, "Not found") when none has it.
+    const ProductData& Get(const ProductPersistenceId& id) const;
+    const std::vector<ProductData>& GetAll() const { return _products; }
+
+    void ReadFields(Platform::FieldReader& reader);
+
+private:
+    std::vector<ProductData> _products;
+};
+
+} // namespace Brackwell::Dockmere::Products

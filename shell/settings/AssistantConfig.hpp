@@ -1,0 +1,15 @@
+// An assistant kind: a character config with nothing of its own.
+#pragma once
+
+#include "shell/settings/CharacterConfig.hpp"
+
+namespace Brackwell::Dockmere::Configs {
+
+class AssistantConfig : public CharacterConfig {
+public:
+    AssistantConfig() = default;
+
+    void ReadFields(Platform::FieldReader& reader);
+};
+
+} // namespace Brackwell::Dockmere::Configs

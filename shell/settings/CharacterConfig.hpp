@@ -1,0 +1,21 @@
+// A character kind's hand-over pace: how often it takes and gives one item.
+#pragma once
+
+#include "shell/settings/ConfigBase.hpp"
+
+namespace Brackwell::Dockmere::Configs {
+
+class CharacterConfig : public ConfigBase {
+public:
+    CharacterConfig() = default;
+    float ReceiveProductInterval() const { return _receiveProductInterval; }
+    float SendProductInterval() const { return _sendProductInterval; }
+
+    void ReadFields(Platform::FieldReader& reader);
+
+private:
+    float _receiveProductInterval = 0;
+    float _sendProductInterval = 0;
+};
+
+} // namespace Brackwell::Dockmere::Configs

@@ -1,0 +1,19 @@
+// A passenger kind: a character config with its walking speed.
+#pragma once
+
+#include "shell/settings/CharacterConfig.hpp"
+
+namespace Brackwell::Dockmere::Configs {
+
+class CustomerConfig : public CharacterConfig {
+public:
+    CustomerConfig() = default;
+    float Speed() const { return _speed; }
+
+    void ReadFields(Platform::FieldReader& reader);
+
+private:
+    float _speed = 0;
+};
+
+} // namespace Brackwell::Dockmere::Configs

@@ -1,0 +1,30 @@
+// An unlocker that opens once the listed departure areas ask for a product.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "shell/settings/ConfigBase.hpp"
+#include "shell/settings/LevelObjectPersistenceId.hpp"
+#include "shell/settings/ProductPersistenceId.hpp"
+
+namespace Brackwell::Dockmere::Configs {
+
+class DepartureAreaProductConditionUnlockerConfig : public ConfigBase {
+public:
+    DepartureAreaProductConditionUnlockerConfig() = default;
+
+    const std::shared_ptr<const Products::ProductPersistenceId>& ProductPersistenceId() const { return _productPersistenceId; }
+    const std::vector<std::shared_ptr<const Level::LevelObjectPersistenceId>>& DepartureAreaPersistenceIds() const {
+        return _departureAreaPersistenceIds;
+    }
+
+    // The product and every listed area are required.
+    void ReadFields(Platform::FieldReader& reader);
+
+private:
+    std::shared_ptr<const Products::ProductPersistenceId> _productPersistenceId;
+    std::vector<std::shared_ptr<const Level::LevelObjectPersistenceId>> _departureAreaPersistenceIds;
+};
+
+} // namespace Brackwell::Dockmere::Configs

@@ -1,7 +1,5 @@
 // Kills a process while it saves in a loop, again and again, and checks that
 // the save file always loads as one whole version.
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <random>
@@ -11,6 +9,7 @@
 
 #include "TestComponents.hpp"
 #include "platform/core/Log.hpp"
+#include "support/KillAtRandom.hpp"
 
 using namespace Brackwell::Utils::Persistence;
 using namespace TestKinds;
@@ -75,33 +74,17 @@ TEST(SaveFileCrash, AKilledSaveAlwaysLeavesAWholeFile) {
     const auto& referenceObjects = reference->GetAll();
 
     std::mt19937 random(2024);
-    std::uniform_int_distribution<int> pauseMicros(0, 6000);
     long lastSeq = 0;
     for (int round = 0; round < 200; ++round) {
-        int pipeFds[2];
-        ASSERT_EQ(::pipe(pipeFds), 0);
         const long confirmed = lastSeq + 1;
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(pipeFds[0]);
-            try {
+        const auto outcome = Brackwell::Testing::RunAndKillAtRandom(
+            [&](int readyFd) {
                 Brackwell::Platform::LogCapture quiet;
-                SaveForever(rig, confirmed, pipeFds[1]);
-            } catch (...) {
-                ::_exit(3);
-            }
-        }
-        ::close(pipeFds[1]);
-        char ready = 0;
-        const bool started = ::read(pipeFds[0], &ready, 1) == 1;
-        ::close(pipeFds[0]);
-        ::usleep(static_cast<useconds_t>(pauseMicros(random)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(started) << "round " << round << ": the saver failed before its first save";
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round << ": saver stopped by itself";
+                SaveForever(rig, confirmed, readyFd);
+            },
+            random, 6000);
+        ASSERT_TRUE(outcome.Started) << "round " << round << ": the saver failed before its first save";
+        ASSERT_TRUE(outcome.KilledBySignal) << "round " << round << ": saver stopped by itself";
 
         Brackwell::Platform::LogCapture log;
         auto storage = rig.Make();

@@ -1,7 +1,5 @@
 // Kills a process in the middle of atomic writes, again and again, and checks
 // that the file always holds one whole version.
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <random>
@@ -12,6 +10,7 @@
 
 #include "platform/io/FileSystem.hpp"
 #include "platform/io/TempFolderFixture.hpp"
+#include "support/KillAtRandom.hpp"
 
 using namespace Brackwell::Platform;
 
@@ -42,33 +41,14 @@ TEST(AtomicWriteCrash, KilledWriterAlwaysLeavesOneWholeVersion) {
     files.WriteAllTextAtomic(path, Version(0));
 
     std::mt19937 random(12345);
-    std::uniform_int_distribution<int> pauseMicros(0, 4000);
     long lastSeq = 0;
     for (int round = 0; round < 200; ++round) {
-        int pipeFds[2];
-        ASSERT_EQ(::pipe(pipeFds), 0);
         const long confirmed = lastSeq + 1;
-        pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(pipeFds[0]);
-            try {
-                WriteForever(files, path, confirmed, pipeFds[1]);
-            } catch (...) {
-                ::_exit(3);
-            }
-        }
-        ::close(pipeFds[1]);
-        // Wait until version `confirmed` is in place, then kill at a random moment of later writes.
-        char ready = 0;
-        const bool started = ::read(pipeFds[0], &ready, 1) == 1;
-        ::close(pipeFds[0]);
-        ::usleep(static_cast<useconds_t>(pauseMicros(random)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(started) << "round " << round << ": the writer failed before its first write";
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round << ": writer stopped by itself";
+        // The child signals once version `confirmed` is in place; it is killed at a random moment of later writes.
+        const auto outcome = Brackwell::Testing::RunAndKillAtRandom(
+            [&](int readyFd) { WriteForever(files, path, confirmed, readyFd); }, random, 4000);
+        ASSERT_TRUE(outcome.Started) << "round " << round << ": the writer failed before its first write";
+        ASSERT_TRUE(outcome.KilledBySignal) << "round " << round << ": writer stopped by itself";
 
         ASSERT_TRUE(files.Exists(path)) << "round " << round;
         const std::string text = files.ReadAllText(path);

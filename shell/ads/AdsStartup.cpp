@@ -1,0 +1,14 @@
+#include "shell/ads/AdsStartup.hpp"
+
+#include "platform/core/Exceptions.hpp"
+
+namespace Brackwell::Dockmere::Ads {
+
+AdsStartup::AdsStartup(std::shared_ptr<AdNetworkRewardedVideoService> rewardedVideoService)
+    : _rewardedVideoService(std::move(rewardedVideoService)) {
+    if (!_rewardedVideoService) throw Platform::ArgumentNull("rewardedVideoService");
+}
+
+void AdsStartup::Init() { _rewardedVideoService->Run(); }
+
+} // namespace Brackwell::Dockmere::Ads

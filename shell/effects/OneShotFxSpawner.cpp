@@ -1,0 +1,34 @@
+#include "shell/effects/OneShotFxSpawner.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "platform/core/Engine.hpp"
+#include "platform/core/Exceptions.hpp"
+#include "platform/scene_io/ComponentRegistry.hpp"
+#include "platform/scene_io/FieldReader.hpp"
+
+namespace Brackwell::Brinewisp::Vfx {
+
+DOCKMERE_COMPONENT(OneShotFxSpawner, "OneShotFxSpawner");
+
+void OneShotFxSpawner::ReadFields(Platform::FieldReader& reader) {
+    reader.Field("Template", _template, Platform::FieldRule::Required())
+        .Field("FxRoot", _fxRoot)
+        .Field("Lifetime", _lifetime, Platform::FieldRule::AtLeast(0));
+}
+
+void OneShotFxSpawner::SetLifetime(float seconds) {
+    if (!std::isfinite(seconds) || seconds < 0) {
+        throw Platform::ArgumentOutOfRange("seconds", std::to_string(seconds), "A lifetime is finite and not negative");
+    }
+    _lifetime = seconds;
+}
+
+void OneShotFxSpawner::Play() {
+    Platform::GameObject* root = IsExplicitFxRootNotSet(_fxRoot) ? &GetGameObject() : _fxRoot.Get();
+    Platform::GameObject& instance = _template.Instantiate(root);
+    Platform::Destroy(instance, _lifetime);
+}
+
+} // namespace Brackwell::Brinewisp::Vfx

@@ -1,0 +1,26 @@
+#include "shell/effects/Vfx.hpp"
+
+#include "platform/scene_io/ComponentRegistry.hpp"
+#include "platform/scene_io/FieldReader.hpp"
+
+namespace Brackwell::Brinewisp::Vfx {
+
+DOCKMERE_COMPONENT(Vfx, "Vfx");
+
+void Vfx::ReadFields(Platform::FieldReader& reader) {
+    reader.Field("Root", _root, Platform::FieldRule::Required())
+        .Field("Duration", _duration, Platform::FieldRule::AtLeast(0));
+}
+
+void Vfx::Play() {
+    if (Platform::ParticleSystem* root = _root.Get()) {
+        root->Stop();
+        root->Play();
+    }
+}
+
+void Vfx::Stop() {
+    if (Platform::ParticleSystem* root = _root.Get()) root->Stop();
+}
+
+} // namespace Brackwell::Brinewisp::Vfx

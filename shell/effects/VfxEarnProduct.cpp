@@ -1,0 +1,123 @@
+#include "shell/effects/VfxEarnProduct.hpp"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/core/Exceptions.hpp"
+#include "platform/particles/Particle.hpp"
+#include "platform/scene_io/ComponentRegistry.hpp"
+#include "platform/scene_io/FieldReader.hpp"
+#include "platform/tween/Easing.hpp"
+
+namespace Brackwell::Brinewisp::Vfx {
+
+DOCKMERE_COMPONENT(VfxEarnProduct, "VfxEarnProduct");
+
+namespace {
+
+// One key of an ease curve in content: {"Time", "Value", "InTangent", "OutTangent"}.
+struct CurveKeyRecord {
+    Platform::CurveKey Key;
+    void ReadFields(Platform::FieldReader& reader) {
+        reader.Field("Time", Key.Time)
+            .Field("Value", Key.Value)
+            .Field("InTangent", Key.InTangent)
+            .Field("OutTangent", Key.OutTangent);
+    }
+};
+
+void ReadCurve(Platform::FieldReader& reader, const char* field, Platform::EaseCurve& curve) {
+    if (!reader.Has(field)) {
+        reader.Skip(field);
+        return;
+    }
+    std::vector<CurveKeyRecord> records;
+    reader.Field(field, records);
+    if (records.empty()) reader.Fail(reader.FieldPath(field), "needs at least one key");
+    std::vector<Platform::CurveKey> keys;
+    for (const auto& r : records) keys.push_back(r.Key);
+    curve = Platform::EaseCurve(std::move(keys));
+}
+
+float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+
+} // namespace
+
+VfxEarnProduct::VfxEarnProduct(const VfxEarnProduct& other)
+    : ComponentBase(other),
+      _particleSystem(other._particleSystem),
+      _xzEase(other._xzEase),
+      _yEase(other._yEase),
+      _remainingLifetimeThreshold(other._remainingLifetimeThreshold),
+      _attractionTarget(other._attractionTarget) {}
+
+void VfxEarnProduct::ReadFields(Platform::FieldReader& reader) {
+    reader.Field("ParticleSystem", _particleSystem, Platform::FieldRule::Required())
+        .Field("RemainingLifetimeThreshold", _remainingLifetimeThreshold, Platform::FieldRule::Above(0))
+        .Field("AttractionTarget", _attractionTarget);
+    ReadCurve(reader, "XzEase", _xzEase);
+    ReadCurve(reader, "YEase", _yEase);
+}
+
+void VfxEarnProduct::RemapHandles(Platform::CloneContext& context) {
+    context.RemapInPlace(_particleSystem);
+    context.RemapInPlace(_attractionTarget);
+}
+
+void VfxEarnProduct::SetEases(Platform::EaseCurve xzEase, Platform::EaseCurve yEase) {
+    _xzEase = std::move(xzEase);
+    _yEase = std::move(yEase);
+}
+
+void VfxEarnProduct::SetRemainingLifetimeThreshold(float seconds) {
+    if (!std::isfinite(seconds) || !(seconds > 0)) {
+        throw Platform::ArgumentOutOfRange("seconds", std::to_string(seconds), "The threshold must be above 0");
+    }
+    _remainingLifetimeThreshold = seconds;
+}
+
+void VfxEarnProduct::SetAttractionTarget(Platform::Transform& target) {
+    _attractionTarget = Platform::Handle<Platform::GameObject>(target.GetGameObject());
+}
+
+void VfxEarnProduct::Emit(int particlesAmount) {
+    if (Platform::ParticleSystem* system = _particleSystem.Get()) system->Emit(particlesAmount);
+}
+
+void VfxEarnProduct::Update() {
+    Platform::ParticleSystem* system = _particleSystem.Get();
+    if (!system || _isStopped || !system->IsStopped()) return;
+    _isStopped = true;
+    _stopSubject.OnNext();
+}
+
+void VfxEarnProduct::LateUpdate() {
+    Platform::ParticleSystem* system = _particleSystem.Get();
+    Platform::GameObject* target = _attractionTarget.Get();
+    if (!system || !target || system->ParticleCount() == 0) return;
+
+    std::vector<Platform::Particle> particles(static_cast<std::size_t>(system->ParticleCount()));
+    const int count = system->GetParticles(particles);
+
+    Platform::Vector3 goal = target->GetTransform().Position();
+    switch (system->Space()) {
+    case Platform::SimulationSpace::Local: goal = system->GetTransform().InverseTransformPoint(goal); break;
+    case Platform::SimulationSpace::World: break;
+    default: throw Platform::InvalidOperation("The earn-product effect cannot attract particles in a custom space");
+    }
+
+    for (int i = 0; i < count; ++i) {
+        Platform::Particle& p = particles[static_cast<std::size_t>(i)];
+        // The threshold is kept above 0; a particle with no life left counts as arrived.
+        const float t = 1.0f - Platform::Math::Clamp01(p.RemainingLifetime / _remainingLifetimeThreshold);
+        const float ex = Platform::Easing::Evaluate(_xzEase, t, 1.0f);
+        const float ey = Platform::Easing::Evaluate(_yEase, t, 1.0f);
+        p.Position.x = Lerp(p.Position.x, goal.x, ex);
+        p.Position.z = Lerp(p.Position.z, goal.z, ex);
+        p.Position.y = Lerp(p.Position.y, goal.y, ey);
+    }
+    system->SetParticles(particles, count);
+}
+
+} // namespace Brackwell::Brinewisp::Vfx

@@ -1,0 +1,26 @@
+#include "shell/effects/VfxInstaller.hpp"
+
+#include "platform/di/Container.hpp"
+#include "platform/scene_io/ComponentRegistry.hpp"
+#include "platform/scene_io/FieldReader.hpp"
+#include "shell/effects/VfxService.hpp"
+
+namespace Brackwell::Brinewisp::Vfx {
+
+DOCKMERE_COMPONENT(VfxInstaller, "VfxInstaller");
+
+void VfxInstaller::ReadFields(Platform::FieldReader& reader) {
+    reader.Field("Playlist", _playlist, Platform::FieldRule::Required())
+        .Field("Pool", _pool, Platform::FieldRule::Required());
+}
+
+void VfxInstaller::InstallBindings(Platform::Container& container) {
+    container.Bind<VfxService>()
+        .ToSelfAnd<VfxServiceBase, Platform::IDisposable>()
+        .FromFactory([playlist = _playlist, pool = _pool](Platform::Resolver&) {
+            return std::make_shared<VfxService>(playlist, pool);
+        })
+        .AsSingle();
+}
+
+} // namespace Brackwell::Brinewisp::Vfx

@@ -1,0 +1,22 @@
+// The effects the game plays by name (content fields "UpgradeBoatPuff",
+// "PlayerStackAddItemPuff").
+#pragma once
+
+#include "platform/core/ComponentBase.hpp"
+#include "shell/effects/VfxId.hpp"
+
+namespace Brackwell::Platform {
+class FieldReader;
+}
+
+namespace Brackwell::Brinewisp::Vfx {
+
+class VfxPlaylist : public Platform::ComponentBase<VfxPlaylist> {
+public:
+    void ReadFields(Platform::FieldReader& reader);
+
+    VfxIdRef UpgradeBoatPuff;
+    VfxIdRef PlayerStackAddItemPuff;
+};
+
+} // namespace Brackwell::Brinewisp::Vfx

@@ -1,0 +1,9 @@
+#include "shell/effects/VfxPool.hpp"
+
+#include "platform/scene_io/ComponentRegistry.hpp"
+
+namespace Brackwell::Brinewisp::Vfx {
+
+DOCKMERE_COMPONENT(VfxPool, "VfxPool");
+
+} // namespace Brackwell::Brinewisp::Vfx

@@ -1,0 +1,67 @@
+// Brings the app up behind the start-up scene's progress bar: the app-global
+// services, then one step per frame through "Configs.json", the save file,
+// the wallet and the trackers, then the gameplay scene loaded additively and
+// the start-up scene unloaded. Lives in the start-up scene's container.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "foundation/app/AppGlobalServicesStartup.hpp"
+#include "foundation/configs/RemoteConfigsService.hpp"
+#include "platform/core/CancellationToken.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Handle.hpp"
+#include "platform/di/IDisposable.hpp"
+#include "platform/di/IInitializable.hpp"
+#include "platform/di/Resolver.hpp"
+#include "platform/rx/ReactiveProperty.hpp"
+#include "platform/rx/ReadOnlyReactiveProperty.hpp"
+#include "platform/tasks/Task.hpp"
+
+namespace Brackwell::Dockmere::Startup {
+
+class ProjectStartup : public Platform::IInitializable, public Platform::IDisposable {
+public:
+    static constexpr const char* GameplaySceneName = "Gameplay";
+    static constexpr const char* BalanceVersionSceneNameFormat = "{0}_{1}";
+    static constexpr int TargetFrameRate = 30;
+
+    ProjectStartup(std::shared_ptr<Platform::Engine> engine,
+                   std::shared_ptr<Utils::App::AppGlobalServicesStartup> appGlobalServicesStartup,
+                   Platform::Handle<Platform::GameObject> eventSystem,
+                   std::shared_ptr<Utils::Configs::RemoteConfigsService> remoteConfigsService);
+    ~ProjectStartup() override;
+    ProjectStartup(const ProjectStartup&) = delete;
+    ProjectStartup& operator=(const ProjectStartup&) = delete;
+
+    static std::shared_ptr<ProjectStartup> Create(Platform::Resolver& resolver);
+
+    // Runs the app-global services, then starts the sequence without waiting for it.
+    void Initialize() override;
+    // Cancels the sequence if it still runs.
+    void Dispose() override;
+
+    // 0 to 1.
+    Platform::ReadOnlyReactiveProperty<float> ProgressValueProp() const { return _progressValueProp.AsReadOnly(); }
+
+    // "Gameplay", or "Gameplay_<n>" for a balance version n above 0.
+    static std::string ChooseGameplaySceneName(std::optional<int> balanceVersion);
+
+private:
+    Platform::Task<> RunStartupSequenceAsync(Platform::CancellationToken token);
+    Platform::Task<> SetProgressAsync(float value, Platform::CancellationToken token);
+    Platform::Task<> LoadGameplaySceneAsync(std::string sceneName, Platform::CancellationToken token);
+    void KeepEventSystem();
+
+    std::shared_ptr<Platform::Engine> _engine;
+    std::shared_ptr<Utils::App::AppGlobalServicesStartup> _appGlobalServicesStartup;
+    Platform::Handle<Platform::GameObject> _eventSystem;
+    std::shared_ptr<Utils::Configs::RemoteConfigsService> _remoteConfigsService;
+    Platform::ReactiveProperty<float> _progressValueProp{0.0f};
+    Platform::CancellationTokenSource _disposeTokenSource;
+};
+
+} // namespace Brackwell::Dockmere::Startup

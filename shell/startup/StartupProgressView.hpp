@@ -1,0 +1,49 @@
+// The start-up scene's progress bar: a filled image and a label showing the
+// progress through a format set on the scene (such as "{0:P0}").
+#pragma once
+
+#include <string>
+
+#include "platform/core/ComponentBase.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Handle.hpp"
+#include "platform/scene_io/FieldReader.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Text.hpp"
+
+namespace Brackwell::Dockmere::Startup {
+
+class StartupProgressView : public Platform::ComponentBase<StartupProgressView> {
+public:
+    static constexpr const char* DefaultProgressLabelFormat = "{0:P0}";
+
+    // The widgets live on the referenced objects; an object without its
+    // widget gets one, so a scene can lay out the bar with plain objects.
+    void Awake() override;
+    void RemapHandles(Platform::CloneContext& context) override;
+    // Fails the load for a label format that cannot format one number.
+    void ReadFields(Platform::FieldReader& reader);
+
+    // For views built in code; takes effect at the next SetProgress.
+    void SetWidgets(Platform::Handle<Platform::GameObject> fillImage, Platform::Handle<Platform::GameObject> progressLabel,
+                    std::string progressLabelFormat);
+
+    void SetProgress(float value);
+
+    // The last value shown (0 before the first).
+    float Progress() const { return _progress; }
+    Platform::Image* FillImage() const { return _fillImage.Get(); }
+    Platform::Text* ProgressLabel() const { return _progressLabel.Get(); }
+
+private:
+    void FindWidgets();
+
+    Platform::Handle<Platform::GameObject> _fillImageObject;
+    Platform::Handle<Platform::GameObject> _progressLabelObject;
+    std::string _progressLabelFormat = DefaultProgressLabelFormat;
+    Platform::Handle<Platform::Image> _fillImage;
+    Platform::Handle<Platform::Text> _progressLabel;
+    float _progress = 0;
+};
+
+} // namespace Brackwell::Dockmere::Startup

@@ -1,0 +1,33 @@
+// The heads-up display's settings button.
+#pragma once
+
+#include "platform/core/ComponentBase.hpp"
+#include "platform/core/Handle.hpp"
+#include "platform/rx/Observable.hpp"
+#include "platform/rx/Unit.hpp"
+#include "platform/ui/Button.hpp"
+
+namespace Brackwell::Platform {
+class CloneContext;
+class FieldReader;
+} // namespace Brackwell::Platform
+
+namespace Brackwell::Dockmere::Ui {
+
+class SettingsButtonView : public Platform::ComponentBase<SettingsButtonView> {
+public:
+    SettingsButtonView() = default;
+    explicit SettingsButtonView(Platform::Handle<Platform::Button> button) : _button(std::move(button)) {}
+
+    void SetActive(bool active);
+    // Every click, also those that open nothing; empty without a button.
+    Platform::Observable<Platform::Unit> OnClickAsObservable() const;
+
+    void ReadFields(Platform::FieldReader& reader);
+    void RemapHandles(Platform::CloneContext& context) override;
+
+private:
+    Platform::Handle<Platform::Button> _button;
+};
+
+} // namespace Brackwell::Dockmere::Ui

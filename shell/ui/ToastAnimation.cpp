@@ -1,0 +1,45 @@
+#include "shell/ui/ToastAnimation.hpp"
+
+#include "platform/animation/AnimationEventRegistry.hpp"
+#include "platform/core/CloneContext.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/scene_io/ComponentRegistry.hpp"
+#include "platform/scene_io/FieldReader.hpp"
+
+namespace Brackwell::Dockmere::Ui {
+
+DOCKMERE_COMPONENT(ToastAnimation, "ToastAnimation");
+
+ToastAnimation::ToastAnimation(const ToastAnimation& other)
+    : Platform::ComponentBase<ToastAnimation>(other),
+      Platform::IAnimationEventReceiver(other),
+      _animator(other._animator) {}
+
+void ToastAnimation::Awake() { GetGameObject().SetActive(false); }
+
+void ToastAnimation::OnEnable() {
+    // Puts the animator in its resting pose before the first frame draws it.
+    if (auto* animator = _animator.Get(); animator && animator->Controller()) animator->Tick(0);
+}
+
+void ToastAnimation::OnDestroy() { _shownSubject.OnCompleted(); }
+
+void ToastAnimation::RegisterAnimationEvents(Platform::AnimationEventRegistry& registry) {
+    registry.On("Animator_Internal_OnShown", [this] { Animator_Internal_OnShown(); });
+}
+
+void ToastAnimation::Show() {
+    GetGameObject().SetActive(true);
+    if (auto* animator = _animator.Get(); animator && animator->Controller()) animator->SetTrigger(ShowTrigger);
+}
+
+void ToastAnimation::Animator_Internal_OnShown() {
+    GetGameObject().SetActive(false);
+    _shownSubject.OnNext(Platform::Unit{});
+}
+
+void ToastAnimation::ReadFields(Platform::FieldReader& reader) { reader.Field("Animator", _animator); }
+
+void ToastAnimation::RemapHandles(Platform::CloneContext& context) { context.RemapInPlace(_animator); }
+
+} // namespace Brackwell::Dockmere::Ui

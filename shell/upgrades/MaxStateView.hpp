@@ -1,0 +1,31 @@
+// The maximum-reached look of an upgrade row: one of two roots is active.
+#pragma once
+
+#include "platform/core/ComponentBase.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Handle.hpp"
+
+namespace Brackwell::Platform {
+class CloneContext;
+class FieldReader;
+} // namespace Brackwell::Platform
+
+namespace Brackwell::Dockmere::Upgrades {
+
+class MaxStateView : public Platform::ComponentBase<MaxStateView> {
+public:
+    MaxStateView() = default;
+    MaxStateView(Platform::Handle<Platform::GameObject> maximizedRoot, Platform::Handle<Platform::GameObject> notMaximizedRoot)
+        : _maximizedRoot(std::move(maximizedRoot)), _notMaximizedRoot(std::move(notMaximizedRoot)) {}
+
+    void SetMaximized(bool isMaximized);
+
+    void ReadFields(Platform::FieldReader& reader);
+    void RemapHandles(Platform::CloneContext& context) override;
+
+private:
+    Platform::Handle<Platform::GameObject> _maximizedRoot;
+    Platform::Handle<Platform::GameObject> _notMaximizedRoot;
+};
+
+} // namespace Brackwell::Dockmere::Upgrades

@@ -1,0 +1,59 @@
+// The money buy button of an upgrade row: the next level's price on every
+// amount label and an available or not-available look. The look is only
+// shown; the button clicks either way.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/ComponentBase.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Handle.hpp"
+#include "platform/rx/Observable.hpp"
+#include "platform/rx/Unit.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Text.hpp"
+
+namespace Brackwell::Platform {
+class CloneContext;
+class FieldReader;
+} // namespace Brackwell::Platform
+
+namespace Brackwell::Dockmere::Upgrades {
+
+class UpgradeButton : public Platform::ComponentBase<UpgradeButton> {
+public:
+    static constexpr const char* DefaultAmountLabelFormat = "{0:ACR}";
+
+    UpgradeButton() = default;
+
+    void SetAvailable(bool isAvailable);
+    // Every label shows the format applied to the amount ("ACR" included).
+    void SetAmount(int amount);
+    // Clicks of the buy button; an empty stream that completes at once when
+    // the row has no button.
+    Platform::Observable<Platform::Unit> OnClickAsObservable() const;
+
+    void SetButton(Platform::Handle<Platform::Button> button) { _button = std::move(button); }
+    void SetRoots(Platform::Handle<Platform::GameObject> availableRoot,
+                  Platform::Handle<Platform::GameObject> notAvailableRoot);
+    void SetAmountLabels(std::vector<Platform::Handle<Platform::Text>> labels) { _amountLabels = std::move(labels); }
+    // Throws FormatError for a format the composite formatter refuses.
+    void SetAmountLabelFormat(std::string format);
+    const std::string& AmountLabelFormat() const { return _amountLabelFormat; }
+
+    void ReadFields(Platform::FieldReader& reader);
+    void RemapHandles(Platform::CloneContext& context) override;
+
+protected:
+    UpgradeButton(const UpgradeButton&) = default;
+
+private:
+    Platform::Handle<Platform::Button> _button;
+    Platform::Handle<Platform::GameObject> _availableRoot;
+    Platform::Handle<Platform::GameObject> _notAvailableRoot;
+    std::vector<Platform::Handle<Platform::Text>> _amountLabels;
+    std::string _amountLabelFormat = DefaultAmountLabelFormat;
+};
+
+} // namespace Brackwell::Dockmere::Upgrades

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/core/Engine.hpp"
+#include "platform/core/Exceptions.hpp"
+#include "platform/particles/Particle.hpp"
+#include "platform/particles/ParticleSystem.hpp"
+#include "platform/scene_io/TemplateRef.hpp"
+#include "platform/tasks/Task.hpp"
+#include "platform/tween/EaseCurve.hpp"
+#include "shell/effects/OneShotFxSpawner.hpp"
+#include "shell/effects/OneShotFxSpawnerExtension.hpp"
+#include "shell/effects/VfxEarnProduct.hpp"
+
+using namespace Brackwell::Platform;
+using namespace Brackwell::Brinewisp::Vfx;
+
+namespace {
+
+constexpr double Frame = 1.0 / 32;
+
+class SceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine.RegisterScene("Harbour", [](Scene&) {});
+        ASSERT_TRUE(engine.LoadStartupScene().IsDone());
+    }
+    Engine engine;
+};
+
+// A burst whose particles are placed by hand, drawn toward a target at
+// (10, 20, 30) with a threshold of 1 s and linear eases.
+class EarnProductTest : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        GameObject& burst = engine.CreateObject("MoneyBurst");
+        system = &burst.AddComponent<ParticleSystem>();
+        // Bursts are emitted by hand; added to an active object it has already started playing.
+        system->SetPlayOnAwake(false);
+        system->Stop(ParticleStopBehaviour::StopEmittingAndClear);
+        system->SetSpace(SimulationSpace::World);
+        effect = &burst.AddComponent<VfxEarnProduct>();
+        effect->SetParticleSystem(*system);
+        effect->SetRemainingLifetimeThreshold(1.0f);
+        target = &engine.CreateObject("MoneyAnchor");
+        target->GetTransform().SetPosition({10, 20, 30});
+        effect->SetAttractionTarget(target->GetTransform());
+    }
+
+    // One particle at the origin with the given remaining lifetime, after one attraction pass.
+    Vector3 AttractOnce(float remainingLifetime) {
+        Particle p;
+        p.RemainingLifetime = remainingLifetime;
+        p.StartLifetime = 2;
+        system->SetParticles({p}, 1);
+        effect->LateUpdate();
+        std::vector<Particle> out;
+        system->GetParticles(out);
+        return out.at(0).Position;
+    }
+
+    ParticleSystem* system = nullptr;
+    VfxEarnProduct* effect = nullptr;
+    GameObject* target = nullptr;
+};
+
+TEST_F(EarnProductTest, ParticlesAreDrawnHarderAsTheirLifeRunsOut) {
+    struct Case {
+        float Remaining;
+        Vector3 Expected;
+    };
+    const Case cases[] = {
+        {1.5f, {0, 0, 0}},   // above the threshold: left alone
+        {1.0f, {0, 0, 0}},   // at the threshold: left alone
+        {0.5f, {5, 10, 15}}, // half the threshold left: halfway
+        {0.0f, {10, 20, 30}}, // no life left: on the target
+    };
+    for (const Case& c : cases) {
+        const Vector3 p = AttractOnce(c.Remaining);
+        EXPECT_NEAR(p.x, c.Expected.x, 1e-4) << "remaining " << c.Remaining;
+        EXPECT_NEAR(p.y, c.Expected.y, 1e-4) << "remaining " << c.Remaining;
+        EXPECT_NEAR(p.z, c.Expected.z, 1e-4) << "remaining " << c.Remaining;
+    }
+}
+
+TEST_F(EarnProductTest, HorizontalAndVerticalEasesShapeThePathSeparately) {
+    // Height moves at once; the horizontal plane not until the end.
+    effect->SetEases(EaseCurve({{0, 0, 0, 0}, {0.99f, 0, 0, 0}, {1, 1, 0, 0}}), EaseCurve({{0, 1, 0, 0}}));
+    const Vector3 p = AttractOnce(0.5f);
+    EXPECT_NEAR(p.x, 0, 1e-4);
+    EXPECT_NEAR(p.z, 0, 1e-4);
+    EXPECT_NEAR(p.y, 20, 1e-4);
+}
+
+TEST_F(EarnProductTest, ALocalSpaceSystemDeliversToTheTargetsWorldPositionWhileItMoves) {
+    system->SetSpace(SimulationSpace::Local);
+    system->GetTransform().SetPosition({4, 0, 0});
+    system->GetTransform().SetRotation(Math::Euler(0, 90, 0));
+    const Vector3 local = AttractOnce(0.0f);
+    EXPECT_LT(glm::distance(system->GetTransform().TransformPoint(local), Vector3(10, 20, 30)), 1e-3);
+
+    system->GetTransform().SetPosition({-7, 3, 2});
+    const Vector3 moved = AttractOnce(0.0f);
+    EXPECT_LT(glm::distance(system->GetTransform().TransformPoint(moved), Vector3(10, 20, 30)), 1e-3);
+}
+
+TEST_F(EarnProductTest, ACustomSimulationSpaceIsRefused) {
+    system->SetSpace(SimulationSpace::Custom);
+    Particle p;
+    system->SetParticles({p}, 1);
+    EXPECT_THROW(effect->LateUpdate(), InvalidOperation);
+}
+
+TEST_F(EarnProductTest, AThresholdThatIsNotAboveZeroIsRefused) {
+    for (float bad : {0.0f, -1.0f}) EXPECT_THROW(effect->SetRemainingLifetimeThreshold(bad), ArgumentOutOfRange);
+}
+
+TEST_F(EarnProductTest, TheStopStreamFiresOnceEachTimeTheSystemStopsAfterEnabling) {
+    system->SetStartLifetime(0.1f);
+    system->SetStartSpeed(0);
+    int stops = 0;
+    Disposable subscription = effect->OnStopAsObservable().Subscribe([&](const Unit&) { ++stops; });
+
+    effect->Emit(3);
+    engine.RunFor(0.05, Frame);
+    EXPECT_EQ(stops, 0) << "particles are still alive";
+    engine.RunFor(0.2, Frame);
+    EXPECT_EQ(stops, 1);
+    engine.RunFor(0.2, Frame);
+    EXPECT_EQ(stops, 1) << "a stopped system fires once, not every frame";
+
+    effect->GetGameObject().SetActive(false);
+    effect->GetGameObject().SetActive(true);
+    effect->Emit(2);
+    engine.RunFor(0.3, Frame);
+    EXPECT_EQ(stops, 2) << "re-enabling arms the stream again";
+}
+
+class OneShotFxSpawnerTest : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        GameObject& sparks = engine.CreateTemplate("Sparks");
+        owner = &engine.CreateObject("Forge");
+        spawner = &owner->AddComponent<OneShotFxSpawner>();
+        spawner->SetTemplate(TemplateRef("Sparks", sparks));
+        spawner->SetLifetime(0.5f);
+    }
+    GameObject* owner = nullptr;
+    OneShotFxSpawner* spawner = nullptr;
+};
+
+TEST_F(OneShotFxSpawnerTest, EachPlayMakesACopyUnderTheRootThatDestroysItselfAfterItsLifetime) {
+    GameObject& root = engine.CreateObject("FxRoot");
+    for (GameObject* explicitRoot : {static_cast<GameObject*>(nullptr), &root}) {
+        SCOPED_TRACE(explicitRoot ? "explicit root" : "no root set");
+        spawner->SetFxRoot(explicitRoot);
+        GameObject& expectedParent = explicitRoot ? root : *owner;
+        spawner->Play();
+        spawner->Play();
+        ASSERT_EQ(expectedParent.ChildCount(), 2u);
+        engine.RunFor(0.4, Frame);
+        EXPECT_EQ(expectedParent.ChildCount(), 2u);
+        engine.RunFor(0.2, Frame);
+        EXPECT_EQ(expectedParent.ChildCount(), 0u);
+    }
+}
+
+TEST_F(OneShotFxSpawnerTest, PlayAsyncWaitsTheLifetimeAndCancellingLeavesTheInstanceToDieOnTime) {
+    Task<> full = OneShotFxSpawnerExtension::PlayAsync(*spawner, {});
+    engine.RunFor(0.4, Frame);
+    EXPECT_FALSE(full.IsCompleted());
+    engine.RunFor(0.2, Frame);
+    EXPECT_TRUE(full.IsCompletedSuccessfully());
+
+    CancellationTokenSource cts;
+    Task<> cut = OneShotFxSpawnerExtension::PlayAsync(*spawner, cts.Token());
+    cts.Cancel();
+    EXPECT_TRUE(cut.IsCanceled());
+    EXPECT_EQ(owner->ChildCount(), 1u);
+    engine.RunFor(0.6, Frame);
+    EXPECT_EQ(owner->ChildCount(), 0u);
+}
+
+TEST_F(OneShotFxSpawnerTest, ANegativeLifetimeIsRefusedAndZeroIsGoneAtTheEndOfTheFrame) {
+    EXPECT_THROW(spawner->SetLifetime(-1), ArgumentOutOfRange);
+    spawner->SetLifetime(0);
+    spawner->Play();
+    engine.Step(Frame);
+    EXPECT_EQ(owner->ChildCount(), 0u);
+}
+
+} // namespace

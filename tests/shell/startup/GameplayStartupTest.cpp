@@ -1,0 +1,122 @@
+// The gameplay start-up's call order, pinned with recording stand-ins, and
+// what a failing call leaves undone.
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Log.hpp"
+#include "platform/di/Container.hpp"
+#include "platform/tasks/Task.hpp"
+#include "shell/startup/GameplayStartup.hpp"
+
+namespace {
+
+using namespace Brackwell::Platform;
+using Brackwell::Dockmere::Startup::BasicGameplayStartup;
+
+struct CallLog {
+    std::vector<std::string> Calls;
+    std::string FailAt;
+    void Record(const std::string& call) {
+        Calls.push_back(call);
+        if (call == FailAt) throw std::runtime_error(call + " broke");
+    }
+};
+
+struct RecordingSoundId {
+    std::string Name;
+};
+struct RecordingPlaylist {
+    std::shared_ptr<RecordingSoundId> Level = std::make_shared<RecordingSoundId>(RecordingSoundId{"LevelMusic"});
+};
+
+struct RecordingSoundService {
+    explicit RecordingSoundService(std::shared_ptr<CallLog> log) : Log(std::move(log)) {}
+    void Init() { Log->Record("Sound.Init"); }
+    void Run() { Log->Record("Sound.Run"); }
+    const RecordingPlaylist& Playlist() const { return Music; }
+    void RequestSoundPlay(const RecordingSoundId& id) { Log->Record("Sound.Play " + id.Name); }
+    std::shared_ptr<CallLog> Log;
+    RecordingPlaylist Music;
+};
+
+struct RecordingVibrationService {
+    explicit RecordingVibrationService(std::shared_ptr<CallLog> log) : Log(std::move(log)) {}
+    void Init() { Log->Record("Vibration.Init"); }
+    void Run() { Log->Record("Vibration.Run"); }
+    std::shared_ptr<CallLog> Log;
+};
+
+struct RecordingGameplayFlow {
+    explicit RecordingGameplayFlow(std::shared_ptr<CallLog> log) : Log(std::move(log)) {}
+    Task<> RunAsync() {
+        Log->Record("Flow.RunAsync");
+        co_return;
+    }
+    std::shared_ptr<CallLog> Log;
+};
+
+struct RecordingServices {
+    using SoundService = RecordingSoundService;
+    using VibrationService = RecordingVibrationService;
+    using GameplayFlow = RecordingGameplayFlow;
+};
+using RecordingGameplayStartup = BasicGameplayStartup<RecordingServices>;
+
+class GameplayStartupTest : public ::testing::Test {
+protected:
+    std::shared_ptr<CallLog> Log = std::make_shared<CallLog>();
+    std::shared_ptr<RecordingSoundService> Sound = std::make_shared<RecordingSoundService>(Log);
+
+    // Wired as the level installer wires the real one, so the container is
+    // what calls Initialize and reports a failure.
+    void InitializeThroughContainer() {
+        auto container = Container::CreateRoot();
+        container->Bind<RecordingSoundService>().ToSelf().FromInstance(Sound);
+        container->Bind<RecordingVibrationService>().ToSelf().FromInstance(std::make_shared<RecordingVibrationService>(Log));
+        container->Bind<RecordingGameplayFlow>().ToSelf().FromInstance(std::make_shared<RecordingGameplayFlow>(Log));
+        container->Bind<RecordingGameplayStartup>().ToSelfAnd<IInitializable>().AsSingle();
+        container->Build();
+        container->InitializeAll();
+        container->Dispose();
+    }
+};
+
+const std::vector<std::string> FullOrder = {
+    "Sound.Init", "Vibration.Init", "Sound.Run", "Sound.Play LevelMusic", "Vibration.Run", "Flow.RunAsync",
+};
+
+TEST_F(GameplayStartupTest, InitialisesEveryServiceBeforeRunningAnyAndStartsTheFlowLast) {
+    LogCapture capture;
+    InitializeThroughContainer();
+    EXPECT_EQ(Log->Calls, FullOrder);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 0);
+}
+
+TEST_F(GameplayStartupTest, AFailingCallLeavesEveryLaterCallUndoneAndIsLogged) {
+    for (std::size_t failing = 0; failing < FullOrder.size(); ++failing) {
+        SCOPED_TRACE("failing at " + FullOrder[failing]);
+        Log->Calls.clear();
+        Log->FailAt = FullOrder[failing];
+        LogCapture capture;
+        InitializeThroughContainer();
+        const std::vector<std::string> expected(FullOrder.begin(), FullOrder.begin() + static_cast<long>(failing) + 1);
+        // A failure of the flow, which runs on its own, is logged by the task library.
+        EXPECT_EQ(Log->Calls, expected);
+        EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, FullOrder[failing] + " broke"));
+    }
+}
+
+TEST_F(GameplayStartupTest, APlaylistWithoutLevelMusicStopsBeforeTheLaterServicesRun) {
+    Sound->Music.Level = nullptr;
+    LogCapture capture;
+    InitializeThroughContainer();
+    EXPECT_EQ(Log->Calls, (std::vector<std::string>{"Sound.Init", "Vibration.Init", "Sound.Run"}));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "no Level sound"));
+}
+
+} // namespace

@@ -8,10 +8,12 @@
 
 #include <SDL2/SDL.h>
 
+#include "app/BrainRenderCamera.hpp"
 #include "frontend/FramePacer.hpp"
 #include "frontend/ImGuiLayer.hpp"
 #include "frontend/Renderer.hpp"
 #include "frontend/Screenshot.hpp"
+#include "frontend/UiCanvasPainter.hpp"
 #include "frontend/Window.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Exceptions.hpp"
@@ -79,7 +81,12 @@ int RunOrReport(const char* what, const std::function<int()>& run) {
 } // namespace
 
 FrontEndRunner::FrontEndRunner(Engine& engine, const AppOptions& options)
-    : _engine(engine), _options(options), _bridge(engine) {}
+    : _engine(engine), _options(options), _bridge(engine) {
+    _bridge.SetCamera(std::make_shared<BrainRenderCamera>(engine));
+    auto canvas = std::make_shared<UiCanvasPainter>(engine);
+    _bridge.SetUiCanvasPainter(
+        [canvas](UiPainter& painter, glm::ivec2 windowSize) { canvas->Paint(painter, windowSize); });
+}
 
 int FrontEndRunner::RunWindowed() {
     std::optional<Display> display;
@@ -115,7 +122,9 @@ int FrontEndRunner::RunWindowed() {
                 _debugPanel->OnInput(input);
                 _debugPanel->ApplyPending();
             }
-            if (_pointerSink) _pointerSink->OnPointerFrame(input.Pointers, display->Ui.WantsPointer());
+            if (_pointerSink) {
+                _pointerSink->OnPointerFrame(input.Pointers, display->Ui.WantsPointer(), display->TheWindow.Size());
+            }
 
             if (display->TheWindow.Paused() || _engine.IsQuitRequested()) {
                 if (!minimised || _engine.IsQuitRequested()) {

@@ -1,6 +1,7 @@
 // Runs the engine with the SDL window: each frame polls the window, passes app
 // events to the engine and pointer states to the pointer sink, steps the
-// engine, and draws the scene and UI canvas in the engine's render phase.
+// engine, and draws the scene (seen through the camera brain) and the UI
+// canvas in the engine's render phase.
 // Also the offscreen screenshot run.
 #pragma once
 

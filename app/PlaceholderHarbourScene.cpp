@@ -36,10 +36,9 @@ bool PlaceholderHarbourScene::AddIfEmpty(Engine& engine) {
     if (engine.StartupSceneName().empty()) {
         engine.RegisterScene(SceneName, &PlaceholderHarbourScene::Build);
         engine.LoadStartupScene();
-    } else if (Scene* active = engine.ActiveScene()) {
-        Build(*active);
     } else {
-        return false;
+        // Kept, so it outlives the start-up scene that the start-up unloads.
+        Build(engine.KeptBucket());
     }
     Log::Info("[App] Nothing to draw yet; showing the placeholder harbour");
     return true;

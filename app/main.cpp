@@ -19,6 +19,7 @@
 #include "app/FrontEndRunner.hpp"
 #include "app/PlaceholderHarbourScene.hpp"
 #include "frontend/DebugPanelView.hpp"
+#include "app/WindowPointerSink.hpp"
 #endif
 
 namespace {
@@ -100,6 +101,10 @@ int main(int argc, char** argv) {
 #ifdef DOCKMERE_HAS_FRONTEND
             Brackwell::App::PlaceholderHarbourScene::AddIfEmpty(engine);
             Brackwell::App::FrontEndRunner runner(engine, options);
+            // The one pointer device of the game. The project container should
+            // bind pointer->Device() as IPointerDevice once it is built here.
+            auto pointer = std::make_shared<Brackwell::App::WindowPointerSink>(engine);
+            runner.SetPointerSink(pointer);
             runner.SetDebugPanel(std::make_shared<Brackwell::Frontend::DebugPanelView>(DebugOptionsOf(*context)));
             code = options.Mode == Brackwell::App::RunMode::Screenshot ? runner.RunScreenshot()
                                                                        : runner.RunWindowed();

@@ -4,6 +4,12 @@
 // exception to that awaiter. Dropping a Task whose coroutine is still
 // suspended never destroys the frame: the coroutine then owns itself, frees
 // itself when it completes and reports an error no one saw.
+//
+// g++ 12 mishandles temporaries in a co_await expression: a lambda with
+// captures (or a braced aggregate) built inside `co_await f(...)` can be
+// destroyed twice or too early. Build the awaitable into a local first:
+//     auto wait = WaitUntil([state] { return state->Done; }, token);
+//     co_await wait;
 #pragma once
 
 #include <coroutine>

@@ -5,9 +5,10 @@
 #include <string>
 
 #include "platform/core/CloneContext.hpp"
-#include "platform/core/Engine.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/scene_io/ComponentRegistry.hpp"
+#include "platform/tween/Tweens.hpp"
 
 namespace Brackwell::Dockmere::Input {
 
@@ -22,14 +23,21 @@ void CheckFadeDuration(float seconds) {
     }
 }
 
-float OutQuad(float t) { return 1 - (1 - t) * (1 - t); }
-
 float HalfShortSide(const RectTransform& rect) {
     Vector2 size = rect.RectSize();
     return std::min(size.x, size.y) / 2;
 }
 
 } // namespace
+
+DOCKMERE_COMPONENT(TouchMotionJoystick, "TouchMotionJoystick");
+
+void TouchMotionJoystick::ReadFields(FieldReader& reader) {
+    reader.Required("_root", _root)
+        .Required("_background", _background)
+        .Required("_stick", _stick)
+        .Field("_fadeDuration", _fadeDuration, FieldRule::AtLeast(0));
+}
 
 void TouchMotionJoystick::SetFadeDuration(float seconds) {
     CheckFadeDuration(seconds);
@@ -60,6 +68,9 @@ void TouchMotionJoystick::Validate() const {
 }
 
 void TouchMotionJoystick::Awake() {
+    if (!_input.IsSet()) {
+        if (auto* input = GetGameObject().GetComponentInParent<TouchMotionInput>()) _input = Handle<TouchMotionInput>(input);
+    }
     if (RectTransform* root = _root.Get()) root->GetGameObject().SetActive(false);
     _shouldHide = true;
     if (RectTransform* background = _background.Get()) {
@@ -81,7 +92,6 @@ void TouchMotionJoystick::Update() {
         _shouldHide = true;
         StartFade();
     }
-    if (_fade.Running) AdvanceFade(GetEngine().GetTime().DeltaTime());
 }
 
 void TouchMotionJoystick::Show(const Vector2& localPoint) {
@@ -101,21 +111,30 @@ void TouchMotionJoystick::Show(const Vector2& localPoint) {
 }
 
 void TouchMotionJoystick::StartFade() {
-    _fade = Fade{};
-    _fade.Running = true;
-    _fade.BackgroundFrom = _backgroundImage ? _backgroundImage->Alpha() : 0;
-    _fade.StickFrom = _stickImage ? _stickImage->Alpha() : 0;
+    KillFade();
+    auto fade = Tweens::MakeSequence();
+    auto fadeOut = [this](const Handle<Image>& image) {
+        return Tweens::Alpha([image] { return image ? image->Alpha() : 0.0f; },
+                             [image](float alpha) { if (Image* i = image.Get()) i->SetAlpha(alpha); }, 0.0f,
+                             _fadeDuration);
+    };
+    fade->Append(fadeOut(_backgroundImage));
+    fade->Join(fadeOut(_stickImage));
+    Handle<RectTransform> root = _root;
+    fade->SetId(static_cast<const void*>(this))
+        .SetLink(GetGameObject())
+        .OnComplete([root] {
+            if (RectTransform* r = root.Get()) r->GetGameObject().SetActive(false);
+        });
+    _fade = std::move(fade);
 }
 
-void TouchMotionJoystick::AdvanceFade(float deltaTime) {
-    _fade.Elapsed += deltaTime;
-    float t = _fadeDuration > 0 ? std::min(_fade.Elapsed / _fadeDuration, 1.0f) : 1.0f;
-    float remaining = 1 - OutQuad(t);
-    if (Image* image = _backgroundImage.Get()) image->SetAlpha(_fade.BackgroundFrom * remaining);
-    if (Image* image = _stickImage.Get()) image->SetAlpha(_fade.StickFrom * remaining);
-    if (t >= 1) {
-        _fade.Running = false;
-        if (RectTransform* root = _root.Get()) root->GetGameObject().SetActive(false);
+void TouchMotionJoystick::KillFade() {
+    // Through the tween itself rather than the runner, so teardown after the
+    // loop has gone needs no running loop.
+    if (_fade) {
+        _fade->Kill();
+        _fade.reset();
     }
 }
 

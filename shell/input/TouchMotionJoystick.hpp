@@ -4,23 +4,32 @@
 // then hides the root. It reads the touch input directly, so it follows the
 // finger even while movement is blocked.
 //
-// The fade is a small per-frame alpha ramp of its own (OutQuad on the scaled
-// frame time, like a default tween) behind StartFade/KillFade/AdvanceFade, so
-// it can move onto the tween library without touching the rest.
+// The fade is one tween sequence (both alpha fades, default ease, on scaled
+// time) identified by the joystick and linked to its object, so it dies with
+// the joystick and a new press kills it by that id.
 #pragma once
+
+#include <memory>
 
 #include "platform/core/ComponentBase.hpp"
 #include "platform/core/Handle.hpp"
 #include "platform/core/Color.hpp"
+#include "platform/tween/Tween.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "shell/input/TouchMotionInput.hpp"
+
+namespace Brackwell::Platform {
+class FieldReader;
+}
 
 namespace Brackwell::Dockmere::Input {
 
 class TouchMotionJoystick : public Platform::ComponentBase<TouchMotionJoystick> {
 public:
-    // The injection method: the touch input this joystick shows.
+    // The injection method: the touch input this joystick shows. Without one
+    // the joystick shows the touch input on its own object or nearest
+    // ancestor, as a joystick placed in its touch area from a scene file does.
     void Constructor(TouchMotionInput& input) { _input = Platform::Handle<TouchMotionInput>(input); }
 
     void SetRoot(Platform::Handle<Platform::RectTransform> root) { _root = std::move(root); }
@@ -35,8 +44,11 @@ public:
     // is valid. Throws ArgumentNull, ArgumentOutOfRange or InvalidOperation.
     void Validate() const;
 
+    // The scene file's fields: _root, _background, _stick and _fadeDuration.
+    void ReadFields(Platform::FieldReader& reader);
+
     float Multiplier() const { return _multiplier; }
-    bool IsFading() const { return _fade.Running; }
+    bool IsFading() const { return _fade && _fade->IsActive(); }
 
     // Hides the root and remembers the images' colours and the stick's reach.
     void Awake() override;
@@ -45,17 +57,9 @@ public:
     void RemapHandles(Platform::CloneContext& context) override;
 
 private:
-    struct Fade {
-        bool Running = false;
-        float Elapsed = 0;
-        float BackgroundFrom = 0;
-        float StickFrom = 0;
-    };
-
     void Show(const Platform::Vector2& localPoint);
     void StartFade();
-    void KillFade() { _fade.Running = false; }
-    void AdvanceFade(float deltaTime);
+    void KillFade();
 
     Platform::Handle<TouchMotionInput> _input;
     Platform::Handle<Platform::RectTransform> _root;
@@ -69,7 +73,7 @@ private:
     Platform::Color _stickColor;
     float _multiplier = 0;
     bool _shouldHide = true;
-    Fade _fade;
+    std::shared_ptr<Platform::Tween> _fade;
 };
 
 } // namespace Brackwell::Dockmere::Input

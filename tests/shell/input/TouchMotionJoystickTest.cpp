@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "InputFixture.hpp"
+#include "platform/tween/TweenRunner.hpp"
 #include "shell/input/TouchMotionJoystick.hpp"
 
 using namespace Brackwell::Dockmere::Input;
@@ -142,4 +143,31 @@ TEST_F(TouchMotionJoystickTest, ValidationNamesTheFieldAtFault) {
     EXPECT_NE(message().find("_stick"), std::string::npos) << "the root has no image: " << message();
     other.SetStick(Handle<RectTransform>(stick));
     EXPECT_NE(message().find("ancestor"), std::string::npos) << "hiding the root would stop it: " << message();
+}
+
+TEST_F(TouchMotionJoystickTest, TheFadeIsATweenKnownByTheJoystickThatDiesWithIt) {
+    pointer->Press(AtCentre());
+    Frame();
+    pointer->Release();
+    Frame();
+    ASSERT_TRUE(joystick->IsFading());
+    EXPECT_TRUE(TweenRunner::Current().IsTweeningId(static_cast<const void*>(joystick)))
+        << "other code can find (and kill) the fade by the joystick";
+    EXPECT_EQ(TweenRunner::Current().KillById(static_cast<const void*>(joystick)), 1) << "one fade, not one per image";
+    EXPECT_FALSE(joystick->IsFading());
+    for (int frame = 0; frame < 20; ++frame) Frame();
+    EXPECT_TRUE(Shown()) << "a killed fade does not hide the root";
+
+    pointer->Press(AtCentre());
+    Frame();
+    pointer->Release();
+    Frame();
+    ASSERT_TRUE(joystick->IsFading());
+    engine.DestroyComponent(*joystick);
+    Frame(); // destruction happens at the end of the frame
+    const float alpha = BackgroundAlpha();
+    EXPECT_EQ(TweenRunner::Current().ActiveCount(), 0u) << "the fade ends with the joystick";
+    for (int frame = 0; frame < 20; ++frame) Frame();
+    EXPECT_EQ(BackgroundAlpha(), alpha) << "nothing fades a destroyed joystick's images";
+    EXPECT_TRUE(Shown());
 }

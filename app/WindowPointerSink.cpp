@@ -1,0 +1,49 @@
+#include "app/WindowPointerSink.hpp"
+
+#include "frontend/InputFrame.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/ui/EventSystem.hpp"
+
+namespace Brackwell::App {
+
+using namespace Brackwell::Platform;
+
+void WindowPointerSink::HandToEventSystem() {
+    EventSystem* events = _engine->FindFirstObjectOfType<EventSystem>();
+    if (events && events->Pointer() != _device) events->SetPointer(_device);
+}
+
+void WindowPointerSink::OnPointerFrame(const std::vector<Frontend::PointerState>& pointers, bool overPanel,
+                                       glm::ivec2 windowSize) {
+    HandToEventSystem();
+    // Last frame's quick tap has been seen pressed; now it lifts.
+    if (_releasePending) {
+        _device->Release();
+        _releasePending = false;
+    }
+    Frontend::InputFrame frame;
+    frame.Pointers = pointers;
+    std::optional<Frontend::PointerState> primary = frame.Primary();
+    if (!primary) {
+        // The mouse left the window or the last touch ended without a report.
+        if (_device->Held()) _device->Release();
+        return;
+    }
+    const Vector2 position(primary->Position.x, static_cast<float>(windowSize.y) - primary->Position.y);
+    const bool wasHeld = _device->Held();
+    if (primary->Held || primary->Pressed) {
+        if (wasHeld) {
+            _device->Move(position);
+        } else if (!overPanel) {
+            _device->Press(position);
+            if (!primary->Held) _releasePending = true;
+        } else {
+            _device->Move(position);
+        }
+    } else {
+        _device->Move(position);
+        if (wasHeld) _device->Release();
+    }
+}
+
+} // namespace Brackwell::App

@@ -1,0 +1,44 @@
+// Feeds the window's primary pointer (the first touch, else the mouse) into
+// the game's one pointer device, which the event system samples each frame.
+// Window pixels from the top left become UI pixels from the bottom left.
+// A tap that goes down and up between two frames is held for one frame, so
+// the event system still sees its press and click; a press that starts over
+// a debug panel is left to the panel.
+//
+// The app creates the device. Device() is the instance the project container
+// should bind as IPointerDevice (TouchMotionInput resolves it from there);
+// every frame the first active EventSystem is handed it if it reads another.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "app/IPointerSink.hpp"
+#include "platform/ui/PointerDevice.hpp"
+
+namespace Brackwell::Platform {
+class Engine;
+}
+
+namespace Brackwell::App {
+
+class WindowPointerSink final : public IPointerSink {
+public:
+    // The engine must outlive the sink.
+    explicit WindowPointerSink(Platform::Engine& engine)
+        : _engine(&engine), _device(std::make_shared<Platform::PointerDevice>()) {}
+
+    const std::shared_ptr<Platform::PointerDevice>& Device() const { return _device; }
+
+    void OnPointerFrame(const std::vector<Frontend::PointerState>& pointers, bool overPanel,
+                        glm::ivec2 windowSize) override;
+
+private:
+    void HandToEventSystem();
+
+    Platform::Engine* _engine;
+    std::shared_ptr<Platform::PointerDevice> _device;
+    bool _releasePending = false;
+};
+
+} // namespace Brackwell::App

@@ -1,0 +1,61 @@
+// Draws the UI canvas over the 3D view: every active overlay canvas of the
+// loaded scenes (in load order) and then the kept bucket, lower sort orders
+// first, each in hierarchy order so later siblings lie above earlier ones.
+// Images are filled rectangles (a fill amount below 1 fills from the left),
+// texts are drawn with their size, colour and alignment; colours are
+// multiplied by every enabled canvas group above them. Each frame the
+// screen-covering canvases are told the window's size first, so layout and
+// pointer hits use the same pixels the picture does.
+//
+// platform/ui measures from the bottom-left corner with y up; the window
+// (and UiPainter) from the top-left with y down. Collect does the flip.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "frontend/UiPainter.hpp"
+
+namespace Brackwell::Platform {
+class Engine;
+class GameObject;
+}
+
+namespace Brackwell::Frontend {
+
+class UiCanvasPainter {
+public:
+    enum class ItemKind { Rect, Text };
+
+    // One thing to draw, in window pixels (top-left origin).
+    struct Item {
+        ItemKind Kind = ItemKind::Rect;
+        glm::vec2 Min{0.0f};
+        glm::vec2 Max{0.0f};
+        glm::vec4 Colour{1.0f};
+        // Rects: the share filled from the left.
+        float Fill = 1;
+        // Texts: the string, its pixel size and where in the rect it sits.
+        std::string Text;
+        float FontSize = 0;
+        TextAlign Horizontal = TextAlign::Centre;
+        TextAlign Vertical = TextAlign::Centre;
+    };
+
+    // The engine must outlive the painter.
+    explicit UiCanvasPainter(Platform::Engine& engine) : _engine(&engine) {}
+
+    // Sizes the canvases to the window, then returns what to draw, bottom first.
+    std::vector<Item> Collect(glm::ivec2 windowSize) const;
+    // Collect, drawn. Matches SceneRenderBridge::UiCanvasPainter.
+    void Paint(UiPainter& painter, glm::ivec2 windowSize) const;
+
+private:
+    void CollectObject(const Platform::GameObject& object, float windowHeight, std::vector<Item>& items) const;
+
+    Platform::Engine* _engine;
+};
+
+} // namespace Brackwell::Frontend

@@ -1,0 +1,27 @@
+#include "shell/ui/BillboardRoot.hpp"
+
+#include "platform/core/CloneContext.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Transform.hpp"
+#include "platform/scene_io/ComponentRegistry.hpp"
+
+namespace Brackwell::Dockmere::UI {
+
+using namespace Brackwell::Platform;
+
+DOCKMERE_COMPONENT(BillboardRoot, "BillboardRoot");
+
+void BillboardRoot::Construct(Transform& targetCameraTransform) {
+    _targetCameraTransform = Handle<GameObject>(targetCameraTransform.GetGameObject());
+    if (IsActiveAndEnabled()) Face();
+}
+
+void BillboardRoot::Face() {
+    if (GameObject* camera = _targetCameraTransform.Get()) {
+        GetGameObject().GetTransform().SetRotation(camera->GetTransform().Rotation());
+    }
+}
+
+void BillboardRoot::RemapHandles(CloneContext& context) { context.RemapInPlace(_targetCameraTransform); }
+
+} // namespace Brackwell::Dockmere::UI

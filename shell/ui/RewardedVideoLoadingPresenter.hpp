@@ -1,0 +1,50 @@
+// Keeps a view's loading look in step with the rewarded-video service: every
+// frame, from Run until disposal, the view is told it is loading exactly while
+// no video is available. A view that is a scene component is held by handle,
+// and the refresh stops by itself once it is destroyed.
+#pragma once
+
+#include <memory>
+
+#include "platform/core/Disposable.hpp"
+#include "platform/core/Handle.hpp"
+#include "shell/ui/IRewardedVideoLoadingView.hpp"
+
+namespace Brackwell::Utils::Ads {
+class IRewardedVideoService;
+}
+
+namespace Brackwell::Dockmere::UI {
+
+class RewardedVideoLoadingPresenter {
+public:
+    // A view that is not a scene object must outlive the presenter's run.
+    // Throws ArgumentNull for a null service.
+    RewardedVideoLoadingPresenter(IRewardedVideoLoadingView& view,
+                                  std::shared_ptr<Utils::Ads::IRewardedVideoService> rewardedVideoService);
+    ~RewardedVideoLoadingPresenter() { Dispose(); }
+    RewardedVideoLoadingPresenter(const RewardedVideoLoadingPresenter&) = delete;
+    RewardedVideoLoadingPresenter& operator=(const RewardedVideoLoadingPresenter&) = delete;
+
+    // Starts the per-frame refresh (the first one runs in this frame's
+    // per-frame streams when called before them). Running again does nothing.
+    void Run();
+    // Stops the refresh; the view keeps the look it last got. Idempotent.
+    void Dispose();
+    bool IsRunning() const { return !_refresh.IsDisposed(); }
+
+    // A running presenter, owned by the returned handle.
+    [[nodiscard]] static Platform::Disposable CreateAndRun(
+        IRewardedVideoLoadingView& view, std::shared_ptr<Utils::Ads::IRewardedVideoService> rewardedVideoService);
+
+private:
+    void Refresh();
+
+    IRewardedVideoLoadingView* _view;
+    // Set when the view is a scene object, so a destroyed view is noticed.
+    Platform::Handle<IRewardedVideoLoadingView> _viewHandle;
+    std::shared_ptr<Utils::Ads::IRewardedVideoService> _rewardedVideoService;
+    Platform::Disposable _refresh;
+};
+
+} // namespace Brackwell::Dockmere::UI

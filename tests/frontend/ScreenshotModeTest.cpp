@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -169,6 +170,38 @@ TEST_F(ScreenshotModeTest, WindowWithAChosenDriverRunsForItsSecondsThenQuits) {
     for (const char* option : {"--window WxH", "--screenshot FILE", "--seconds N", "--headless"}) {
         EXPECT_NE(help.Output.find(option), std::string::npos) << option;
     }
+}
+
+TEST_F(ScreenshotModeTest, TheStartUpScreenShowsItsProgressBarPartlyFilled) {
+    // A few frames in, the start-up is part way: the bar's fill covers its left
+    // end only, over the dark track, under the title, on the start-up backdrop.
+    const fs::path shot = _folder / "startup.png";
+    RunResult run = Dockmere("--screenshot '" + shot.string() + "' --seconds 0.15 --window 1280x720", true);
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    Picture picture = Load(shot);
+    ASSERT_TRUE(picture.Pixels) << "PNG does not decode: " << stbi_failure_reason();
+    auto golden = [](glm::u8vec3 p) { return p.r > 200 && p.g > 150 && p.b < 100; };
+    auto dark = [](glm::u8vec3 p) { return p.r < 40 && p.g < 40 && p.b < 50; };
+    auto backdrop = [](glm::u8vec3 p) { return p.b > p.r + 40 && p.b > 60 && p.b < 140; };
+    struct Probe {
+        glm::ivec2 At;
+        std::function<bool(glm::u8vec3)> Expected;
+        const char* What;
+    } probes[] = {
+        {{350, 420}, golden, "the bar's fill at its left end"},
+        {{900, 420}, dark, "the bar's empty track at its right end"},
+        {{100, 100}, backdrop, "the start-up backdrop"},
+    };
+    for (const auto& probe : probes) {
+        glm::u8vec3 p = picture.At(probe.At.x, probe.At.y);
+        EXPECT_TRUE(probe.Expected(p)) << probe.What << ": " << Describe(p);
+    }
+    int bright = 0;
+    for (int x = 480; x < 800; ++x) {
+        glm::u8vec3 p = picture.At(x, 240);
+        bright += p.r > 200 && p.g > 200 && p.b > 200;
+    }
+    EXPECT_GT(bright, 10) << "the title text is missing";
 }
 
 } // namespace

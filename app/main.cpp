@@ -17,7 +17,6 @@
 
 #ifdef DOCKMERE_HAS_FRONTEND
 #include "app/FrontEndRunner.hpp"
-#include "app/PlaceholderHarbourScene.hpp"
 #include "frontend/DebugPanelView.hpp"
 #include "app/WindowPointerSink.hpp"
 #endif
@@ -99,7 +98,6 @@ int main(int argc, char** argv) {
             std::printf("start-up progress: %s\n", ProgressText(progress).c_str());
         } else {
 #ifdef DOCKMERE_HAS_FRONTEND
-            Brackwell::App::PlaceholderHarbourScene::AddIfEmpty(engine);
             Brackwell::App::FrontEndRunner runner(engine, options);
             // The one pointer device of the game. The project container should
             // bind pointer->Device() as IPointerDevice once it is built here.

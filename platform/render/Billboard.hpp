@@ -8,6 +8,8 @@
 
 namespace Brackwell::Platform {
 
+class FieldReader;
+
 class Billboard : public ComponentBase<Billboard> {
 public:
     Billboard() = default;
@@ -18,6 +20,9 @@ public:
     // Width and height in world units.
     const glm::vec2& Size() const { return _size; }
     void SetSize(const glm::vec2& size) { _size = size; }
+
+    // "Color", "Size" ([width, height], each above 0).
+    void ReadFields(FieldReader& reader);
 
 private:
     glm::vec4 _colour{1.0f, 1.0f, 1.0f, 1.0f};

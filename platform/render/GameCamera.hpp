@@ -7,6 +7,8 @@
 
 namespace Brackwell::Platform {
 
+class FieldReader;
+
 class GameCamera : public ComponentBase<GameCamera> {
 public:
     float VerticalFovDegrees() const { return _verticalFovDegrees; }
@@ -18,6 +20,9 @@ public:
 
     // The object's world pose with this lens.
     RenderView View() const;
+
+    // "VerticalFov" (degrees, 0 to 180 exclusive), "Near" (above 0), "Far" (beyond Near).
+    void ReadFields(FieldReader& reader);
 
 private:
     float _verticalFovDegrees = 60.0f;

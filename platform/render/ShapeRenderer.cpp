@@ -3,8 +3,30 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/Transform.hpp"
+#include "platform/render/RenderColor.hpp"
+#include "platform/scene_io/ComponentRegistry.hpp"
+#include "platform/scene_io/FieldReader.hpp"
 
 namespace Brackwell::Platform {
+
+DOCKMERE_COMPONENT(ShapeRenderer, "ShapeRenderer");
+
+std::string_view EnumName(RenderShape shape) {
+    switch (shape) {
+        case RenderShape::Box: return "Box";
+        case RenderShape::Sphere: return "Sphere";
+        case RenderShape::Capsule: return "Capsule";
+        case RenderShape::Cylinder: return "Cylinder";
+        case RenderShape::Plane: return "Plane";
+    }
+    return {};
+}
+
+void ShapeRenderer::ReadFields(FieldReader& reader) {
+    Color colour = ToColor(_colour);
+    reader.Field("Shape", _shape).Field("Color", colour).Field("MeshOffset", _meshOffset).Field("MeshScale", _meshScale);
+    _colour = ToVec4(colour);
+}
 
 glm::mat4 ShapeRenderer::MeshToWorldMatrix() const {
     glm::mat4 mesh = glm::scale(glm::translate(glm::mat4(1.0f), _meshOffset), _meshScale);

@@ -3,6 +3,8 @@
 // a shape can sit on its object's origin rather than around it.
 #pragma once
 
+#include <string_view>
+
 #include <glm/glm.hpp>
 
 #include "platform/core/ComponentBase.hpp"
@@ -14,6 +16,9 @@ namespace Brackwell::Platform {
 // Capsule and Cylinder: diameter 1, height 2 along Y. Plane: 1 x 1 in XZ,
 // facing +Y.
 enum class RenderShape { Box, Sphere, Capsule, Cylinder, Plane };
+std::string_view EnumName(RenderShape shape);
+
+class FieldReader;
 
 class ShapeRenderer : public ComponentBase<ShapeRenderer> {
 public:
@@ -35,6 +40,9 @@ public:
 
     // Object to world, then the mesh's own offset and scale.
     glm::mat4 MeshToWorldMatrix() const;
+
+    // "Shape", "Color", "MeshOffset", "MeshScale".
+    void ReadFields(FieldReader& reader);
 
 private:
     RenderShape _shape = RenderShape::Box;

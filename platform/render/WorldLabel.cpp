@@ -1,8 +1,23 @@
 #include "platform/render/WorldLabel.hpp"
 
+#include "platform/render/RenderColor.hpp"
+#include "platform/scene_io/ComponentRegistry.hpp"
+#include "platform/scene_io/FieldReader.hpp"
+
 #include "platform/core/Transform.hpp"
 
 namespace Brackwell::Platform {
+
+DOCKMERE_COMPONENT(WorldLabel, "WorldLabel");
+
+void WorldLabel::ReadFields(FieldReader& reader) {
+    Color colour = ToColor(_colour);
+    reader.Field("Text", _text)
+        .Field("Color", colour)
+        .Field("SizePixels", _sizePixels, FieldRule::Above(0))
+        .Field("WorldOffset", _worldOffset);
+    _colour = ToVec4(colour);
+}
 
 Vector3 WorldLabel::WorldPosition() const { return GetTransform().Position() + _worldOffset; }
 

@@ -11,6 +11,8 @@
 
 namespace Brackwell::Platform {
 
+class FieldReader;
+
 class WorldLabel : public ComponentBase<WorldLabel> {
 public:
     WorldLabel() = default;
@@ -28,6 +30,9 @@ public:
     void SetWorldOffset(const Vector3& offset) { _worldOffset = offset; }
 
     Vector3 WorldPosition() const;
+
+    // "Text", "Color", "SizePixels" (above 0), "WorldOffset".
+    void ReadFields(FieldReader& reader);
 
 private:
     std::string _text;

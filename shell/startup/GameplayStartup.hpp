@@ -9,11 +9,13 @@
 
 #include <memory>
 
+#include "foundation/analytics/GameStartTracker.hpp"
 #include "foundation/sounds/SoundService.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/di/IInitializable.hpp"
 #include "platform/di/Resolver.hpp"
 #include "platform/tasks/Forget.hpp"
+#include "shell/cheats/CheatsStartup.hpp"
 #include "shell/input/VibrationService.hpp"
 #include "shell/startup/GameplayFlow.hpp"
 
@@ -24,24 +26,34 @@ class BasicGameplayStartup : public Platform::IInitializable {
 public:
     using SoundService = typename Services::SoundService;
     using VibrationService = typename Services::VibrationService;
+    using CheatsStartup = typename Services::CheatsStartup;
     using GameplayFlow = typename Services::GameplayFlow;
+    using GameStartTracker = typename Services::GameStartTracker;
 
     BasicGameplayStartup(std::shared_ptr<SoundService> soundService, std::shared_ptr<VibrationService> vibrationService,
-                         std::shared_ptr<GameplayFlow> gameplayFlow)
+                         std::shared_ptr<CheatsStartup> cheatsStartup, std::shared_ptr<GameplayFlow> gameplayFlow,
+                         std::shared_ptr<GameStartTracker> gameStartTracker)
         : _soundService(std::move(soundService)),
           _vibrationService(std::move(vibrationService)),
-          _gameplayFlow(std::move(gameplayFlow)) {
+          _cheatsStartup(std::move(cheatsStartup)),
+          _gameplayFlow(std::move(gameplayFlow)),
+          _gameStartTracker(std::move(gameStartTracker)) {
         if (!_soundService) throw Platform::ArgumentNull("soundService");
         if (!_vibrationService) throw Platform::ArgumentNull("vibrationService");
+        if (!_cheatsStartup) throw Platform::ArgumentNull("cheatsStartup");
         if (!_gameplayFlow) throw Platform::ArgumentNull("gameplayFlow");
+        if (!_gameStartTracker) throw Platform::ArgumentNull("gameStartTracker");
     }
 
     static std::shared_ptr<BasicGameplayStartup> Create(Platform::Resolver& resolver) {
         auto soundService = resolver.Resolve<SoundService>();
         auto vibrationService = resolver.Resolve<VibrationService>();
+        auto cheatsStartup = resolver.Resolve<CheatsStartup>();
         auto gameplayFlow = resolver.Resolve<GameplayFlow>();
+        auto gameStartTracker = resolver.Resolve<GameStartTracker>();
         return std::make_shared<BasicGameplayStartup>(std::move(soundService), std::move(vibrationService),
-                                                      std::move(gameplayFlow));
+                                                      std::move(cheatsStartup), std::move(gameplayFlow),
+                                                      std::move(gameStartTracker));
     }
 
     void Initialize() override {
@@ -54,19 +66,25 @@ public:
         _soundService->RequestSoundPlay(*levelMusic);
         _vibrationService->Run();
 
+        _cheatsStartup->Run();
         Platform::Forget(_gameplayFlow->RunAsync());
+        _gameStartTracker->Run();
     }
 
 private:
     std::shared_ptr<SoundService> _soundService;
     std::shared_ptr<VibrationService> _vibrationService;
+    std::shared_ptr<CheatsStartup> _cheatsStartup;
     std::shared_ptr<GameplayFlow> _gameplayFlow;
+    std::shared_ptr<GameStartTracker> _gameStartTracker;
 };
 
 struct GameplayStartupServices {
     using SoundService = Utils::Sounds::SoundService;
     using VibrationService = Input::VibrationService;
+    using CheatsStartup = Cheats::CheatsStartup;
     using GameplayFlow = Startup::GameplayFlow;
+    using GameStartTracker = Utils::Analytics::GameStartTracker;
 };
 
 using GameplayStartup = BasicGameplayStartup<GameplayStartupServices>;

@@ -1,27 +1,58 @@
-// The gameplay scene's installer: binds the gameplay start-up, which the
-// container initialises once the scene is wired, and the first-touch flow
-// with the scene's tutorial hand.
+// The gameplay scene's installer: the balance data, the sound service (its
+// list and playlist from data assets, its sources under a scene object), the
+// haptic tick, the player's motion input with its block, the debug cheats,
+// the first-touch flow given the scene's tutorial hand, and the gameplay
+// start-up, which the container initialises once the scene is wired.
 #pragma once
 
+#include <memory>
+
+#include "foundation/sounds/PlaylistDataAsset.hpp"
+#include "foundation/sounds/SoundsDataAsset.hpp"
 #include "platform/core/ComponentBase.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Handle.hpp"
 #include "platform/di/IInstaller.hpp"
 #include "platform/scene_io/FieldReader.hpp"
+#include "shell/input/TouchMotionInput.hpp"
+#include "shell/settings/ConfigsData.hpp"
+#include "shell/settings/ProductPersistenceId.hpp"
 #include "shell/startup/GameplayFlow.hpp"
+#include "shell/ui/MoveHand.hpp"
 
 namespace Brackwell::Dockmere::Startup {
 
 class LevelInstaller : public Platform::ComponentBase<LevelInstaller>, public Platform::IInstaller {
 public:
+    // "_configsData", "_sounds", "_playlist" (data assets), "_commonAudioSourceRoot"
+    // (the object that carries the sound sources), "_moveHand", "_touchMotionInput",
+    // "_softCurrencyPersistenceId" (the money cheat's currency). The sounds and
+    // the playlist come together or not at all, and need the source root.
     void ReadFields(Platform::FieldReader& reader);
+    void RemapHandles(Platform::CloneContext& context) override;
 
-    void SetMoveHand(GameplayFlowHand hand) { _moveHand = std::move(hand); }
+    void SetMoveHand(GameplayFlowHand hand) { _flowHand = std::move(hand); }
 
-    // GameplayStartup (itself and initialisable) and GameplayFlow (itself
-    // and disposable, given the hand), each single.
+    // ConfigsInstaller, SoundInstaller and VibrationInstaller; the motion-input
+    // registry as the block service; the cheats and their start-up;
+    // GameplayStartup (itself and initialisable) and GameplayFlow (itself and
+    // disposable, given the hand), each single.
     void InstallBindings(Platform::Container& container) override;
 
 private:
-    GameplayFlowHand _moveHand;
+    void InstallSounds(Platform::Container& container) const;
+    void InstallCheats(Platform::Container& container) const;
+    GameplayFlowHand FlowHand() const;
+
+    std::shared_ptr<const Configs::ConfigsData> _configsData;
+    std::shared_ptr<const Utils::Sounds::SoundsDataAsset> _sounds;
+    std::shared_ptr<const Utils::Sounds::PlaylistDataAsset> _playlist;
+    Platform::Handle<Platform::GameObject> _commonAudioSourceRoot;
+    Platform::Handle<UI::MoveHand> _moveHand;
+    Platform::Handle<Input::TouchMotionInput> _touchMotionInput;
+    std::shared_ptr<const Products::ProductPersistenceId> _softCurrencyPersistenceId;
+    // Set in code (tests); wins over the scene's hand.
+    GameplayFlowHand _flowHand;
 };
 
 } // namespace Brackwell::Dockmere::Startup

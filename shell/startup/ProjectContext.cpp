@@ -6,6 +6,7 @@
 #include "foundation/app/IGameClock.hpp"
 #include "foundation/app/SystemWallClock.hpp"
 #include "foundation/configs/RemoteConfigInstaller.hpp"
+#include "platform/audio/AudioClipLibrary.hpp"
 #include "platform/io/Reachability.hpp"
 #include "platform/prefs/FilePrefsStore.hpp"
 #include "platform/prefs/IPrefsStore.hpp"
@@ -13,6 +14,7 @@
 #include "platform/scene_io/FieldReader.hpp"
 #include "platform/scene_io/JsonFile.hpp"
 #include "platform/scene_io/ReadContext.hpp"
+#include "platform/services/DebugOptions.hpp"
 #include "platform/services/JsonLinesAnalyticsSdk.hpp"
 #include "platform/ui/IPointerDevice.hpp"
 #include "shell/persistence/PersistenceInstaller.hpp"
@@ -43,6 +45,11 @@ ProjectContext::ProjectContext(Engine& engine, ProjectContextSettings settings)
     InstallPlatform(*project, engine, _files, _settings);
     InstallProjectInstallers(*project);
     InstallDataInstallers(*project);
+    // The clips the scenes' sound lists name, read once for the run.
+    const std::filesystem::path sounds = _settings.ContentRoot / "sounds";
+    auto clips = std::make_shared<AudioClipLibrary>(std::filesystem::is_directory(sounds) ? AudioClipLibrary::LoadFolder(sounds)
+                                                                                           : AudioClipLibrary());
+    project->Bind<AudioClipLibrary>().ToSelf().FromInstance(std::move(clips));
     project->Build();
     _hooks = std::make_shared<ContainerSceneHooks>(std::move(project));
     engine.SetSceneHooks(_hooks);
@@ -82,6 +89,8 @@ void ProjectContext::InstallPlatform(Container& project, Engine& engine, std::sh
     std::shared_ptr<HapticsDevice> haptics = settings.Haptics;
     if (!haptics) haptics = std::make_shared<HapticsDevice>();
     project.Bind<HapticsDevice>().ToSelf().FromInstance(std::move(haptics));
+    // One options model for the run: the window's panel draws what the cheats register.
+    project.Bind<DebugOptions>().ToSelf().AsSingle();
 }
 
 void ProjectContext::InstallProjectInstallers(Container& project) {

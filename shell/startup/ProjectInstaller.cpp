@@ -48,6 +48,7 @@
 #include "shell/analytics/AnalyticsStartup.hpp"
 #include "shell/analytics/RateAppTracker.hpp"
 #include "shell/analytics/SoftCurrencyCommonPayloadProvider.hpp"
+#include "shell/cheats/RateAppCheat.hpp"
 #include "shell/products/ICommonProductStorage.hpp"
 #include "shell/review/AndroidRateAppService.hpp"
 #include "shell/review/IRateAppService.hpp"
@@ -115,6 +116,14 @@ void ProjectInstaller::InstallSettings(Container& container) const {
 
 void ProjectInstaller::InstallReview(Container& container) const {
     container.Bind<RateApp::AndroidRateAppService>().ToSelf().AsSingle();
+    // The debug cheat asks the store every time it is pressed.
+    container.Bind<RateApp::IRateAppService>()
+        .ToSelf()
+        .FromFactory([](Resolver& r) -> std::shared_ptr<RateApp::IRateAppService> {
+            return r.Resolve<RateApp::AndroidRateAppService>();
+        })
+        .AsSingle()
+        .WhenInjectedInto<Cheats::RateAppCheat>();
     // Asked for once per install: everyone but a debug cheat goes through the
     // single-call guard, so a second prompt never reaches the store.
     container.Bind<RateApp::IRateAppService>()

@@ -95,6 +95,7 @@ std::string Describe(glm::u8vec3 p) {
 bool Sandy(glm::u8vec3 p) { return p.r > 180 && p.g > 160 && p.r > p.b + 50; }
 bool Sea(glm::u8vec3 p) { return p.b > 150 && p.b > p.r + 60; }
 bool Reddish(glm::u8vec3 p) { return p.r > 120 && p.r > p.g + 60 && p.r > p.b + 60; }
+bool Wooden(glm::u8vec3 p) { return p.r > 90 && p.r < 180 && p.r > p.g + 20 && p.g > p.b + 15; }
 
 TEST_F(ScreenshotModeTest, WritesTheLastFrameOfTheHarbour) {
     const fs::path shot = _folder / "shots" / "harbour.png";
@@ -124,6 +125,8 @@ TEST_F(ScreenshotModeTest, WritesTheLastFrameOfTheHarbour) {
         {{10, 230}, Sandy, "ground, bottom left"},
         {{160, 10}, Sea, "water beyond the shore, top centre"},
         {{160, 118}, Reddish, "the marker at the origin, screen centre"},
+        {{40, 75}, Wooden, "the west pier reaching into the water"},
+        {{280, 75}, Wooden, "the east pier reaching into the water"},
     };
     for (const auto& probe : probes) {
         glm::u8vec3 p = picture.At(probe.At.x, probe.At.y);

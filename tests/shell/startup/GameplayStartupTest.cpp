@@ -1,5 +1,5 @@
-// The gameplay start-up's call order, pinned with recording stand-ins, and
-// what a failing call leaves undone.
+// The gameplay start-up's call order (the flow started, then "game_start"),
+// pinned with recording stand-ins, and what a failing call leaves undone.
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -59,10 +59,24 @@ struct RecordingGameplayFlow {
     std::shared_ptr<CallLog> Log;
 };
 
+struct RecordingCheatsStartup {
+    explicit RecordingCheatsStartup(std::shared_ptr<CallLog> log) : Log(std::move(log)) {}
+    void Run() { Log->Record("Cheats.Run"); }
+    std::shared_ptr<CallLog> Log;
+};
+
+struct RecordingGameStartTracker {
+    explicit RecordingGameStartTracker(std::shared_ptr<CallLog> log) : Log(std::move(log)) {}
+    void Run() { Log->Record("GameStart.Run"); }
+    std::shared_ptr<CallLog> Log;
+};
+
 struct RecordingServices {
     using SoundService = RecordingSoundService;
     using VibrationService = RecordingVibrationService;
+    using CheatsStartup = RecordingCheatsStartup;
     using GameplayFlow = RecordingGameplayFlow;
+    using GameStartTracker = RecordingGameStartTracker;
 };
 using RecordingGameplayStartup = BasicGameplayStartup<RecordingServices>;
 
@@ -77,7 +91,9 @@ protected:
         auto container = Container::CreateRoot();
         container->Bind<RecordingSoundService>().ToSelf().FromInstance(Sound);
         container->Bind<RecordingVibrationService>().ToSelf().FromInstance(std::make_shared<RecordingVibrationService>(Log));
+        container->Bind<RecordingCheatsStartup>().ToSelf().FromInstance(std::make_shared<RecordingCheatsStartup>(Log));
         container->Bind<RecordingGameplayFlow>().ToSelf().FromInstance(std::make_shared<RecordingGameplayFlow>(Log));
+        container->Bind<RecordingGameStartTracker>().ToSelf().FromInstance(std::make_shared<RecordingGameStartTracker>(Log));
         container->Bind<RecordingGameplayStartup>().ToSelfAnd<IInitializable>().AsSingle();
         container->Build();
         container->InitializeAll();
@@ -86,7 +102,8 @@ protected:
 };
 
 const std::vector<std::string> FullOrder = {
-    "Sound.Init", "Vibration.Init", "Sound.Run", "Sound.Play LevelMusic", "Vibration.Run", "Flow.RunAsync",
+    "Sound.Init",    "Vibration.Init", "Sound.Run",     "Sound.Play LevelMusic",
+    "Vibration.Run", "Cheats.Run",     "Flow.RunAsync", "GameStart.Run",
 };
 
 TEST_F(GameplayStartupTest, InitialisesEveryServiceBeforeRunningAnyAndStartsTheFlowLast) {
@@ -103,8 +120,11 @@ TEST_F(GameplayStartupTest, AFailingCallLeavesEveryLaterCallUndoneAndIsLogged) {
         Log->FailAt = FullOrder[failing];
         LogCapture capture;
         InitializeThroughContainer();
-        const std::vector<std::string> expected(FullOrder.begin(), FullOrder.begin() + static_cast<long>(failing) + 1);
-        // A failure of the flow, which runs on its own, is logged by the task library.
+        // A failure of the flow, which runs on its own, is logged by the task
+        // library and leaves the start-up going.
+        const bool flowFails = FullOrder[failing] == "Flow.RunAsync";
+        const std::vector<std::string> expected(
+            FullOrder.begin(), flowFails ? FullOrder.end() : FullOrder.begin() + static_cast<long>(failing) + 1);
         EXPECT_EQ(Log->Calls, expected);
         EXPECT_EQ(capture.Count(LogLevel::Error), 1);
         EXPECT_TRUE(capture.Contains(LogLevel::Error, FullOrder[failing] + " broke"));

@@ -1,0 +1,29 @@
+#include "foundation/sounds/PlaylistDataAsset.hpp"
+
+#include "platform/scene_io/RecordRegistry.hpp"
+
+namespace Brackwell::Utils::Sounds {
+
+DOCKMERE_RECORD(Platform::DataAsset, PlaylistDataAsset, "PlaylistData");
+
+namespace {
+std::shared_ptr<SoundId> Mutable(const std::shared_ptr<const SoundIdAsset>& id) {
+    return std::const_pointer_cast<SoundIdAsset>(id);
+}
+} // namespace
+
+void PlaylistDataAsset::ReadFields(Platform::FieldReader& reader) {
+    reader.Field("Level", _level)
+        .Field("CashIncome", _cashIncome)
+        .Field("Unlock", _unlock)
+        .Field("StackPush", _stackPush)
+        .Field("StackPop", _stackPop)
+        .Field("LaunchButtonAppear", _launchButtonAppear);
+}
+
+PlaylistData PlaylistDataAsset::Data() const {
+    return PlaylistData{Mutable(_level),     Mutable(_cashIncome), Mutable(_unlock),
+                        Mutable(_stackPush), Mutable(_stackPop),   Mutable(_launchButtonAppear)};
+}
+
+} // namespace Brackwell::Utils::Sounds

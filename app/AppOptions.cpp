@@ -36,6 +36,7 @@ const char* HelpText() {
            "  --data-dir DIR    folder for the save file and preferences\n"
            "                    (default $XDG_DATA_HOME/dockmere or ~/.local/share/dockmere)\n"
            "  --content DIR     the game's content folder\n"
+           "  --ads demo|none   rewarded videos that end by themselves (default), or none\n"
            "  --help            show this text";
 }
 
@@ -45,7 +46,7 @@ int ParseArguments(int argc, char** argv, AppOptions& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool takesValue = arg == "--seconds" || arg == "--data-dir" || arg == "--content" ||
-                                arg == "--window" || arg == "--screenshot";
+                                arg == "--window" || arg == "--screenshot" || arg == "--ads";
         if (takesValue && i + 1 >= argc) {
             std::fprintf(stderr, "dockmere: %s needs a value\n", argv[i]);
             return 2;
@@ -82,6 +83,13 @@ int ParseArguments(int argc, char** argv, AppOptions& options) {
             options.DataDir = argv[++i];
         } else if (arg == "--content") {
             options.ContentDir = argv[++i];
+        } else if (arg == "--ads") {
+            const std::string_view mode = argv[++i];
+            if (mode != "demo" && mode != "none") {
+                std::fprintf(stderr, "dockmere: --ads needs demo or none, not '%s'\n", argv[i]);
+                return 2;
+            }
+            options.Ads = mode;
         } else {
             std::fprintf(stderr, "dockmere: unknown option %s (try --help)\n", argv[i]);
             return 2;

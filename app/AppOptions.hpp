@@ -19,6 +19,8 @@ struct AppOptions {
     std::string ScreenshotPath;
     std::string DataDir;
     std::string ContentDir;
+    // The stand-in ad network: "demo" (videos that end by themselves) or "none".
+    std::string Ads = "demo";
 
     static constexpr double DefaultSeconds = 5.0;
     double SecondsOrDefault() const { return Seconds.value_or(DefaultSeconds); }

@@ -12,6 +12,10 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/services/DebugOptions.hpp"
+#include "shell/ads/AdNetworkMode.hpp"
+#include "shell/persistence/ProductPersistentComponent.hpp"
+#include "shell/products/CommonProductsData.hpp"
+#include "shell/products/ICommonProductStorage.hpp"
 #include "shell/startup/ProjectContext.hpp"
 #include "shell/startup/ProjectStartup.hpp"
 
@@ -45,6 +49,31 @@ std::string ProgressText(const std::vector<float>& values) {
     return std::make_shared<Brackwell::Platform::DebugOptions>();
 }
 
+// Each currency with its amount, as "Money 100, ..."; "not loaded" while the
+// wallet has not been initialised (a start-up that stopped early).
+std::string WalletText(Brackwell::Dockmere::Startup::ProjectContext& context) {
+    namespace Products = Brackwell::Dockmere::Products;
+    auto storage = context.Project().TryResolve<Products::ICommonProductStorage>();
+    auto data = context.Project().TryResolve<Products::CommonProductsData>();
+    if (!storage || !data) return "none";
+    std::string text;
+    for (const auto& currency : data->GetAll()) {
+        std::shared_ptr<Brackwell::Dockmere::Persistence::ProductPersistentComponent> amount;
+        if (!storage->TryGet(*currency.Id(), amount) || !amount) return "not loaded";
+        if (!text.empty()) text += ", ";
+        text += currency.Id()->Name() + " " + std::to_string(amount->Value());
+    }
+    return text.empty() ? "no currencies" : text;
+}
+
+Brackwell::Dockmere::Startup::ProjectContextSettings SettingsOf(const AppOptions& options) {
+    Brackwell::Dockmere::Startup::ProjectContextSettings settings;
+    if (!options.ContentDir.empty()) settings.ContentRoot = options.ContentDir;
+    settings.PersistentDataPath = options.DataDir;
+    settings.AdNetworkMode = Brackwell::Dockmere::Ads::AdNetworkMode::Parse(options.Ads);
+    return settings;
+}
+
 int RunHeadless(Engine& engine, const AppOptions& options) {
     const double dt = 1.0 / 30.0;
     const double seconds = options.SecondsOrDefault();
@@ -72,9 +101,12 @@ int main(int argc, char** argv) {
     int code = 0;
     {
         Engine engine;
-        Brackwell::Dockmere::Startup::ProjectContextSettings settings;
-        if (!options.ContentDir.empty()) settings.ContentRoot = options.ContentDir;
-        settings.PersistentDataPath = options.DataDir;
+        Brackwell::Dockmere::Startup::ProjectContextSettings settings = SettingsOf(options);
+#ifdef DOCKMERE_HAS_FRONTEND
+        // The window feeds the game's one pointer device, which the project binds.
+        auto pointer = std::make_shared<Brackwell::App::WindowPointerSink>(engine);
+        settings.Pointer = pointer->Device();
+#endif
         std::unique_ptr<Brackwell::Dockmere::Startup::ProjectContext> context;
         try {
             context = std::make_unique<Brackwell::Dockmere::Startup::ProjectContext>(engine, settings);
@@ -96,12 +128,10 @@ int main(int argc, char** argv) {
         if (options.Mode == Brackwell::App::RunMode::Headless) {
             code = RunHeadless(engine, options);
             std::printf("start-up progress: %s\n", ProgressText(progress).c_str());
+            std::printf("wallet: %s\n", WalletText(*context).c_str());
         } else {
 #ifdef DOCKMERE_HAS_FRONTEND
             Brackwell::App::FrontEndRunner runner(engine, options);
-            // The one pointer device of the game. The project container should
-            // bind pointer->Device() as IPointerDevice once it is built here.
-            auto pointer = std::make_shared<Brackwell::App::WindowPointerSink>(engine);
             runner.SetPointerSink(pointer);
             runner.SetDebugPanel(std::make_shared<Brackwell::Frontend::DebugPanelView>(DebugOptionsOf(*context)));
             code = options.Mode == Brackwell::App::RunMode::Screenshot ? runner.RunScreenshot()

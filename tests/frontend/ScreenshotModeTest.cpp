@@ -156,6 +156,8 @@ TEST_F(ScreenshotModeTest, BadCommandLinesAreRefusedWithAReason) {
         {"--screenshot", "needs a value"},
         {"--headless --screenshot x.png", "cannot be combined"},
         {"--fly", "unknown option"},
+        {"--headless --ads real", "--ads needs demo or none"},
+        {"--headless --ads", "needs a value"},
     };
     for (const auto& c : cases) {
         RunResult run = Dockmere(c.Args);
@@ -170,7 +172,7 @@ TEST_F(ScreenshotModeTest, WindowWithAChosenDriverRunsForItsSecondsThenQuits) {
     EXPECT_EQ(run.ExitCode, 0) << run.Output;
     RunResult help = Dockmere("--help");
     EXPECT_EQ(help.ExitCode, 0);
-    for (const char* option : {"--window WxH", "--screenshot FILE", "--seconds N", "--headless"}) {
+    for (const char* option : {"--window WxH", "--screenshot FILE", "--seconds N", "--headless", "--ads demo|none"}) {
         EXPECT_NE(help.Output.find(option), std::string::npos) << option;
     }
 }

@@ -1,4 +1,4 @@
-// One stackable good: its id and the name the product-unlocked screen shows.
+// One stackable good: its id and the name and icon the product-unlocked screen shows.
 #pragma once
 
 #include <memory>
@@ -16,12 +16,15 @@ class ProductData {
 public:
     const std::shared_ptr<const ProductPersistenceId>& Id() const { return _id; }
     const std::string& ReadableName() const { return _readableName; }
+    // A sprite name, as an Image shows it.
+    const std::string& Icon() const { return _icon; }
 
     // The id is required.
     void ReadFields(Platform::FieldReader& reader);
 
 private:
     std::shared_ptr<const ProductPersistenceId> _id;
+    std::string _icon;
     std::string _readableName;
 };
 

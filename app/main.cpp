@@ -42,8 +42,8 @@ std::string ProgressText(const std::vector<float>& values) {
     return text;
 }
 
-// The project's debug options model; until the project scope binds one, the
-// app makes its own so the panel still opens.
+// The project's debug options model, which the cheats fill; a content folder
+// whose project binds none still gets a panel of its own.
 [[maybe_unused]] std::shared_ptr<Brackwell::Platform::DebugOptions> DebugOptionsOf(Brackwell::Dockmere::Startup::ProjectContext& context) {
     if (auto bound = context.Project().TryResolve<Brackwell::Platform::DebugOptions>()) return bound;
     return std::make_shared<Brackwell::Platform::DebugOptions>();

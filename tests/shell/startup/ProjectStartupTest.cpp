@@ -293,6 +293,43 @@ TEST_F(ProjectStartupTest, UnloadingTheStartUpSceneMidwayEndsTheSequenceSilently
     EXPECT_EQ(Reader->Aborts(), 1) << "the configs read is aborted with the sequence";
 }
 
+// Answers one int setting, as a remote source that knows the balance version would.
+class BalanceVersionConfigs : public Brackwell::Dockmere::Settings::IConfigsService {
+public:
+    explicit BalanceVersionConfigs(int version) : _version(version) {}
+    bool TryGet(std::string_view key, int& value) override {
+        if (key != ProjectStartup::BalanceVersionKey) return false;
+        value = _version;
+        return true;
+    }
+    bool TryGet(std::string_view, std::string&) override { return false; }
+    bool TryGet(std::string_view, float&) override { return false; }
+    bool TryGet(std::string_view, double&) override { return false; }
+    bool TryGet(std::string_view, bool&) override { return false; }
+
+private:
+    int _version;
+};
+
+TEST_F(ProjectStartupTest, ABalanceVersionFromTheConfigsLoadsItsNumberedScene) {
+    bool numberedBuilt = false;
+    TheEngine.RegisterScene("Gameplay_3", [&numberedBuilt](Scene&) { numberedBuilt = true; });
+    Reader->SucceedAfter(Streaming / "Configs.json", 1, R"({"Timestamp": "t"})");
+    ProjectStartup::Collaborators c;
+    c.Engine = Project->Resolve<Engine>();
+    c.AppGlobalServicesStartup = Project->Resolve<App::AppGlobalServicesStartup>();
+    c.AnalyticsService = Project->Resolve<Brackwell::Utils::Analytics::IAnalyticsService>();
+    c.RemoteConfigsService = Project->Resolve<Brackwell::Utils::Configs::RemoteConfigsService>();
+    c.PersistenceStartup = Project->Resolve<Brackwell::Utils::Persistence::PersistenceStartup>();
+    c.CommonProductStorage = Project->Resolve<Brackwell::Dockmere::Products::ICommonProductStorage>();
+    c.AnalyticsStartup = Project->Resolve<Brackwell::Dockmere::Analytics::AnalyticsStartup>();
+    c.ConfigsService = std::make_shared<BalanceVersionConfigs>(3);
+    ProjectStartup startup(std::move(c), Handle<GameObject>());
+    startup.Initialize();
+    RunUntil([&numberedBuilt] { return numberedBuilt; });
+    EXPECT_FALSE(GameplayBuilt) << "the plain gameplay scene is not loaded beside it";
+}
+
 TEST(ProjectStartupSceneNameTest, ABalanceVersionAboveZeroPicksTheNumberedScene) {
     const std::vector<std::pair<std::optional<int>, std::string>> cases = {
         {std::nullopt, "Gameplay"}, {0, "Gameplay"}, {-2, "Gameplay"}, {3, "Gameplay_3"}, {12, "Gameplay_12"}};

@@ -9,8 +9,7 @@
 //         "DefaultState": "Shown" } } }
 // Parameter types: Bool, Trigger, Float ("Default" a number, bools 0 or 1);
 // condition modes: Trigger, IfTrue, IfFalse, Greater, Less ("Threshold");
-// "From" omitted or "Any" for any state. Registered only when no other
-// module has given the type a content form.
+// "From" omitted or "Any" for any state.
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,7 +20,7 @@
 #include "platform/scene_io/ComponentRegistry.hpp"
 #include "platform/scene_io/FieldReader.hpp"
 
-namespace Brackwell::Dockmere::Products {
+namespace Brackwell::Platform {
 
 namespace {
 
@@ -131,7 +130,6 @@ void ReadAnimator(Platform::Animator& animator, FieldReader& reader) {
 
 const bool registered = [] {
     auto& registry = Platform::ComponentRegistry::Builtin();
-    if (registry.Find("Animator")) return false;
     Platform::ComponentRegistry::Entry entry;
     entry.Name = "Animator";
     entry.Add = [](Platform::GameObject& object) -> Platform::Component& {
@@ -146,4 +144,4 @@ const bool registered = [] {
 
 } // namespace
 
-} // namespace Brackwell::Dockmere::Products
+} // namespace Brackwell::Platform

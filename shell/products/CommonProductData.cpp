@@ -5,7 +5,8 @@
 namespace Brackwell::Dockmere::Products {
 
 void CommonProductData::ReadFields(Platform::FieldReader& reader) {
-    reader.Required("_id", _id).Field("_initialAmount", _initialAmount, Platform::FieldRule::AtLeast(0));
+    reader.Required("_id", _id).Field("_initialAmount", _initialAmount, Platform::FieldRule::AtLeast(0))
+        .Field("_icon", _icon);
 }
 
 } // namespace Brackwell::Dockmere::Products

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "shell/settings/ProductPersistenceId.hpp"
 
@@ -14,11 +15,13 @@ namespace Brackwell::Dockmere::Products {
 class CommonProductData {
 public:
     CommonProductData() = default;
-    CommonProductData(std::shared_ptr<const ProductPersistenceId> id, int initialAmount)
-        : _id(std::move(id)), _initialAmount(initialAmount) {}
+    CommonProductData(std::shared_ptr<const ProductPersistenceId> id, int initialAmount, std::string icon = {})
+        : _id(std::move(id)), _initialAmount(initialAmount), _icon(std::move(icon)) {}
 
     const std::shared_ptr<const ProductPersistenceId>& Id() const { return _id; }
     int InitialAmount() const { return _initialAmount; }
+    // The sprite name counters and toasts show for the currency.
+    const std::string& Icon() const { return _icon; }
 
     // The id is required; the initial amount not negative.
     void ReadFields(Platform::FieldReader& reader);
@@ -26,6 +29,7 @@ public:
 private:
     std::shared_ptr<const ProductPersistenceId> _id;
     int _initialAmount = 0;
+    std::string _icon;
 };
 
 } // namespace Brackwell::Dockmere::Products

@@ -5,7 +5,7 @@
 namespace Brackwell::Dockmere::Products {
 
 void ProductData::ReadFields(Platform::FieldReader& reader) {
-    reader.Required("_id", _id).Field("_readableName", _readableName);
+    reader.Required("_id", _id).Field("_readableName", _readableName).Field("_icon", _icon);
 }
 
 } // namespace Brackwell::Dockmere::Products

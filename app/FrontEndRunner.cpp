@@ -37,8 +37,9 @@ struct Display {
 
     explicit Display(const WindowOptions& options) : TheWindow(options), TheRenderer(), Ui(TheWindow) {}
 
-    // One picture: the 3D pass, world labels, then the UI canvas on top.
-    void Draw(const SceneRenderBridge& bridge) {
+    // One picture: the 3D pass, world labels, the UI canvas, then the debug
+    // panel (when there is one) on top.
+    void Draw(const SceneRenderBridge& bridge, DebugPanelView* panel) {
         RenderFrame frame = bridge.BuildFrame();
         TheRenderer.Draw(frame, TheWindow.DrawableSize());
         Ui.BeginFrame();
@@ -49,6 +50,7 @@ struct Display {
             Renderer::DrawLabels(frame, TheWindow.Size(), labels);
             UiPainter canvas = Ui.Painter(PaintLayer::UnderPanels);
             bridge.PaintUi(canvas, TheWindow.Size());
+            if (panel) panel->Draw();
         } catch (...) {
             Ui.EndFrame();
             throw;
@@ -106,7 +108,7 @@ int FrontEndRunner::RunWindowed() {
         // Off for the zero-length frames run while minimised: nothing shows.
         bool drawFrames = true;
         auto drawing = _engine.Loop().AddCallback(Platform::FramePhase::Render, "Frontend", [&] {
-            if (drawFrames) display->Draw(_bridge);
+            if (drawFrames) display->Draw(_bridge, _debugPanel.get());
         });
         FramePacer pacer;
         bool minimised = false;
@@ -114,6 +116,12 @@ int FrontEndRunner::RunWindowed() {
             InputFrame input =
                 display->TheWindow.PollEvents([&](const SDL_Event& e) { display->Ui.ProcessEvent(e); });
             ForwardAppEvents(input, _engine);
+            if (_debugPanel) {
+                // Presses made while the last frame was drawn reach the game
+                // before this frame's update, like the rest of the input.
+                _debugPanel->OnInput(input);
+                _debugPanel->ApplyPending();
+            }
             if (_pointerSink) {
                 _pointerSink->OnPointerFrame(input.Pointers, display->Ui.WantsPointer(), display->TheWindow.Size());
             }
@@ -162,7 +170,7 @@ int FrontEndRunner::RunScreenshot() {
         long long frame = 0;
         std::optional<Screenshot> shot;
         auto drawing = _engine.Loop().AddCallback(Platform::FramePhase::Render, "Frontend", [&] {
-            display.Draw(_bridge);
+            display.Draw(_bridge, _debugPanel.get());
             // Read back before presenting, which leaves the back buffer undefined.
             if (frame + 1 == frames) shot = Screenshot::Capture(display.TheWindow.DrawableSize());
         });

@@ -9,6 +9,7 @@
 
 #include "app/AppOptions.hpp"
 #include "app/IPointerSink.hpp"
+#include "frontend/DebugPanelView.hpp"
 #include "frontend/SceneRenderBridge.hpp"
 
 namespace Brackwell::Platform {
@@ -28,6 +29,8 @@ public:
 
     void SetPointerSink(std::shared_ptr<IPointerSink> sink) { _pointerSink = std::move(sink); }
     Frontend::SceneRenderBridge& Bridge() { return _bridge; }
+    // Drawn over everything and toggled by its key in the window; null for none.
+    void SetDebugPanel(std::shared_ptr<Frontend::DebugPanelView> panel) { _debugPanel = std::move(panel); }
 
     // Until the window closes (or --seconds of game time pass). Returns the
     // process exit code; reports a window that cannot open on stderr.
@@ -41,6 +44,7 @@ private:
     AppOptions _options;
     Frontend::SceneRenderBridge _bridge;
     std::shared_ptr<IPointerSink> _pointerSink;
+    std::shared_ptr<Frontend::DebugPanelView> _debugPanel;
 };
 
 } // namespace Brackwell::App

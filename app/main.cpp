@@ -11,12 +11,14 @@
 #include "app/AppOptions.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Scene.hpp"
+#include "platform/services/DebugOptions.hpp"
 #include "shell/startup/ProjectContext.hpp"
 #include "shell/startup/ProjectStartup.hpp"
 
 #ifdef DOCKMERE_HAS_FRONTEND
 #include "app/FrontEndRunner.hpp"
 #include "app/PlaceholderHarbourScene.hpp"
+#include "frontend/DebugPanelView.hpp"
 #include "app/WindowPointerSink.hpp"
 #endif
 
@@ -35,6 +37,13 @@ std::string ProgressText(const std::vector<float>& values) {
         text += buffer;
     }
     return text;
+}
+
+// The project's debug options model; until the project scope binds one, the
+// app makes its own so the panel still opens.
+[[maybe_unused]] std::shared_ptr<Brackwell::Platform::DebugOptions> DebugOptionsOf(Brackwell::Dockmere::Startup::ProjectContext& context) {
+    if (auto bound = context.Project().TryResolve<Brackwell::Platform::DebugOptions>()) return bound;
+    return std::make_shared<Brackwell::Platform::DebugOptions>();
 }
 
 int RunHeadless(Engine& engine, const AppOptions& options) {
@@ -96,6 +105,7 @@ int main(int argc, char** argv) {
             // bind pointer->Device() as IPointerDevice once it is built here.
             auto pointer = std::make_shared<Brackwell::App::WindowPointerSink>(engine);
             runner.SetPointerSink(pointer);
+            runner.SetDebugPanel(std::make_shared<Brackwell::Frontend::DebugPanelView>(DebugOptionsOf(*context)));
             code = options.Mode == Brackwell::App::RunMode::Screenshot ? runner.RunScreenshot()
                                                                        : runner.RunWindowed();
 #else

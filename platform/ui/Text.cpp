@@ -3,7 +3,9 @@
 namespace Brackwell::Platform {
 
 std::string_view ToString(TextAlignment alignment) {
-    return TextAlignmentNames.at(static_cast<std::size_t>(alignment));
+    // Empty for a value outside the enumeration (name lookups probe such values).
+    const auto index = static_cast<std::size_t>(alignment);
+    return index < TextAlignmentNames.size() ? TextAlignmentNames[index] : std::string_view{};
 }
 
 std::optional<TextAlignment> ParseTextAlignment(std::string_view name) {

@@ -19,11 +19,7 @@
 
 namespace Brackwell::Platform {
 
-// The reader walks values past the table's end, which have no name.
-std::string_view EnumName(TextAlignment alignment) {
-    const auto index = static_cast<std::size_t>(alignment);
-    return index < TextAlignmentNames.size() ? ToString(alignment) : std::string_view{};
-}
+std::string_view EnumName(TextAlignment alignment) { return ToString(alignment); }
 
 std::string_view EnumName(CanvasRenderMode mode) {
     switch (mode) {

@@ -1,4 +1,4 @@
-// One currency: its id and the amount a first launch starts with.
+// One currency: its id, its icon and the amount a first launch starts with.
 #pragma once
 
 #include <memory>
@@ -20,7 +20,7 @@ public:
 
     const std::shared_ptr<const ProductPersistenceId>& Id() const { return _id; }
     int InitialAmount() const { return _initialAmount; }
-    // The sprite name counters and toasts show for the currency.
+    // A sprite name, as an Image shows it.
     const std::string& Icon() const { return _icon; }
 
     // The id is required; the initial amount not negative.

@@ -5,7 +5,7 @@
 namespace Brackwell::Dockmere::Products {
 
 void ProductData::ReadFields(Platform::FieldReader& reader) {
-    reader.Required("_id", _id).Field("_readableName", _readableName).Field("_icon", _icon);
+    reader.Required("_id", _id).Field("_icon", _icon).Field("_readableName", _readableName);
 }
 
 } // namespace Brackwell::Dockmere::Products

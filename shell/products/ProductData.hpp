@@ -1,4 +1,4 @@
-// One stackable good: its id and the name the product-unlocked screen shows.
+// One stackable good: its id and the name and icon the product-unlocked screen shows.
 #pragma once
 
 #include <memory>
@@ -16,11 +16,11 @@ class ProductData {
 public:
     ProductData() = default;
     ProductData(std::shared_ptr<const ProductPersistenceId> id, std::string readableName, std::string icon = {})
-        : _id(std::move(id)), _readableName(std::move(readableName)), _icon(std::move(icon)) {}
+        : _id(std::move(id)), _icon(std::move(icon)), _readableName(std::move(readableName)) {}
 
     const std::shared_ptr<const ProductPersistenceId>& Id() const { return _id; }
     const std::string& ReadableName() const { return _readableName; }
-    // The sprite name toasts and screens show for the product.
+    // A sprite name, as an Image shows it.
     const std::string& Icon() const { return _icon; }
 
     // The id is required.
@@ -28,8 +28,8 @@ public:
 
 private:
     std::shared_ptr<const ProductPersistenceId> _id;
-    std::string _readableName;
     std::string _icon;
+    std::string _readableName;
 };
 
 } // namespace Brackwell::Dockmere::Products

@@ -18,9 +18,9 @@ class CommonProductCounterPresenter : public Platform::IDisposable {
 public:
     CommonProductCounterPresenter(Platform::Handle<CommonProductCounterView> view,
                                   std::shared_ptr<Products::ICommonProductStorage> storage,
-                                  std::shared_ptr<Products::CommonProductsData> commonProductsData);
+                                  std::shared_ptr<const Products::CommonProductsData> commonProductsData);
     DOCKMERE_INJECT(CommonProductCounterPresenter, Platform::Handle<CommonProductCounterView>,
-                    std::shared_ptr<Products::ICommonProductStorage>, std::shared_ptr<Products::CommonProductsData>)
+                    std::shared_ptr<Products::ICommonProductStorage>, std::shared_ptr<const Products::CommonProductsData>)
     ~CommonProductCounterPresenter() override;
 
     // Throws ArgumentOutOfRange ("productId", the product, "Not found") when
@@ -32,7 +32,7 @@ public:
 private:
     Platform::Handle<CommonProductCounterView> _view;
     std::shared_ptr<Products::ICommonProductStorage> _storage;
-    std::shared_ptr<Products::CommonProductsData> _commonProductsData;
+    std::shared_ptr<const Products::CommonProductsData> _commonProductsData;
     Platform::CompositeDisposable _disposable;
 };
 

@@ -21,8 +21,8 @@ void ProductToast::Construct(Resolver& resolver) {
     Construct(std::move(commonProductsData), std::move(productsData));
 }
 
-void ProductToast::Construct(std::shared_ptr<Products::CommonProductsData> commonProductsData,
-                             std::shared_ptr<Products::ProductsData> productsData) {
+void ProductToast::Construct(std::shared_ptr<const Products::CommonProductsData> commonProductsData,
+                             std::shared_ptr<const Products::ProductsData> productsData) {
     if (!commonProductsData) throw ArgumentNull("commonProductsData");
     if (!productsData) throw ArgumentNull("productsData");
     _commonProductData = std::move(commonProductsData);

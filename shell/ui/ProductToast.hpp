@@ -30,8 +30,8 @@ namespace Brackwell::Dockmere::Ui {
 class ProductToast : public Platform::ComponentBase<ProductToast>, public Platform::IInjectable {
 public:
     void Construct(Platform::Resolver& resolver) override;
-    void Construct(std::shared_ptr<Products::CommonProductsData> commonProductsData,
-                   std::shared_ptr<Products::ProductsData> productsData);
+    void Construct(std::shared_ptr<const Products::CommonProductsData> commonProductsData,
+                   std::shared_ptr<const Products::ProductsData> productsData);
     void SetParts(Platform::Handle<ToastAnimation> animation,
                   std::shared_ptr<const Products::ProductPersistenceId> product, Platform::Handle<Platform::Image> icon,
                   Platform::Handle<Platform::Text> amountLabel);
@@ -49,8 +49,8 @@ private:
     std::shared_ptr<const Products::ProductPersistenceId> _product;
     Platform::Handle<Platform::Image> _icon;
     Platform::Handle<Platform::Text> _amountLabel;
-    std::shared_ptr<Products::ProductsData> _productsData;
-    std::shared_ptr<Products::CommonProductsData> _commonProductData;
+    std::shared_ptr<const Products::ProductsData> _productsData;
+    std::shared_ptr<const Products::CommonProductsData> _commonProductData;
     std::optional<std::string> _pattern;
 };
 

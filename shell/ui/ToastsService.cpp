@@ -23,7 +23,7 @@ IObjectPool& PoolOf(const Handle<Utils::Pools::ObjectPoolBehaviour>& pool, const
 
 } // namespace
 
-ToastsService::ToastsService(ToastsServiceArgs args, std::shared_ptr<Products::ProductsData> consumablesData,
+ToastsService::ToastsService(ToastsServiceArgs args, std::shared_ptr<const Products::ProductsData> consumablesData,
                              std::shared_ptr<IGameCameraProvider> cameraProvider)
     : _args(std::move(args)), _consumablesData(std::move(consumablesData)) {
     if (!_consumablesData) throw ArgumentNull("consumablesData");

@@ -30,9 +30,9 @@ public:
     static constexpr double ToastLifetimeSeconds = 2.0;
 
     // The camera's transform is taken here, once.
-    ToastsService(ToastsServiceArgs args, std::shared_ptr<Products::ProductsData> consumablesData,
+    ToastsService(ToastsServiceArgs args, std::shared_ptr<const Products::ProductsData> consumablesData,
                   std::shared_ptr<IGameCameraProvider> cameraProvider);
-    DOCKMERE_INJECT(ToastsService, ToastsServiceArgs, std::shared_ptr<Products::ProductsData>,
+    DOCKMERE_INJECT(ToastsService, ToastsServiceArgs, std::shared_ptr<const Products::ProductsData>,
                     std::shared_ptr<IGameCameraProvider>)
     ~ToastsService() override;
 
@@ -51,7 +51,7 @@ private:
     Platform::CompositeDisposable _disposable;
     std::map<const Utils::Pools::IObjectPool*, Platform::Subject<Platform::Handle<Platform::GameObject>>> _toastPushSubjects;
     ToastsServiceArgs _args;
-    std::shared_ptr<Products::ProductsData> _consumablesData;
+    std::shared_ptr<const Products::ProductsData> _consumablesData;
     Platform::Handle<Platform::GameObject> _gameCameraTransform;
 };
 

@@ -1,0 +1,51 @@
+#include "shell/products/GameplayProductsInstaller.hpp"
+
+#include "platform/core/CloneContext.hpp"
+#include "platform/core/Exceptions.hpp"
+#include "platform/di/Container.hpp"
+#include "platform/scene_io/ComponentRegistry.hpp"
+#include "platform/scene_io/FieldReader.hpp"
+#include "shell/products/ProductUnlockedScreenFactory.hpp"
+
+namespace Brackwell::Dockmere::Products {
+
+DOCKMERE_COMPONENT(GameplayProductsInstaller, "GameplayProductsInstaller");
+
+void GameplayProductsInstaller::SetParts(std::shared_ptr<const ProductsData> productsData,
+                                         Platform::TemplateRef screenTemplate,
+                                         Platform::Handle<Platform::GameObject> screenParent) {
+    _productsData = std::move(productsData);
+    _productUnlockedScreenTemplate = std::move(screenTemplate);
+    _productUnlockedScreenParent = std::move(screenParent);
+}
+
+void GameplayProductsInstaller::InstallBindings(Platform::Container& container) {
+    if (!_productsData) throw Platform::ArgumentNull("_productsData");
+    if (!_productUnlockedScreenTemplate.Get()) throw Platform::ArgumentNull("_productUnlockedScreenTemplate");
+    if (!_productUnlockedScreenParent.Get()) throw Platform::ArgumentNull("_productUnlockedScreenParent");
+    // The container holds mutable pointers only; the loaded asset offers
+    // nothing that changes it.
+    container.Bind<ProductsData>()
+        .ToSelf()
+        .FromInstance(std::const_pointer_cast<ProductsData>(_productsData))
+        .AsSingle();
+    container.Bind<ProductUnlockedScreenFactory>()
+        .ToSelf()
+        .FromFactory([data = _productsData, screenTemplate = _productUnlockedScreenTemplate,
+                      parent = _productUnlockedScreenParent](Platform::Resolver&) {
+            return std::make_shared<ProductUnlockedScreenFactory>(data, screenTemplate, parent);
+        })
+        .AsSingle();
+}
+
+void GameplayProductsInstaller::ReadFields(Platform::FieldReader& reader) {
+    reader.Required("_productsData", _productsData)
+        .Required("_productUnlockedScreenTemplate", _productUnlockedScreenTemplate)
+        .Required("_productUnlockedScreenParent", _productUnlockedScreenParent);
+}
+
+void GameplayProductsInstaller::RemapHandles(Platform::CloneContext& context) {
+    context.RemapInPlace(_productUnlockedScreenParent);
+}
+
+} // namespace Brackwell::Dockmere::Products

@@ -1,0 +1,43 @@
+// Gameplay-scene installer of the products: the product list and the
+// product-unlocked screen factory with its template and parent.
+//
+// Content fields: "_productsData" ({"data": ...}), "_productUnlockedScreenTemplate"
+// ({"template": ...}) and "_productUnlockedScreenParent" ({"ref": ...}), all required.
+#pragma once
+
+#include <memory>
+
+#include "platform/core/ComponentBase.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Handle.hpp"
+#include "platform/di/IInstaller.hpp"
+#include "platform/scene_io/TemplateRef.hpp"
+#include "shell/products/ProductsData.hpp"
+
+namespace Brackwell::Platform {
+class CloneContext;
+class FieldReader;
+} // namespace Brackwell::Platform
+
+namespace Brackwell::Dockmere::Products {
+
+class GameplayProductsInstaller : public Platform::ComponentBase<GameplayProductsInstaller>,
+                                  public Platform::IInstaller {
+public:
+    void SetParts(std::shared_ptr<const ProductsData> productsData, Platform::TemplateRef screenTemplate,
+                  Platform::Handle<Platform::GameObject> screenParent);
+
+    // Throws ArgumentNull when a part is missing, so a scene without them
+    // fails at its load rather than at the first unlock.
+    void InstallBindings(Platform::Container& container) override;
+
+    void ReadFields(Platform::FieldReader& reader);
+    void RemapHandles(Platform::CloneContext& context) override;
+
+private:
+    std::shared_ptr<const ProductsData> _productsData;
+    Platform::TemplateRef _productUnlockedScreenTemplate;
+    Platform::Handle<Platform::GameObject> _productUnlockedScreenParent;
+};
+
+} // namespace Brackwell::Dockmere::Products

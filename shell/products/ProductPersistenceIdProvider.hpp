@@ -1,0 +1,28 @@
+// A scene object naming one product, so views placed in a level can say
+// which product they are about (content field "_id").
+#pragma once
+
+#include <memory>
+
+#include "platform/core/ComponentBase.hpp"
+#include "shell/settings/ProductPersistenceId.hpp"
+
+namespace Brackwell::Platform {
+class FieldReader;
+}
+
+namespace Brackwell::Dockmere::Products {
+
+class ProductPersistenceIdProvider : public Platform::ComponentBase<ProductPersistenceIdProvider> {
+public:
+    const std::shared_ptr<const ProductPersistenceId>& Id() const { return _id; }
+    void SetId(std::shared_ptr<const ProductPersistenceId> id) { _id = std::move(id); }
+
+    // The id is required: a provider that names nothing has no use.
+    void ReadFields(Platform::FieldReader& reader);
+
+private:
+    std::shared_ptr<const ProductPersistenceId> _id;
+};
+
+} // namespace Brackwell::Dockmere::Products

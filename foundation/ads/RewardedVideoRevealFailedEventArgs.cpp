@@ -4,12 +4,6 @@
 
 namespace Brackwell::Utils::Ads {
 
-bool RewardedVideoRevealFailedEventArgs::TryGetNetworkName(std::string& networkName) const {
-    if (_networkName.empty()) return false;
-    networkName = _networkName;
-    return true;
-}
-
 bool RewardedVideoRevealFailedEventArgs::TryGetMessage(std::string& message) const {
     if (_message.empty()) return false;
     message = _message;
@@ -23,8 +17,8 @@ bool RewardedVideoRevealFailedEventArgs::TryGetErrorCode(int& errorCode) const {
 }
 
 std::string RewardedVideoRevealFailedEventArgs::ToString() const {
-    return Platform::CompositeFormat::Format("{0}: {1}, {2}: {3}, {4}: {5}, {6}: {7}", "_networkName", _networkName,
-                                             "_message", _message, "_errorCode", _errorCode, "Placement", _placement);
+    return Platform::CompositeFormat::Format("{0}: {1}, {2}: {3}, {4}: {5}, {6}: {7}", "_networkName", NetworkName(),
+                                             "_message", _message, "_errorCode", _errorCode, "Placement", Placement());
 }
 
 } // namespace Brackwell::Utils::Ads

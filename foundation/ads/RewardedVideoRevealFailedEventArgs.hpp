@@ -6,39 +6,25 @@
 
 #include "foundation/ads/IErrorCodeAccess.hpp"
 #include "foundation/ads/IMessageAccess.hpp"
-#include "foundation/ads/INetworkNameAccess.hpp"
-#include "foundation/ads/IPlacementAccess.hpp"
+#include "foundation/ads/RewardedVideoEventArgsBase.hpp"
 
 namespace Brackwell::Utils::Ads {
 
-class IRewardedVideoService;
-
-class RewardedVideoRevealFailedEventArgs : public IPlacementAccess,
-                                           public INetworkNameAccess,
+class RewardedVideoRevealFailedEventArgs : public RewardedVideoEventArgsBase<RewardedVideoRevealFailedEventArgs>,
                                            public IMessageAccess,
                                            public IErrorCodeAccess {
 public:
     RewardedVideoRevealFailedEventArgs(IRewardedVideoService* service, std::string placement)
-        : _service(service), _placement(std::move(placement)) {}
+        : RewardedVideoEventArgsBase(service, std::move(placement), {}) {}
     RewardedVideoRevealFailedEventArgs(IRewardedVideoService* service, std::string placement, std::string networkName,
                                        std::string message, std::optional<int> errorCode)
-        : _service(service),
-          _placement(std::move(placement)),
-          _networkName(std::move(networkName)),
+        : RewardedVideoEventArgsBase(service, std::move(placement), std::move(networkName)),
           _message(std::move(message)),
           _errorCode(errorCode) {}
 
-    IRewardedVideoService* Service() const { return _service; }
-    const std::string& Placement() const override { return _placement; }
-    bool TryGetNetworkName(std::string& networkName) const override;
     bool TryGetMessage(std::string& message) const override;
     bool TryGetErrorCode(int& errorCode) const override;
 
-    RewardedVideoRevealFailedEventArgs WithNetworkName(std::string networkName) const {
-        auto copy = *this;
-        copy._networkName = std::move(networkName);
-        return copy;
-    }
     RewardedVideoRevealFailedEventArgs WithMessage(std::string message) const {
         auto copy = *this;
         copy._message = std::move(message);
@@ -54,9 +40,6 @@ public:
     std::string ToString() const;
 
 private:
-    IRewardedVideoService* _service;
-    std::string _placement;
-    std::string _networkName;
     std::string _message;
     std::optional<int> _errorCode;
 };

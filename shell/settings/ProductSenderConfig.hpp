@@ -1,21 +1,11 @@
-// A sender's capacity.
+// A sender's capacity; its own type so a station's sender and its other side
+// cannot be mixed up.
 #pragma once
 
-namespace Brackwell::Platform {
-class FieldReader;
-}
+#include "shell/settings/MaxAmountConfigBase.hpp"
 
 namespace Brackwell::Dockmere::Configs {
 
-class ProductSenderConfig {
-public:
-    int MaxAmount() const { return _maxAmount; }
-
-    // Not negative.
-    void ReadFields(Platform::FieldReader& reader);
-
-private:
-    int _maxAmount = 0;
-};
+class ProductSenderConfig : public MaxAmountConfigBase {};
 
 } // namespace Brackwell::Dockmere::Configs

@@ -1,10 +1,10 @@
-#include "shell/settings/ProductReceiverConfig.hpp"
+#include "shell/settings/MaxAmountConfigBase.hpp"
 
 #include "platform/scene_io/FieldReader.hpp"
 
 namespace Brackwell::Dockmere::Configs {
 
-void ProductReceiverConfig::ReadFields(Platform::FieldReader& reader) {
+void MaxAmountConfigBase::ReadFields(Platform::FieldReader& reader) {
     reader.Field("_maxAmount", _maxAmount, Platform::FieldRule::AtLeast(0));
 }
 

@@ -1,0 +1,22 @@
+// The capacity record that receivers and senders both carry: how many
+// products the station holds at most.
+#pragma once
+
+namespace Brackwell::Platform {
+class FieldReader;
+}
+
+namespace Brackwell::Dockmere::Configs {
+
+class MaxAmountConfigBase {
+public:
+    int MaxAmount() const { return _maxAmount; }
+
+    // Not negative.
+    void ReadFields(Platform::FieldReader& reader);
+
+private:
+    int _maxAmount = 0;
+};
+
+} // namespace Brackwell::Dockmere::Configs

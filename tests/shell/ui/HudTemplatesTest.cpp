@@ -109,7 +109,14 @@ TEST_F(HudTemplatesTest, TheSettingsPopupOpensSwitchesClosesAndItsSwitchesSurviv
     EXPECT_TRUE(ButtonAt(popup, {"Panel", "Sound", "Off"}).GetGameObject().ActiveSelf()) << "sound shows its off state";
     ButtonAt(popup, {"Panel", "Close"}).Click();
     Frame();
-    EXPECT_FALSE(popup.ActiveSelf()) << "closed";
+    EXPECT_TRUE(popup.ActiveSelf()) << "the hide animation plays first";
+    hud.SettingsButton().GetGameObject().GetComponent<Button>()->Click();
+    Seconds(0.3);
+    EXPECT_FALSE(popup.ActiveSelf()) << "closed once the hide animation has ended";
+    hud.SettingsButton().GetGameObject().GetComponent<Button>()->Click();
+    EXPECT_TRUE(popup.ActiveSelf()) << "and it opens again";
+    ButtonAt(popup, {"Panel", "Close"}).Click();
+    Seconds(0.3);
 
     // A restart: new services over the same preferences and a new HUD.
     hudPresenter->Dispose();

@@ -14,6 +14,10 @@ namespace Brackwell::Dockmere::Products {
 
 class ProductData {
 public:
+    ProductData() = default;
+    ProductData(std::shared_ptr<const ProductPersistenceId> id, std::string readableName, std::string icon = {})
+        : _id(std::move(id)), _icon(std::move(icon)), _readableName(std::move(readableName)) {}
+
     const std::shared_ptr<const ProductPersistenceId>& Id() const { return _id; }
     const std::string& ReadableName() const { return _readableName; }
     // A sprite name, as an Image shows it.

@@ -10,6 +10,9 @@ namespace Brackwell::Dockmere::Products {
 
 class ProductsData : public Platform::DataAsset {
 public:
+    ProductsData() = default;
+    explicit ProductsData(std::vector<ProductData> products) : _products(std::move(products)) {}
+
     // The first entry with the id (GUID equality); ArgumentOutOfRange
     // ("persistenceId", the id, "Not found") when none has it.
     const ProductData& Get(const ProductPersistenceId& id) const;

@@ -18,26 +18,40 @@
 #include "shell/cheats/CheatsStartup.hpp"
 #include "shell/input/VibrationService.hpp"
 #include "shell/startup/GameplayFlow.hpp"
+#include "shell/ui/GameplayScreenPresenter.hpp"
+#include "shell/ui/GameplayScreenTracker.hpp"
+#include "shell/ui/ToastsService.hpp"
 
 namespace Brackwell::Dockmere::Startup {
 
 template <class Services>
 class BasicGameplayStartup : public Platform::IInitializable {
 public:
+    using GameplayScreenPresenter = typename Services::GameplayScreenPresenter;
+    using GameplayScreenTracker = typename Services::GameplayScreenTracker;
+    using ToastsService = typename Services::ToastsService;
     using SoundService = typename Services::SoundService;
     using VibrationService = typename Services::VibrationService;
     using CheatsStartup = typename Services::CheatsStartup;
     using GameplayFlow = typename Services::GameplayFlow;
     using GameStartTracker = typename Services::GameStartTracker;
 
-    BasicGameplayStartup(std::shared_ptr<SoundService> soundService, std::shared_ptr<VibrationService> vibrationService,
-                         std::shared_ptr<CheatsStartup> cheatsStartup, std::shared_ptr<GameplayFlow> gameplayFlow,
-                         std::shared_ptr<GameStartTracker> gameStartTracker)
-        : _soundService(std::move(soundService)),
+    BasicGameplayStartup(std::shared_ptr<GameplayScreenPresenter> gameplayScreenPresenter,
+                         std::shared_ptr<GameplayScreenTracker> gameplayScreenTracker,
+                         std::shared_ptr<ToastsService> toastsService, std::shared_ptr<SoundService> soundService,
+                         std::shared_ptr<VibrationService> vibrationService, std::shared_ptr<CheatsStartup> cheatsStartup,
+                         std::shared_ptr<GameplayFlow> gameplayFlow, std::shared_ptr<GameStartTracker> gameStartTracker)
+        : _gameplayScreenPresenter(std::move(gameplayScreenPresenter)),
+          _gameplayScreenTracker(std::move(gameplayScreenTracker)),
+          _toastsService(std::move(toastsService)),
+          _soundService(std::move(soundService)),
           _vibrationService(std::move(vibrationService)),
           _cheatsStartup(std::move(cheatsStartup)),
           _gameplayFlow(std::move(gameplayFlow)),
           _gameStartTracker(std::move(gameStartTracker)) {
+        if (!_gameplayScreenPresenter) throw Platform::ArgumentNull("gameplayScreenPresenter");
+        if (!_gameplayScreenTracker) throw Platform::ArgumentNull("gameplayScreenTracker");
+        if (!_toastsService) throw Platform::ArgumentNull("toastsService");
         if (!_soundService) throw Platform::ArgumentNull("soundService");
         if (!_vibrationService) throw Platform::ArgumentNull("vibrationService");
         if (!_cheatsStartup) throw Platform::ArgumentNull("cheatsStartup");
@@ -46,20 +60,29 @@ public:
     }
 
     static std::shared_ptr<BasicGameplayStartup> Create(Platform::Resolver& resolver) {
+        auto gameplayScreenPresenter = resolver.Resolve<GameplayScreenPresenter>();
+        auto gameplayScreenTracker = resolver.Resolve<GameplayScreenTracker>();
+        auto toastsService = resolver.Resolve<ToastsService>();
         auto soundService = resolver.Resolve<SoundService>();
         auto vibrationService = resolver.Resolve<VibrationService>();
         auto cheatsStartup = resolver.Resolve<CheatsStartup>();
         auto gameplayFlow = resolver.Resolve<GameplayFlow>();
         auto gameStartTracker = resolver.Resolve<GameStartTracker>();
-        return std::make_shared<BasicGameplayStartup>(std::move(soundService), std::move(vibrationService),
+        return std::make_shared<BasicGameplayStartup>(std::move(gameplayScreenPresenter), std::move(gameplayScreenTracker),
+                                                      std::move(toastsService), std::move(soundService),
+                                                      std::move(vibrationService),
                                                       std::move(cheatsStartup), std::move(gameplayFlow),
                                                       std::move(gameStartTracker));
     }
 
     void Initialize() override {
+        _gameplayScreenPresenter->Init();
         _soundService->Init();
         _vibrationService->Init();
 
+        _gameplayScreenTracker->Run();
+        _gameplayScreenPresenter->Run();
+        _toastsService->Run();
         _soundService->Run();
         const auto& levelMusic = _soundService->Playlist().Level;
         if (!levelMusic) throw Platform::InvalidOperation("The playlist has no Level sound to start the level's music");
@@ -72,6 +95,9 @@ public:
     }
 
 private:
+    std::shared_ptr<GameplayScreenPresenter> _gameplayScreenPresenter;
+    std::shared_ptr<GameplayScreenTracker> _gameplayScreenTracker;
+    std::shared_ptr<ToastsService> _toastsService;
     std::shared_ptr<SoundService> _soundService;
     std::shared_ptr<VibrationService> _vibrationService;
     std::shared_ptr<CheatsStartup> _cheatsStartup;
@@ -80,6 +106,9 @@ private:
 };
 
 struct GameplayStartupServices {
+    using GameplayScreenPresenter = Ui::GameplayScreenPresenter;
+    using GameplayScreenTracker = Ui::GameplayScreenTracker;
+    using ToastsService = Ui::ToastsService;
     using SoundService = Utils::Sounds::SoundService;
     using VibrationService = Input::VibrationService;
     using CheatsStartup = Cheats::CheatsStartup;

@@ -16,6 +16,7 @@
 #include "shell/review/IRateAppService.hpp"
 #include "shell/settings/ConfigsInstaller.hpp"
 #include "shell/startup/GameplayStartup.hpp"
+#include "shell/ui/GameplayScreenTracker.hpp"
 
 namespace Brackwell::Dockmere::Startup {
 
@@ -30,7 +31,8 @@ void LevelInstaller::ReadFields(FieldReader& reader) {
         .Field("_commonAudioSourceRoot", _commonAudioSourceRoot)
         .Field("_moveHand", _moveHand)
         .Field("_touchMotionInput", _touchMotionInput)
-        .Field("_softCurrencyPersistenceId", _softCurrencyPersistenceId);
+        .Field("_softCurrencyPersistenceId", _softCurrencyPersistenceId)
+        .Field("_gameplayScreen", _gameplayScreen);
     if (!_sounds != !_playlist) reader.Fail(reader.FieldPath("_sounds"), "the sounds and the playlist go together");
 }
 
@@ -38,6 +40,7 @@ void LevelInstaller::RemapHandles(CloneContext& context) {
     context.RemapInPlace(_commonAudioSourceRoot);
     context.RemapInPlace(_moveHand);
     context.RemapInPlace(_touchMotionInput);
+    context.RemapInPlace(_gameplayScreen);
 }
 
 void LevelInstaller::InstallBindings(Container& container) {
@@ -52,6 +55,12 @@ void LevelInstaller::InstallBindings(Container& container) {
         .FromFactory([inputs](Resolver&) { return std::make_shared<Input::MotionInputRegistry>(inputs); })
         .AsSingle();
 
+    container.Bind<Ui::GameplayScreenTracker>()
+        .ToSelfAnd<IDisposable>()
+        .FromFactory([screen = _gameplayScreen](Resolver& r) {
+            return std::make_shared<Ui::GameplayScreenTracker>(screen, r.Resolve<Utils::Analytics::IAnalyticsService>());
+        })
+        .AsSingle();
     InstallCheats(container);
     container.Bind<GameplayStartup>().ToSelfAnd<IInitializable>().AsSingle();
     container.Bind<GameplayFlow>().ToSelfAnd<IDisposable>().AsSingle().WithArguments(FlowHand());
@@ -67,6 +76,13 @@ void LevelInstaller::InstallSounds(Container& container) const {
     params.CommonAudioSourceRoot = _commonAudioSourceRoot;
     Utils::Sounds::SoundInstaller(_sounds->ToSoundsData(*clips), _playlist->Data(), std::move(params))
         .InstallBindings(container);
+    // The heads-up display's switches reach the same service through its base.
+    container.Bind<Utils::Sounds::SoundServiceBase>()
+        .ToSelf()
+        .FromFactory([](Resolver& r) -> std::shared_ptr<Utils::Sounds::SoundServiceBase> {
+            return r.Resolve<Utils::Sounds::SoundService>();
+        })
+        .AsSingle();
 }
 
 void LevelInstaller::InstallCheats(Container& container) const {

@@ -18,6 +18,7 @@
 #include "shell/settings/ConfigsData.hpp"
 #include "shell/settings/ProductPersistenceId.hpp"
 #include "shell/startup/GameplayFlow.hpp"
+#include "shell/ui/GameplayScreen.hpp"
 #include "shell/ui/MoveHand.hpp"
 
 namespace Brackwell::Dockmere::Startup {
@@ -26,7 +27,8 @@ class LevelInstaller : public Platform::ComponentBase<LevelInstaller>, public Pl
 public:
     // "_configsData", "_sounds", "_playlist" (data assets), "_commonAudioSourceRoot"
     // (the object that carries the sound sources), "_moveHand", "_touchMotionInput",
-    // "_softCurrencyPersistenceId" (the money cheat's currency). The sounds and
+    // "_softCurrencyPersistenceId" (the money cheat's currency), "_gameplayScreen"
+    // (the heads-up display its tracker reports on). The sounds and
     // the playlist come together or not at all, and need the source root.
     void ReadFields(Platform::FieldReader& reader);
     void RemapHandles(Platform::CloneContext& context) override;
@@ -34,7 +36,8 @@ public:
     void SetMoveHand(GameplayFlowHand hand) { _flowHand = std::move(hand); }
 
     // ConfigsInstaller, SoundInstaller and VibrationInstaller; the motion-input
-    // registry as the block service; the cheats and their start-up;
+    // registry as the block service; the heads-up display's tracker; the
+    // cheats and their start-up;
     // GameplayStartup (itself and initialisable) and GameplayFlow (itself and
     // disposable, given the hand), each single.
     void InstallBindings(Platform::Container& container) override;
@@ -51,6 +54,7 @@ private:
     Platform::Handle<UI::MoveHand> _moveHand;
     Platform::Handle<Input::TouchMotionInput> _touchMotionInput;
     std::shared_ptr<const Products::ProductPersistenceId> _softCurrencyPersistenceId;
+    Platform::Handle<Ui::GameplayScreen> _gameplayScreen;
     // Set in code (tests); wins over the scene's hand.
     GameplayFlowHand _flowHand;
 };

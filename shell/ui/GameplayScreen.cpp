@@ -9,6 +9,12 @@ namespace Brackwell::Dockmere::Ui {
 
 DOCKMERE_COMPONENT(GameplayScreen, "GameplayScreen");
 
+CommonProductCounterView& GameplayScreen::MoneyCounter() const {
+    auto* counter = _moneyCounter.Get();
+    if (!counter) throw Platform::ObjectDisposed("GameplayScreen.MoneyCounter");
+    return *counter;
+}
+
 SettingsButtonView& GameplayScreen::SettingsButton() const {
     auto* button = _settingsButton.Get();
     if (!button) throw Platform::ObjectDisposed("GameplayScreen.SettingsButton");
@@ -22,13 +28,17 @@ SettingsPopupView& GameplayScreen::SettingsPopup() const {
 }
 
 void GameplayScreen::ReadFields(Platform::FieldReader& reader) {
-    reader.Field("SettingsButton", _settingsButton, Platform::FieldRule::Required())
-        .Field("SettingsPopup", _settingsPopup, Platform::FieldRule::Required());
+    reader.Field("MoneyCounter", _moneyCounter, Platform::FieldRule::Required())
+        .Field("SettingsButton", _settingsButton, Platform::FieldRule::Required())
+        .Field("SettingsPopup", _settingsPopup, Platform::FieldRule::Required())
+        .Field("RewardButton", _rewardButton);
 }
 
 void GameplayScreen::RemapHandles(Platform::CloneContext& context) {
+    context.RemapInPlace(_moneyCounter);
     context.RemapInPlace(_settingsButton);
     context.RemapInPlace(_settingsPopup);
+    context.RemapInPlace(_rewardButton);
 }
 
 } // namespace Brackwell::Dockmere::Ui

@@ -1,9 +1,12 @@
 // The gameplay screen's heads-up display: the money counter, the settings
-// button and the settings popup.
+// button, the settings popup and the place of the free-reward button, whose
+// view the progression layer owns (held here as its object).
 #pragma once
 
 #include "platform/core/ComponentBase.hpp"
 #include "platform/core/Handle.hpp"
+#include "platform/core/GameObject.hpp"
+#include "shell/ui/CommonProductCounterView.hpp"
 #include "shell/ui/SettingsButtonView.hpp"
 #include "shell/ui/SettingsPopupView.hpp"
 
@@ -20,16 +23,24 @@ public:
     GameplayScreen(Platform::Handle<SettingsButtonView> settingsButton, Platform::Handle<SettingsPopupView> settingsPopup)
         : _settingsButton(std::move(settingsButton)), _settingsPopup(std::move(settingsPopup)) {}
 
+    void SetMoneyCounter(Platform::Handle<CommonProductCounterView> moneyCounter) { _moneyCounter = std::move(moneyCounter); }
+    void SetRewardButton(Platform::Handle<Platform::GameObject> rewardButton) { _rewardButton = std::move(rewardButton); }
+
     // Throw ObjectDisposed when the part is missing or gone.
+    CommonProductCounterView& MoneyCounter() const;
     SettingsButtonView& SettingsButton() const;
     SettingsPopupView& SettingsPopup() const;
+    // Null when the screen has no free-reward button.
+    Platform::GameObject* RewardButton() const { return _rewardButton.Get(); }
 
     void ReadFields(Platform::FieldReader& reader);
     void RemapHandles(Platform::CloneContext& context) override;
 
 private:
+    Platform::Handle<CommonProductCounterView> _moneyCounter;
     Platform::Handle<SettingsButtonView> _settingsButton;
     Platform::Handle<SettingsPopupView> _settingsPopup;
+    Platform::Handle<Platform::GameObject> _rewardButton;
 };
 
 } // namespace Brackwell::Dockmere::Ui

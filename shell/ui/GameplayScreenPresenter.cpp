@@ -2,6 +2,7 @@
 
 #include "foundation/extensions/CancellationTokenSourceExtension.hpp"
 #include "platform/core/Exceptions.hpp"
+#include "platform/rx/DisposableExtensions.hpp"
 #include "platform/tasks/Forget.hpp"
 #include "platform/tasks/ObservableAwait.hpp"
 #include "shell/ui/SettingsPopupPresenter.hpp"
@@ -10,15 +11,18 @@ namespace Brackwell::Dockmere::Ui {
 
 GameplayScreenPresenter::GameplayScreenPresenter(Platform::Handle<GameplayScreen> screen,
                                                  std::shared_ptr<Utils::Sounds::SoundServiceBase> soundService,
-                                                 std::shared_ptr<Input::VibrationService> vibrationService)
+                                                 std::shared_ptr<Input::VibrationService> vibrationService,
+                                                 std::shared_ptr<CommonProductCounterPresenterFactory> counterFactory)
     : _screen(std::move(screen)),
       _soundService(std::move(soundService)),
       _vibrationService(std::move(vibrationService)),
+      _counterFactory(std::move(counterFactory)),
       _disposeCts(std::make_unique<Platform::CancellationTokenSource>()),
       _disposeToken(_disposeCts->Token()) {
     if (!_screen) throw Platform::ArgumentNull("screen");
     if (!_soundService) throw Platform::ArgumentNull("soundService");
     if (!_vibrationService) throw Platform::ArgumentNull("vibrationService");
+    if (!_counterFactory) throw Platform::ArgumentNull("counterFactory");
 }
 
 GameplayScreenPresenter::~GameplayScreenPresenter() { Dispose(); }
@@ -30,7 +34,12 @@ void GameplayScreenPresenter::Init() {
     screen->SettingsPopup().HideImmediate();
 }
 
-void GameplayScreenPresenter::Run() { Platform::Forget(RunSettingsLoop(_disposeToken)); }
+void GameplayScreenPresenter::Run() {
+    Platform::Forget(RunSettingsLoop(_disposeToken));
+    auto* screen = _screen.Get();
+    if (!screen) throw Platform::ObjectDisposed("GameplayScreen");
+    Platform::AddTo(_counterFactory->CreateAndRun(screen->MoneyCounter()), screen->GetGameObject().DestroyToken());
+}
 
 void GameplayScreenPresenter::Dispose() { Utils::Extensions::CancelThenDispose(_disposeCts); }
 

@@ -16,28 +16,17 @@ Platform::Observable<Platform::Unit> RewardedVideoUpgradeButton::OnRewardedVideo
 
 void RewardedVideoUpgradeButton::SetRewardedVideoLoading(bool isLoading) {
     _isLoading = isLoading;
-    if (auto* root = _loadingRoot.Get()) root->SetActive(isLoading);
-    if (auto* root = _notLoadingRoot.Get()) root->SetActive(!isLoading);
-}
-
-void RewardedVideoUpgradeButton::SetLoadingRoots(Platform::Handle<Platform::GameObject> loadingRoot,
-                                                 Platform::Handle<Platform::GameObject> notLoadingRoot) {
-    _loadingRoot = std::move(loadingRoot);
-    _notLoadingRoot = std::move(notLoadingRoot);
+    if (auto* button = _rewardedVideoButton.Get()) button->SetRewardedVideoLoading(isLoading);
 }
 
 void RewardedVideoUpgradeButton::ReadFields(Platform::FieldReader& reader) {
     UpgradeButton::ReadFields(reader);
-    reader.Field("RewardedVideoButton", _rewardedVideoButton)
-        .Field("LoadingRoot", _loadingRoot)
-        .Field("NotLoadingRoot", _notLoadingRoot);
+    reader.Field("RewardedVideoButton", _rewardedVideoButton);
 }
 
 void RewardedVideoUpgradeButton::RemapHandles(Platform::CloneContext& context) {
     UpgradeButton::RemapHandles(context);
     context.RemapInPlace(_rewardedVideoButton);
-    context.RemapInPlace(_loadingRoot);
-    context.RemapInPlace(_notLoadingRoot);
 }
 
 } // namespace Brackwell::Dockmere::Upgrades

@@ -5,12 +5,8 @@
 // with the video service, and ends after exactly one purchase. Payment, level
 // raise and report happen together, synchronously, after the click or the
 // video result, so an offer never pays without raising a level or raises twice.
-//
-// TCurrency is the wallet's amount component of the paying currency: an int
-// Value() with SetValue(int) and a ValueProperty() stream of the amount.
 #pragma once
 
-#include <concepts>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -32,6 +28,8 @@
 #include "platform/tasks/ObservableAwait.hpp"
 #include "platform/tasks/Task.hpp"
 #include "platform/tasks/WhenAny.hpp"
+#include "shell/persistence/ProductPersistentComponent.hpp"
+#include "shell/ui/RewardedVideoLoadingPresenter.hpp"
 #include "shell/upgrades/IUpgradesLevelStorage.hpp"
 #include "shell/upgrades/MaxStateView.hpp"
 #include "shell/upgrades/RewardedVideoUpgradeButton.hpp"
@@ -39,20 +37,13 @@
 
 namespace Brackwell::Dockmere::Upgrades {
 
-template <class T>
-concept UpgradeCurrency = requires(T& currency, int amount) {
-    { currency.Value() } -> std::convertible_to<int>;
-    currency.SetValue(amount);
-    currency.ValueProperty().Subscribe([](const int&) {});
-};
-
-template <class TKind, UpgradeCurrency TCurrency>
+template <class TKind>
 class RewardedVideoUpgradePresenter : public Platform::IDisposable {
 public:
     RewardedVideoUpgradePresenter(TKind upgradeKind, Platform::Handle<RewardedVideoUpgradeButton> button,
                                   Platform::Handle<MaxStateView> maxStateView,
                                   std::shared_ptr<IUpgradesLevelStorage<TKind>> upgrades, std::vector<int> upgradePrices,
-                                  std::shared_ptr<TCurrency> upgradeProductPersistentComponent,
+                                  std::shared_ptr<Persistence::ProductPersistentComponent> upgradeProductPersistentComponent,
                                   std::shared_ptr<Utils::Ads::IRewardedVideoService> rewardedVideoService,
                                   std::string rewardedVideoPlacement,
                                   std::shared_ptr<UpgradesTrackingService<TKind>> trackingService)
@@ -171,10 +162,7 @@ private:
     // Every frame the video button shows its loading look while the service
     // has no video to offer.
     Platform::Disposable RunLoadingRefresh() {
-        return Platform::EveryUpdate().Subscribe(
-            [button = _button, service = _rewardedVideoService](const std::int64_t&) {
-                if (auto* b = button.Get()) b->SetRewardedVideoLoading(!service->IsAvailable());
-            });
+        return UI::RewardedVideoLoadingPresenter::CreateAndRun(RequireButton(), _rewardedVideoService);
     }
 
     std::unique_ptr<Platform::CancellationTokenSource> _disposeCts;
@@ -184,7 +172,7 @@ private:
     Platform::Handle<MaxStateView> _maxStateView;
     std::shared_ptr<IUpgradesLevelStorage<TKind>> _upgrades;
     std::vector<int> _upgradePrices;
-    std::shared_ptr<TCurrency> _upgradeProductPersistentComponent;
+    std::shared_ptr<Persistence::ProductPersistentComponent> _upgradeProductPersistentComponent;
     std::shared_ptr<Utils::Ads::IRewardedVideoService> _rewardedVideoService;
     std::string _rewardedVideoPlacement;
     std::shared_ptr<UpgradesTrackingService<TKind>> _trackingService;

@@ -125,8 +125,8 @@ TEST_F(ScreenshotModeTest, WritesTheLastFrameOfTheHarbour) {
         {{10, 230}, Sandy, "ground, bottom left"},
         {{160, 10}, Sea, "water beyond the shore, top centre"},
         {{160, 118}, Reddish, "the marker at the origin, screen centre"},
-        {{40, 75}, Wooden, "the west pier reaching into the water"},
-        {{280, 75}, Wooden, "the east pier reaching into the water"},
+        {{16, 108}, Wooden, "the west pier reaching into the water, below the money counter"},
+        {{306, 110}, Wooden, "the east pier reaching into the water, below the settings button"},
     };
     for (const auto& probe : probes) {
         glm::u8vec3 p = picture.At(probe.At.x, probe.At.y);

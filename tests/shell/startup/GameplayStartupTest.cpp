@@ -59,6 +59,21 @@ struct RecordingGameplayFlow {
     std::shared_ptr<CallLog> Log;
 };
 
+// One stand-in for each service that is only initialised and/or run.
+template <const char* Name>
+struct RecordingService {
+    explicit RecordingService(std::shared_ptr<CallLog> log) : Log(std::move(log)) {}
+    void Init() { Log->Record(std::string(Name) + ".Init"); }
+    void Run() { Log->Record(std::string(Name) + ".Run"); }
+    std::shared_ptr<CallLog> Log;
+};
+constexpr char ScreenPresenterName[] = "ScreenPresenter";
+constexpr char ScreenTrackerName[] = "ScreenTracker";
+constexpr char ToastsName[] = "Toasts";
+using RecordingScreenPresenter = RecordingService<ScreenPresenterName>;
+using RecordingScreenTracker = RecordingService<ScreenTrackerName>;
+using RecordingToasts = RecordingService<ToastsName>;
+
 struct RecordingCheatsStartup {
     explicit RecordingCheatsStartup(std::shared_ptr<CallLog> log) : Log(std::move(log)) {}
     void Run() { Log->Record("Cheats.Run"); }
@@ -72,6 +87,9 @@ struct RecordingGameStartTracker {
 };
 
 struct RecordingServices {
+    using GameplayScreenPresenter = RecordingScreenPresenter;
+    using GameplayScreenTracker = RecordingScreenTracker;
+    using ToastsService = RecordingToasts;
     using SoundService = RecordingSoundService;
     using VibrationService = RecordingVibrationService;
     using CheatsStartup = RecordingCheatsStartup;
@@ -89,6 +107,9 @@ protected:
     // what calls Initialize and reports a failure.
     void InitializeThroughContainer() {
         auto container = Container::CreateRoot();
+        container->Bind<RecordingScreenPresenter>().ToSelf().FromInstance(std::make_shared<RecordingScreenPresenter>(Log));
+        container->Bind<RecordingScreenTracker>().ToSelf().FromInstance(std::make_shared<RecordingScreenTracker>(Log));
+        container->Bind<RecordingToasts>().ToSelf().FromInstance(std::make_shared<RecordingToasts>(Log));
         container->Bind<RecordingSoundService>().ToSelf().FromInstance(Sound);
         container->Bind<RecordingVibrationService>().ToSelf().FromInstance(std::make_shared<RecordingVibrationService>(Log));
         container->Bind<RecordingCheatsStartup>().ToSelf().FromInstance(std::make_shared<RecordingCheatsStartup>(Log));
@@ -102,8 +123,9 @@ protected:
 };
 
 const std::vector<std::string> FullOrder = {
-    "Sound.Init",    "Vibration.Init", "Sound.Run",     "Sound.Play LevelMusic",
-    "Vibration.Run", "Cheats.Run",     "Flow.RunAsync", "GameStart.Run",
+    "ScreenPresenter.Init", "Sound.Init",          "Vibration.Init", "ScreenTracker.Run",
+    "ScreenPresenter.Run",  "Toasts.Run",          "Sound.Run",      "Sound.Play LevelMusic",
+    "Vibration.Run",        "Cheats.Run",          "Flow.RunAsync",  "GameStart.Run",
 };
 
 TEST_F(GameplayStartupTest, InitialisesEveryServiceBeforeRunningAnyAndStartsTheFlowLast) {
@@ -135,7 +157,9 @@ TEST_F(GameplayStartupTest, APlaylistWithoutLevelMusicStopsBeforeTheLaterService
     Sound->Music.Level = nullptr;
     LogCapture capture;
     InitializeThroughContainer();
-    EXPECT_EQ(Log->Calls, (std::vector<std::string>{"Sound.Init", "Vibration.Init", "Sound.Run"}));
+    EXPECT_EQ(Log->Calls, (std::vector<std::string>{"ScreenPresenter.Init", "Sound.Init", "Vibration.Init",
+                                                    "ScreenTracker.Run", "ScreenPresenter.Run", "Toasts.Run",
+                                                    "Sound.Run"}));
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "no Level sound"));
 }
 

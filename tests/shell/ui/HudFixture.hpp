@@ -1,6 +1,8 @@
-// A heads-up display built by hand: the settings button, the popup with its
-// hide animation (the end event fires 0.5 s after "Hide"), two toggles and the
-// sound and vibration services over an in-memory preferences store.
+// A heads-up display built by hand: the money counter over a wallet of two
+// currencies (Money and Gems) in the gameplay container, the settings button,
+// the popup with its hide animation (the end event fires 0.5 s after "Hide"),
+// two toggles and the sound and vibration services over an in-memory
+// preferences store.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,9 +19,17 @@
 #include "platform/animation/AnimatorController.hpp"
 #include "platform/audio/AudioMixerGroup.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/di/Container.hpp"
 #include "platform/prefs/MemoryPrefsStore.hpp"
 #include "platform/services/HapticsDevice.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Text.hpp"
+#include "shell/persistence/ProductPersistentComponent.hpp"
+#include "shell/products/CommonProductsData.hpp"
+#include "shell/products/ICommonProductStorage.hpp"
+#include "shell/ui/CommonProductCounterPresenterFactory.hpp"
+#include "shell/ui/CommonProductCounterView.hpp"
 #include "shell/input/VibrationService.hpp"
 #include "shell/ui/GameplayScreen.hpp"
 #include "shell/ui/SettingsButtonView.hpp"
@@ -40,6 +50,45 @@ constexpr const char* PopupController = R"({
   "DefaultState": "Shown"
 })";
 
+using Products::ProductPersistenceId;
+using Persistence::ProductPersistentComponent;
+
+inline const auto MoneyId = ProductPersistenceId::Create("Money", Guid::Parse("b0000000-0000-4000-8000-000000000001"));
+inline const auto GemsId = ProductPersistenceId::Create("Gems", Guid::Parse("b0000000-0000-4000-8000-000000000002"));
+inline const auto FishId = ProductPersistenceId::Create("Fish", Guid::Parse("b0000000-0000-4000-8000-000000000003"));
+
+// The wallet after its start-up step: one amount per currency it was given.
+class TestWallet : public Products::ICommonProductStorage {
+public:
+    std::shared_ptr<ProductPersistentComponent> Add(const ProductPersistenceId& id, int amount) {
+        auto component = std::make_shared<ProductPersistentComponent>();
+        component->SetValue(amount);
+        _amounts.emplace_back(&id, component);
+        return component;
+    }
+    void Init() override {}
+    bool TryGet(const ProductPersistenceId& id, std::shared_ptr<ProductPersistentComponent>& component) const override {
+        for (const auto& [key, amount] : _amounts)
+            if (id.Equals(key)) {
+                component = amount;
+                return true;
+            }
+        return false;
+    }
+    std::vector<std::shared_ptr<ProductPersistentComponent>> GetAll() const override {
+        std::vector<std::shared_ptr<ProductPersistentComponent>> all;
+        for (const auto& entry : _amounts) all.push_back(entry.second);
+        return all;
+    }
+    bool Has(const ProductPersistenceId& id) const override {
+        std::shared_ptr<ProductPersistentComponent> unused;
+        return TryGet(id, unused);
+    }
+
+private:
+    std::vector<std::pair<const ProductPersistenceId*, std::shared_ptr<ProductPersistentComponent>>> _amounts;
+};
+
 struct ToggleParts {
     ToggleView* View = nullptr;
     Button* On = nullptr;
@@ -54,6 +103,11 @@ protected:
         ASSERT_TRUE(engine.LoadStartupScene().IsDone());
 
         auto& hud = engine.CreateObject("Hud");
+        auto& counterObject = engine.CreateObject("MoneyCounter", &hud);
+        moneyIcon = &engine.CreateObject("Icon", &counterObject).AddComponent<Image>();
+        moneyLabel = &engine.CreateObject("Amount", &counterObject).AddComponent<Text>();
+        moneyCounter = &counterObject.AddComponent<CommonProductCounterView>();
+        moneyCounter->SetParts(MoneyId, Handle<Image>(moneyIcon), Handle<Text>(moneyLabel), "{0:ACR}");
         auto& settingsObject = engine.CreateObject("SettingsButton", &hud);
         settingsClick = &settingsObject.AddComponent<Button>();
         settingsButton = &settingsObject.AddComponent<SettingsButtonView>(Handle<Button>(settingsClick));
@@ -70,7 +124,9 @@ protected:
 
         screen = &hud.AddComponent<GameplayScreen>(Handle<SettingsButtonView>(settingsButton),
                                                    Handle<SettingsPopupView>(popup));
+        screen->SetMoneyCounter(Handle<CommonProductCounterView>(moneyCounter));
         MakeServices();
+        MakeContainer();
     }
 
     ToggleParts MakeToggle(const std::string& name, GameObject& parent) {
@@ -100,6 +156,18 @@ protected:
         vibration->Run();
     }
 
+    // The gameplay container as far as the counters need it.
+    void MakeContainer() {
+        money = wallet->Add(*MoneyId, 1500);
+        gems = wallet->Add(*GemsId, 7);
+        container = Container::CreateRoot();
+        container->Bind<Products::ICommonProductStorage>().ToSelf().FromInstance(wallet).AsSingle();
+        container->Bind<Products::CommonProductsData>().ToSelf().FromInstance(currencies).AsSingle();
+        container->Bind<CommonProductCounterPresenterFactory>().ToSelf().AsSingle();
+        container->Build();
+        counterFactory = container->Resolve<CommonProductCounterPresenterFactory>();
+    }
+
     void Frame(double dt = 0.1) { engine.Step(dt); }
     void Seconds(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds / 0.1 + 0.5); ++i) Frame();
@@ -112,6 +180,9 @@ protected:
     }
 
     Engine engine;
+    Image* moneyIcon = nullptr;
+    Text* moneyLabel = nullptr;
+    CommonProductCounterView* moneyCounter = nullptr;
     Button* settingsClick = nullptr;
     SettingsButtonView* settingsButton = nullptr;
     Animator* animator = nullptr;
@@ -130,6 +201,14 @@ protected:
     std::shared_ptr<Utils::Sounds::SoundService> sounds;
     std::shared_ptr<Input::VibrationService> vibration;
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+
+    std::shared_ptr<TestWallet> wallet = std::make_shared<TestWallet>();
+    std::shared_ptr<Products::CommonProductsData> currencies = std::make_shared<Products::CommonProductsData>(
+        std::vector<Products::CommonProductData>{{MoneyId, 0, "MoneyIcon"}, {GemsId, 0, "GemIcon"}});
+    std::shared_ptr<ProductPersistentComponent> money;
+    std::shared_ptr<ProductPersistentComponent> gems;
+    std::shared_ptr<Container> container;
+    std::shared_ptr<CommonProductCounterPresenterFactory> counterFactory;
 };
 
 } // namespace Brackwell::Dockmere::Ui::Testing

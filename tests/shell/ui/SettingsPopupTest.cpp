@@ -16,7 +16,8 @@ using Utils::Analytics::AnalyticsMessage;
 class SettingsPopupTest : public HudTest {
 protected:
     void Start() {
-        presenter = std::make_unique<GameplayScreenPresenter>(Handle<GameplayScreen>(screen), sounds, vibration);
+        presenter = std::make_unique<GameplayScreenPresenter>(Handle<GameplayScreen>(screen), sounds, vibration,
+                                                              counterFactory);
         tracker = std::make_unique<GameplayScreenTracker>(Handle<GameplayScreen>(screen), analytics);
         presenter->Init();
         tracker->Run();

@@ -19,7 +19,7 @@ namespace {
 
 using namespace Brackwell::Platform;
 using ShowResult = Utils::Ads::RewardedVideoShowResult;
-using Presenter = RewardedVideoUpgradePresenter<TestUpgradeKind, FakeCurrency>;
+using Presenter = RewardedVideoUpgradePresenter<TestUpgradeKind>;
 
 constexpr auto Kind = TestUpgradeKind::StackCapacity;
 const std::vector<int> Prices{0, 10, 25, 60};
@@ -33,17 +33,20 @@ protected:
         auto& row = engine.CreateObject("Row");
         button = &row.AddComponent<RewardedVideoUpgradeButton>();
         buy = &engine.CreateObject("Buy", &row).AddComponent<Button>();
-        video = &engine.CreateObject("Video", &row).AddComponent<Button>();
+        auto& videoObject = engine.CreateObject("Video", &row);
+        video = &videoObject.AddComponent<Button>();
         available = &engine.CreateObject("Available", &row);
         notAvailable = &engine.CreateObject("NotAvailable", &row);
-        loading = &engine.CreateObject("Loading", &row);
-        notLoading = &engine.CreateObject("NotLoading", &row);
+        loading = &engine.CreateObject("Loading", &videoObject);
+        notLoading = &engine.CreateObject("NotLoading", &videoObject);
+        auto& videoButton = videoObject.AddComponent<UI::RewardedVideoButton>();
+        videoButton.SetButton(Handle<Button>(video));
+        videoButton.SetRoots(Handle<GameObject>(loading), Handle<GameObject>(notLoading));
         label = &engine.CreateObject("Price", &row).AddComponent<Text>();
         secondLabel = &engine.CreateObject("PriceShadow", &row).AddComponent<Text>();
         button->SetButton(Handle<Button>(buy));
-        button->SetRewardedVideoButton(Handle<Button>(video));
+        button->SetRewardedVideoButton(Handle<UI::RewardedVideoButton>(&videoButton));
         button->SetRoots(Handle<GameObject>(available), Handle<GameObject>(notAvailable));
-        button->SetLoadingRoots(Handle<GameObject>(loading), Handle<GameObject>(notLoading));
         button->SetAmountLabels({Handle<Text>(label), Handle<Text>(secondLabel)});
         button->SetAmountLabelFormat("{0}");
 
@@ -54,7 +57,8 @@ protected:
     }
 
     std::unique_ptr<Presenter> Make(int money, int level, std::vector<int> prices = Prices) {
-        currency = std::make_shared<FakeCurrency>(money);
+        currency = std::make_shared<Persistence::ProductPersistentComponent>();
+        currency->SetValue(money);
         levels->Set(Kind, level);
         return std::make_unique<Presenter>(Kind, Handle<RewardedVideoUpgradeButton>(button), Handle<MaxStateView>(maxView),
                                            levels, std::move(prices), currency, videos, "gameplay_upgrade_StackCapacity",
@@ -78,7 +82,7 @@ protected:
     GameObject* notMaximized = nullptr;
 
     std::shared_ptr<FakeLevelStorage> levels = std::make_shared<FakeLevelStorage>();
-    std::shared_ptr<FakeCurrency> currency;
+    std::shared_ptr<Persistence::ProductPersistentComponent> currency;
     std::shared_ptr<ManualRewardedVideoService> videos = std::make_shared<ManualRewardedVideoService>();
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
     std::shared_ptr<UpgradesTrackingService<TestUpgradeKind>> tracking =

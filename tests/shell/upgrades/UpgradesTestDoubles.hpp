@@ -54,18 +54,6 @@ private:
     std::map<TestUpgradeKind, std::unique_ptr<Platform::ReactiveProperty<int>>> _levels;
 };
 
-// Shaped like the wallet's amount component: Value, SetValue, ValueProperty.
-class FakeCurrency {
-public:
-    explicit FakeCurrency(int amount) : _amount(amount) {}
-    int Value() const { return _amount.Value(); }
-    void SetValue(int amount) { _amount.SetValue(amount); }
-    Platform::ReadOnlyReactiveProperty<int> ValueProperty() const { return _amount.AsReadOnly(); }
-
-private:
-    Platform::ReactiveProperty<int> _amount;
-};
-
 struct ReportedEvent {
     std::string Key;
     Utils::Analytics::AnalyticsMessage Message;

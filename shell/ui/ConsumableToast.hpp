@@ -1,0 +1,43 @@
+// A pooled world-space toast for an amount of a stackable product: its icon
+// and the amount through the label format (default "+{0:ACR}").
+#pragma once
+
+#include <string>
+
+#include "platform/core/ComponentBase.hpp"
+#include "platform/core/Handle.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Text.hpp"
+#include "shell/ui/gameplay/ToastAnimation.hpp"
+
+namespace Brackwell::Platform {
+class CloneContext;
+class FieldReader;
+} // namespace Brackwell::Platform
+
+namespace Brackwell::Dockmere::Ui {
+
+class ConsumableToast : public Platform::ComponentBase<ConsumableToast> {
+public:
+    static constexpr const char* DefaultLabelFormat = "+{0:ACR}";
+
+    void SetParts(Platform::Handle<Platform::Image> iconImage, Platform::Handle<Platform::Text> label,
+                  Platform::Handle<Brinewisp::Gameplay::Ui::ToastAnimation> animation,
+                  std::string labelFormat = DefaultLabelFormat);
+
+    void SetIconSprite(const std::string& sprite);
+    void SetAmount(int amount);
+    void Show();
+
+    // The format must take an int amount.
+    void ReadFields(Platform::FieldReader& reader);
+    void RemapHandles(Platform::CloneContext& context) override;
+
+private:
+    Platform::Handle<Platform::Image> _iconImage;
+    Platform::Handle<Platform::Text> _label;
+    std::string _labelFormat = DefaultLabelFormat;
+    Platform::Handle<Brinewisp::Gameplay::Ui::ToastAnimation> _animation;
+};
+
+} // namespace Brackwell::Dockmere::Ui

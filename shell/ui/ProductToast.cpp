@@ -1,0 +1,73 @@
+#include "shell/ui/ProductToast.hpp"
+
+#include "foundation/extensions/AcronymedPrint.hpp"
+#include "platform/core/CloneContext.hpp"
+#include "platform/core/Exceptions.hpp"
+#include "platform/di/Resolver.hpp"
+#include "platform/rx/Observables.hpp"
+#include "platform/scene_io/ComponentRegistry.hpp"
+#include "platform/scene_io/FieldReader.hpp"
+#include "platform/text/CompositeFormat.hpp"
+
+namespace Brackwell::Dockmere::Ui {
+
+using namespace Brackwell::Platform;
+
+DOCKMERE_COMPONENT(ProductToast, "ProductToast");
+
+void ProductToast::Construct(Resolver& resolver) {
+    auto commonProductsData = resolver.Resolve<Products::CommonProductsData>();
+    auto productsData = resolver.Resolve<Products::ProductsData>();
+    Construct(std::move(commonProductsData), std::move(productsData));
+}
+
+void ProductToast::Construct(std::shared_ptr<const Products::CommonProductsData> commonProductsData,
+                             std::shared_ptr<const Products::ProductsData> productsData) {
+    if (!commonProductsData) throw ArgumentNull("commonProductsData");
+    if (!productsData) throw ArgumentNull("productsData");
+    _commonProductData = std::move(commonProductsData);
+    _productsData = std::move(productsData);
+}
+
+void ProductToast::SetParts(Handle<ToastAnimation> animation, std::shared_ptr<const Products::ProductPersistenceId> product,
+                            Handle<Image> icon, Handle<Text> amountLabel) {
+    _animation = std::move(animation);
+    _product = std::move(product);
+    _icon = std::move(icon);
+    _amountLabel = std::move(amountLabel);
+}
+
+void ProductToast::Show(int amount) {
+    if (!_product) throw InvalidOperation("ProductToast '" + GetGameObject().Name() + "' names no product");
+    if (!_productsData || !_commonProductData)
+        throw InvalidOperation("ProductToast '" + GetGameObject().Name() + "' was shown before it was injected");
+    // The icon is looked up first, so an unknown product changes nothing.
+    const Products::CommonProductData* currency = _commonProductData->Get(*_product);
+    const std::string& sprite = currency ? currency->Icon() : _productsData->Get(*_product).Icon();
+    if (Text* label = _amountLabel.Get()) {
+        if (!_pattern) _pattern = label->GetText();
+        label->SetText(CompositeFormat::Format(*_pattern, Utils::AcronymedPrint::ToString(amount)));
+    }
+    if (Image* icon = _icon.Get()) icon->SetSprite(sprite);
+    if (ToastAnimation* animation = _animation.Get()) animation->Show();
+}
+
+Observable<Unit> ProductToast::OnShownAsObservable() const {
+    if (ToastAnimation* animation = _animation.Get()) return animation->OnShownAsObservable();
+    return Empty<Unit>();
+}
+
+void ProductToast::ReadFields(FieldReader& reader) {
+    reader.Field("_animation", _animation)
+        .Required("_product", _product)
+        .Field("_icon", _icon)
+        .Field("_amountLabel", _amountLabel);
+}
+
+void ProductToast::RemapHandles(CloneContext& context) {
+    context.RemapInPlace(_animation);
+    context.RemapInPlace(_icon);
+    context.RemapInPlace(_amountLabel);
+}
+
+} // namespace Brackwell::Dockmere::Ui

@@ -1,0 +1,84 @@
+#include "shell/ui/gameplay/ToastAnimation.hpp"
+
+#include "platform/core/CloneContext.hpp"
+#include "platform/scene_io/ComponentRegistry.hpp"
+#include "platform/scene_io/FieldReader.hpp"
+#include "platform/tween/Sequence.hpp"
+#include "platform/tween/Tweens.hpp"
+
+namespace Brackwell::Brinewisp::Gameplay::Ui {
+
+using namespace Brackwell::Platform;
+
+DOCKMERE_COMPONENT(ToastAnimation, "Gameplay.ToastAnimation");
+
+void ToastAnimation::SetParts(Handle<GameObject> showRoot, Handle<GameObject> moveRoot, Handle<CanvasGroup> canvasGroup,
+                              float moveDuration, float moveHeight, float fadeDuration) {
+    _showRoot = std::move(showRoot);
+    _moveRoot = std::move(moveRoot);
+    _canvasGroup = std::move(canvasGroup);
+    _moveDuration = moveDuration;
+    _moveHeight = moveHeight;
+    _fadeDuration = fadeDuration;
+    Awake();
+}
+
+void ToastAnimation::Awake() {
+    if (GameObject* moveRoot = _moveRoot.Get()) _moveRootLocalPositionBackup = moveRoot->GetTransform().LocalPosition();
+    if (GameObject* showRoot = _showRoot.Get()) showRoot->SetActive(false);
+}
+
+void ToastAnimation::Show() {
+    Tweens::KillById(TweenId(static_cast<const void*>(this)));
+
+    CanvasGroup* canvasGroup = _canvasGroup.Get();
+    GameObject* moveRoot = _moveRoot.Get();
+    GameObject* showRoot = _showRoot.Get();
+    if (canvasGroup) canvasGroup->SetAlpha(1);
+    if (moveRoot) moveRoot->GetTransform().SetLocalPosition(_moveRootLocalPositionBackup);
+    if (showRoot) showRoot->SetActive(true);
+
+    auto sequence = Tweens::MakeSequence();
+    sequence->SetId(TweenId(static_cast<const void*>(this)));
+    sequence->SetLink(GetGameObject());
+    if (moveRoot) {
+        auto rise = Tweens::LocalMoveY(moveRoot->GetTransform(), _moveHeight, _moveDuration);
+        rise->SetRelative().SetEase(_moveEase).SetLink(*moveRoot);
+        sequence->Append(rise);
+    } else {
+        sequence->AppendInterval(_moveDuration);
+    }
+    if (canvasGroup) {
+        Handle<CanvasGroup> group(canvasGroup);
+        auto fade = Tweens::Alpha([group] { return group ? group->Alpha() : 0.0f; },
+                                  [group](float alpha) {
+                                      if (CanvasGroup* target = group.Get()) target->SetAlpha(alpha);
+                                  },
+                                  0.0f, _fadeDuration);
+        fade->SetEase(_fadeEase).SetLink(canvasGroup->GetGameObject());
+        sequence->Insert(_moveDuration - _fadeDuration, fade);
+    }
+    Handle<GameObject> hide(showRoot);
+    sequence->AppendCallback([hide] {
+        if (GameObject* root = hide.Get()) root->SetActive(false);
+    });
+}
+
+void ToastAnimation::ReadFields(FieldReader& reader) {
+    reader.Field("_showRoot", _showRoot)
+        .Field("_moveRoot", _moveRoot)
+        .Field("_moveDuration", _moveDuration, FieldRule::AtLeast(0))
+        .Field("_moveHeight", _moveHeight)
+        .Field("_canvasGroup", _canvasGroup)
+        .Field("_fadeDuration", _fadeDuration, FieldRule::AtLeast(0));
+    if (_fadeDuration > _moveDuration)
+        reader.Fail(reader.FieldPath("_fadeDuration"), "is longer than _moveDuration, so the fade would start before the rise");
+}
+
+void ToastAnimation::RemapHandles(CloneContext& context) {
+    context.RemapInPlace(_showRoot);
+    context.RemapInPlace(_moveRoot);
+    context.RemapInPlace(_canvasGroup);
+}
+
+} // namespace Brackwell::Brinewisp::Gameplay::Ui

@@ -1,0 +1,49 @@
+// The rise-and-fade look of the pooled world-space toasts: the move root
+// rises by the move height while, over the move's last part, the canvas group
+// fades out; then the show root hides. Show always starts from the pose
+// recorded when the component was made, so a reused toast never starts where
+// its last showing ended.
+#pragma once
+
+#include "platform/core/ComponentBase.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Handle.hpp"
+#include "platform/core/Math.hpp"
+#include "platform/tween/Ease.hpp"
+#include "platform/ui/CanvasGroup.hpp"
+
+namespace Brackwell::Platform {
+class CloneContext;
+class FieldReader;
+} // namespace Brackwell::Platform
+
+namespace Brackwell::Brinewisp::Gameplay::Ui {
+
+class ToastAnimation : public Platform::ComponentBase<ToastAnimation> {
+public:
+    ToastAnimation() = default;
+
+    void SetParts(Platform::Handle<Platform::GameObject> showRoot, Platform::Handle<Platform::GameObject> moveRoot,
+                  Platform::Handle<Platform::CanvasGroup> canvasGroup, float moveDuration, float moveHeight,
+                  float fadeDuration);
+
+    void Awake() override;
+    void Show();
+
+    // Durations not negative; the fade not longer than the move.
+    void ReadFields(Platform::FieldReader& reader);
+    void RemapHandles(Platform::CloneContext& context) override;
+
+private:
+    Platform::Handle<Platform::GameObject> _showRoot;
+    Platform::Handle<Platform::GameObject> _moveRoot;
+    float _moveDuration = 1.0f;
+    float _moveHeight = 1.0f;
+    Platform::Ease _moveEase = Platform::Ease::OutQuad;
+    Platform::Handle<Platform::CanvasGroup> _canvasGroup;
+    float _fadeDuration = 0.3f;
+    Platform::Ease _fadeEase = Platform::Ease::Linear;
+    Platform::Vector3 _moveRootLocalPositionBackup{};
+};
+
+} // namespace Brackwell::Brinewisp::Gameplay::Ui

@@ -15,6 +15,7 @@
 #include "frontend/Screenshot.hpp"
 #include "frontend/UiCanvasPainter.hpp"
 #include "frontend/Window.hpp"
+#include "platform/tasks/TaskScheduler.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Exceptions.hpp"
 
@@ -177,6 +178,8 @@ int FrontEndRunner::RunScreenshot() {
         for (; frame < frames && !_engine.IsFinished(); ++frame) {
             display.TheWindow.PollEvents([&](const SDL_Event& e) { display.Ui.ProcessEvent(e); });
             _engine.Step(lastDt);
+            // Fixed steps: the worker's result lands in the same frame on any machine.
+            Platform::TaskScheduler::For(_engine.Loop())->WaitForWorkers(std::chrono::seconds(10));
             display.TheWindow.Present();
         }
         drawing.Dispose();

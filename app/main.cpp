@@ -10,6 +10,7 @@
 
 #include "app/AppOptions.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/tasks/TaskScheduler.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/services/DebugOptions.hpp"
 #include "shell/ads/AdNetworkMode.hpp"
@@ -82,9 +83,10 @@ int RunHeadless(Engine& engine, const AppOptions& options) {
     while (engine.GetTime().GameTime() + 1e-9 < seconds && !engine.IsFinished()) {
         engine.Step(dt);
         ++frames;
-        // Lets the one worker (the "Configs.json" parse) get its turn, as
-        // the frame time of a real device would.
-        std::this_thread::yield();
+        // The one worker job (the "Configs.json" parse) finishes within the
+        // frame, as it would in a real device's frame time, so a run gives the
+        // same frames on a loaded machine as on an idle one.
+        Brackwell::Platform::TaskScheduler::For(engine.Loop())->WaitForWorkers(std::chrono::seconds(10));
     }
     const double gameSeconds = engine.GetTime().GameTime();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -209,6 +209,18 @@ void TaskScheduler::RunPolls(std::int64_t frame) {
     _polls = std::move(keep);
 }
 
+bool TaskScheduler::WaitForWorkers(std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        {
+            std::lock_guard lock(_inbox->Mutex);
+            if (_inbox->Done.size() >= _poolPending) return true;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 void TaskScheduler::RunPoolCompletions(std::int64_t frame) {
     if (_poolPending == 0) return;
     std::vector<Detail::WaitNodePtr> done;

@@ -6,6 +6,7 @@
 // the one that started it, so one started during Resumptions resumes next frame.
 #pragma once
 
+#include <chrono>
 #include <coroutine>
 #include <cstdint>
 #include <deque>
@@ -71,6 +72,12 @@ public:
 
     // Waits started and not yet resumed or cancelled.
     std::size_t PendingCount() const { return _pending; }
+    // Blocks until every job handed to a worker has finished (its result waits
+    // in the inbox for the next frame), or the timeout passes; true when none
+    // is still running. Fixed-step runs (headless, screenshots) call it after
+    // each frame, so how fast the worker is on this machine cannot change
+    // which frame sees the result.
+    bool WaitForWorkers(std::chrono::milliseconds timeout);
     // Entries held in the queues, cancelled delays not yet swept included.
     std::size_t QueuedEntries() const;
 

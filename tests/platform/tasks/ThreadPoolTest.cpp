@@ -6,6 +6,7 @@
 #include "TaskTestSupport.hpp"
 #include "platform/core/CancellationToken.hpp"
 #include "platform/tasks/RunOnThreadPool.hpp"
+#include "platform/tasks/TaskScheduler.hpp"
 #include "platform/tasks/Task.hpp"
 
 using namespace Brackwell::Platform;
@@ -88,4 +89,18 @@ TEST_F(ThreadPoolHandoff, TheTokenIsCheckedBeforeAndAfterTheWork) {
     EXPECT_TRUE(task.IsCanceled());
     EXPECT_EQ(seen.Continuation, std::thread::id{});
     EXPECT_FALSE(ran.load());
+}
+
+TEST_F(ThreadPoolHandoff, WaitingForWorkersMakesTheResultLandInTheNextFrameHoweverSlowTheJob) {
+    // A fixed-step run must not depend on the worker's speed: after waiting
+    // for the workers, the very next frame resumes the awaiter.
+    auto task = RunOnThreadPool([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        return 7;
+    });
+    EXPECT_TRUE(TaskScheduler::For(Loop)->WaitForWorkers(std::chrono::seconds(5)));
+    Loop.RunFrame(Dt);
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_EQ(task.Result(), 7);
+    EXPECT_TRUE(TaskScheduler::For(Loop)->WaitForWorkers(std::chrono::milliseconds(0))) << "nothing left running";
 }

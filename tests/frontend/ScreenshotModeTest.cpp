@@ -99,9 +99,7 @@ bool Wooden(glm::u8vec3 p) { return p.r > 90 && p.r < 180 && p.r > p.g + 20 && p
 
 TEST_F(ScreenshotModeTest, WritesTheLastFrameOfTheHarbour) {
     const fs::path shot = _folder / "shots" / "harbour.png";
-    // The start-up reads "Configs.json" on a worker in real time; two game
-    // seconds leave it room on a busy machine before the harbour is shot.
-    RunResult run = Dockmere("--screenshot '" + shot.string() + "' --seconds 2 --window 320x240", true);
+    RunResult run = Dockmere("--screenshot '" + shot.string() + "' --seconds 1 --window 320x240", true);
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     Picture picture = Load(shot);
     ASSERT_TRUE(picture.Pixels) << "PNG does not decode: " << stbi_failure_reason();

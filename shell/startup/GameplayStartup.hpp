@@ -18,6 +18,7 @@
 #include "shell/cheats/CheatsStartup.hpp"
 #include "shell/input/VibrationService.hpp"
 #include "shell/startup/GameplayFlow.hpp"
+#include "shell/startup/TotalDeparturesStartedService.hpp"
 #include "shell/ui/GameplayScreenPresenter.hpp"
 #include "shell/ui/GameplayScreenTracker.hpp"
 #include "shell/ui/ToastsService.hpp"
@@ -29,6 +30,7 @@ class BasicGameplayStartup : public Platform::IInitializable {
 public:
     using GameplayScreenPresenter = typename Services::GameplayScreenPresenter;
     using GameplayScreenTracker = typename Services::GameplayScreenTracker;
+    using TotalDeparturesStartedService = typename Services::TotalDeparturesStartedService;
     using ToastsService = typename Services::ToastsService;
     using SoundService = typename Services::SoundService;
     using VibrationService = typename Services::VibrationService;
@@ -38,11 +40,13 @@ public:
 
     BasicGameplayStartup(std::shared_ptr<GameplayScreenPresenter> gameplayScreenPresenter,
                          std::shared_ptr<GameplayScreenTracker> gameplayScreenTracker,
+                         std::shared_ptr<TotalDeparturesStartedService> totalDeparturesStartedService,
                          std::shared_ptr<ToastsService> toastsService, std::shared_ptr<SoundService> soundService,
                          std::shared_ptr<VibrationService> vibrationService, std::shared_ptr<CheatsStartup> cheatsStartup,
                          std::shared_ptr<GameplayFlow> gameplayFlow, std::shared_ptr<GameStartTracker> gameStartTracker)
         : _gameplayScreenPresenter(std::move(gameplayScreenPresenter)),
           _gameplayScreenTracker(std::move(gameplayScreenTracker)),
+          _totalDeparturesStartedService(std::move(totalDeparturesStartedService)),
           _toastsService(std::move(toastsService)),
           _soundService(std::move(soundService)),
           _vibrationService(std::move(vibrationService)),
@@ -51,6 +55,7 @@ public:
           _gameStartTracker(std::move(gameStartTracker)) {
         if (!_gameplayScreenPresenter) throw Platform::ArgumentNull("gameplayScreenPresenter");
         if (!_gameplayScreenTracker) throw Platform::ArgumentNull("gameplayScreenTracker");
+        if (!_totalDeparturesStartedService) throw Platform::ArgumentNull("totalDeparturesStartedService");
         if (!_toastsService) throw Platform::ArgumentNull("toastsService");
         if (!_soundService) throw Platform::ArgumentNull("soundService");
         if (!_vibrationService) throw Platform::ArgumentNull("vibrationService");
@@ -62,6 +67,7 @@ public:
     static std::shared_ptr<BasicGameplayStartup> Create(Platform::Resolver& resolver) {
         auto gameplayScreenPresenter = resolver.Resolve<GameplayScreenPresenter>();
         auto gameplayScreenTracker = resolver.Resolve<GameplayScreenTracker>();
+        auto totalDeparturesStartedService = resolver.Resolve<TotalDeparturesStartedService>();
         auto toastsService = resolver.Resolve<ToastsService>();
         auto soundService = resolver.Resolve<SoundService>();
         auto vibrationService = resolver.Resolve<VibrationService>();
@@ -69,7 +75,7 @@ public:
         auto gameplayFlow = resolver.Resolve<GameplayFlow>();
         auto gameStartTracker = resolver.Resolve<GameStartTracker>();
         return std::make_shared<BasicGameplayStartup>(std::move(gameplayScreenPresenter), std::move(gameplayScreenTracker),
-                                                      std::move(toastsService), std::move(soundService),
+                                                      std::move(totalDeparturesStartedService), std::move(toastsService), std::move(soundService),
                                                       std::move(vibrationService),
                                                       std::move(cheatsStartup), std::move(gameplayFlow),
                                                       std::move(gameStartTracker));
@@ -80,6 +86,7 @@ public:
         _soundService->Init();
         _vibrationService->Init();
 
+        _totalDeparturesStartedService->Run();
         _gameplayScreenTracker->Run();
         _gameplayScreenPresenter->Run();
         _toastsService->Run();
@@ -97,6 +104,7 @@ public:
 private:
     std::shared_ptr<GameplayScreenPresenter> _gameplayScreenPresenter;
     std::shared_ptr<GameplayScreenTracker> _gameplayScreenTracker;
+    std::shared_ptr<TotalDeparturesStartedService> _totalDeparturesStartedService;
     std::shared_ptr<ToastsService> _toastsService;
     std::shared_ptr<SoundService> _soundService;
     std::shared_ptr<VibrationService> _vibrationService;
@@ -108,6 +116,7 @@ private:
 struct GameplayStartupServices {
     using GameplayScreenPresenter = Ui::GameplayScreenPresenter;
     using GameplayScreenTracker = Ui::GameplayScreenTracker;
+    using TotalDeparturesStartedService = Departures::TotalDeparturesStartedService;
     using ToastsService = Ui::ToastsService;
     using SoundService = Utils::Sounds::SoundService;
     using VibrationService = Input::VibrationService;

@@ -15,6 +15,7 @@
 #include "shell/products/ICommonProductStorage.hpp"
 #include "shell/review/IRateAppService.hpp"
 #include "shell/settings/ConfigsInstaller.hpp"
+#include "foundation/persistence/IPersistenceService.hpp"
 #include "shell/startup/GameplayStartup.hpp"
 #include "shell/ui/GameplayScreenTracker.hpp"
 
@@ -32,7 +33,8 @@ void LevelInstaller::ReadFields(FieldReader& reader) {
         .Field("_moveHand", _moveHand)
         .Field("_touchMotionInput", _touchMotionInput)
         .Field("_softCurrencyPersistenceId", _softCurrencyPersistenceId)
-        .Field("_gameplayScreen", _gameplayScreen);
+        .Field("_gameplayScreen", _gameplayScreen)
+        .Field("_departureAreaPersistenceIds", _departureAreaPersistenceIds);
     if (!_sounds != !_playlist) reader.Fail(reader.FieldPath("_sounds"), "the sounds and the playlist go together");
 }
 
@@ -59,6 +61,13 @@ void LevelInstaller::InstallBindings(Container& container) {
         .ToSelfAnd<IDisposable>()
         .FromFactory([screen = _gameplayScreen](Resolver& r) {
             return std::make_shared<Ui::GameplayScreenTracker>(screen, r.Resolve<Utils::Analytics::IAnalyticsService>());
+        })
+        .AsSingle();
+    container.Bind<Departures::TotalDeparturesStartedService>()
+        .ToSelfAnd<IDisposable>()
+        .FromFactory([areas = _departureAreaPersistenceIds](Resolver& r) {
+            return std::make_shared<Departures::TotalDeparturesStartedService>(
+                r.Resolve<Utils::Persistence::IPersistenceService>(), areas);
         })
         .AsSingle();
     InstallCheats(container);

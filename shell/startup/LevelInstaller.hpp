@@ -16,6 +16,7 @@
 #include "platform/scene_io/FieldReader.hpp"
 #include "shell/input/TouchMotionInput.hpp"
 #include "shell/settings/ConfigsData.hpp"
+#include "shell/settings/LevelObjectPersistenceId.hpp"
 #include "shell/settings/ProductPersistenceId.hpp"
 #include "shell/startup/GameplayFlow.hpp"
 #include "shell/ui/GameplayScreen.hpp"
@@ -28,7 +29,8 @@ public:
     // "_configsData", "_sounds", "_playlist" (data assets), "_commonAudioSourceRoot"
     // (the object that carries the sound sources), "_moveHand", "_touchMotionInput",
     // "_softCurrencyPersistenceId" (the money cheat's currency), "_gameplayScreen"
-    // (the heads-up display its tracker reports on). The sounds and
+    // (the heads-up display its tracker reports on), "_departureAreaPersistenceIds"
+    // (the areas whose departures are summed). The sounds and
     // the playlist come together or not at all, and need the source root.
     void ReadFields(Platform::FieldReader& reader);
     void RemapHandles(Platform::CloneContext& context) override;
@@ -55,6 +57,7 @@ private:
     Platform::Handle<Input::TouchMotionInput> _touchMotionInput;
     std::shared_ptr<const Products::ProductPersistenceId> _softCurrencyPersistenceId;
     Platform::Handle<Ui::GameplayScreen> _gameplayScreen;
+    std::vector<std::shared_ptr<const Level::LevelObjectPersistenceId>> _departureAreaPersistenceIds;
     // Set in code (tests); wins over the scene's hand.
     GameplayFlowHand _flowHand;
 };

@@ -70,9 +70,11 @@ struct RecordingService {
 constexpr char ScreenPresenterName[] = "ScreenPresenter";
 constexpr char ScreenTrackerName[] = "ScreenTracker";
 constexpr char ToastsName[] = "Toasts";
+constexpr char DeparturesName[] = "TotalDepartures";
 using RecordingScreenPresenter = RecordingService<ScreenPresenterName>;
 using RecordingScreenTracker = RecordingService<ScreenTrackerName>;
 using RecordingToasts = RecordingService<ToastsName>;
+using RecordingTotalDepartures = RecordingService<DeparturesName>;
 
 struct RecordingCheatsStartup {
     explicit RecordingCheatsStartup(std::shared_ptr<CallLog> log) : Log(std::move(log)) {}
@@ -90,6 +92,7 @@ struct RecordingServices {
     using GameplayScreenPresenter = RecordingScreenPresenter;
     using GameplayScreenTracker = RecordingScreenTracker;
     using ToastsService = RecordingToasts;
+    using TotalDeparturesStartedService = RecordingTotalDepartures;
     using SoundService = RecordingSoundService;
     using VibrationService = RecordingVibrationService;
     using CheatsStartup = RecordingCheatsStartup;
@@ -109,6 +112,7 @@ protected:
         auto container = Container::CreateRoot();
         container->Bind<RecordingScreenPresenter>().ToSelf().FromInstance(std::make_shared<RecordingScreenPresenter>(Log));
         container->Bind<RecordingScreenTracker>().ToSelf().FromInstance(std::make_shared<RecordingScreenTracker>(Log));
+        container->Bind<RecordingTotalDepartures>().ToSelf().FromInstance(std::make_shared<RecordingTotalDepartures>(Log));
         container->Bind<RecordingToasts>().ToSelf().FromInstance(std::make_shared<RecordingToasts>(Log));
         container->Bind<RecordingSoundService>().ToSelf().FromInstance(Sound);
         container->Bind<RecordingVibrationService>().ToSelf().FromInstance(std::make_shared<RecordingVibrationService>(Log));
@@ -123,9 +127,10 @@ protected:
 };
 
 const std::vector<std::string> FullOrder = {
-    "ScreenPresenter.Init", "Sound.Init",          "Vibration.Init", "ScreenTracker.Run",
-    "ScreenPresenter.Run",  "Toasts.Run",          "Sound.Run",      "Sound.Play LevelMusic",
-    "Vibration.Run",        "Cheats.Run",          "Flow.RunAsync",  "GameStart.Run",
+    "ScreenPresenter.Init",  "Sound.Init",          "Vibration.Init", "TotalDepartures.Run",
+    "ScreenTracker.Run",     "ScreenPresenter.Run", "Toasts.Run",     "Sound.Run",
+    "Sound.Play LevelMusic", "Vibration.Run",       "Cheats.Run",     "Flow.RunAsync",
+    "GameStart.Run",
 };
 
 TEST_F(GameplayStartupTest, InitialisesEveryServiceBeforeRunningAnyAndStartsTheFlowLast) {
@@ -158,7 +163,7 @@ TEST_F(GameplayStartupTest, APlaylistWithoutLevelMusicStopsBeforeTheLaterService
     LogCapture capture;
     InitializeThroughContainer();
     EXPECT_EQ(Log->Calls, (std::vector<std::string>{"ScreenPresenter.Init", "Sound.Init", "Vibration.Init",
-                                                    "ScreenTracker.Run", "ScreenPresenter.Run", "Toasts.Run",
+                                                    "TotalDepartures.Run", "ScreenTracker.Run", "ScreenPresenter.Run", "Toasts.Run",
                                                     "Sound.Run"}));
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "no Level sound"));
 }

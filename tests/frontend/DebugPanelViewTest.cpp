@@ -11,6 +11,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include "GlDrivers.hpp"
 #include "frontend/DebugPanelView.hpp"
 #include "frontend/ImGuiLayer.hpp"
 #include "frontend/Renderer.hpp"
@@ -29,18 +30,6 @@ using Platform::DebugOptionsContainer;
 constexpr glm::ivec2 Size{320, 240};
 const glm::vec4 Clear{0.0f, 0.5f, 0.0f, 1.0f};
 
-// Mesa keeps allocations in its own globals until exit; keeping its drivers
-// mapped keeps them reachable for the leak check.
-void PinGlDrivers() {
-    static const bool pinned = [] {
-        for (const char* lib : {"libEGL_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "libLLVM-15.so.1"}) {
-            dlopen(lib, RTLD_NOW | RTLD_NODELETE);
-        }
-        return true;
-    }();
-    (void)pinned;
-}
-
 InputFrame Pressing(std::initializer_list<Key> keys) {
     InputFrame frame;
     frame.KeysPressed = keys;
@@ -50,7 +39,7 @@ InputFrame Pressing(std::initializer_list<Key> keys) {
 class DebugPanelViewTest : public testing::Test {
 protected:
     void SetUp() override {
-        PinGlDrivers();
+        Testing::PinGlDrivers();
         try {
             _window = std::make_unique<Window>(WindowOptions{"test", Size, true, true, false});
         } catch (const Platform::InvalidOperation& e) {

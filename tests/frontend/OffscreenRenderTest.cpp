@@ -19,6 +19,7 @@
 #define STB_IMAGE_STATIC
 #include <stb_image.h>
 
+#include "GlDrivers.hpp"
 #include "frontend/ImGuiLayer.hpp"
 #include "frontend/Renderer.hpp"
 #include "frontend/Screenshot.hpp"
@@ -56,24 +57,10 @@ std::string Describe(glm::u8vec4 p) {
            "," + std::to_string(p.a) + ")";
 }
 
-// Mesa's drivers keep some allocations in their own globals until exit, but
-// are unloaded before the leak check runs, so those blocks look leaked (from
-// an unnamed module that no suppression can match). Keeping the drivers
-// mapped keeps the blocks reachable and the leak check meaningful for ours.
-void PinGlDrivers() {
-    static const bool pinned = [] {
-        for (const char* lib : {"libEGL_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "libLLVM-15.so.1"}) {
-            dlopen(lib, RTLD_NOW | RTLD_NODELETE);
-        }
-        return true;
-    }();
-    (void)pinned;
-}
-
 class OffscreenRenderTest : public testing::Test {
 protected:
     void SetUp() override {
-        PinGlDrivers();
+        Testing::PinGlDrivers();
         try {
             _window = std::make_unique<Window>(WindowOptions{"test", Size, true, true, false});
         } catch (const Platform::InvalidOperation& e) {

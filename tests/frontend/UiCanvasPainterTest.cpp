@@ -9,6 +9,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "GlDrivers.hpp"
 #include "frontend/ImGuiLayer.hpp"
 #include "frontend/Renderer.hpp"
 #include "frontend/Screenshot.hpp"
@@ -134,20 +135,8 @@ TEST_F(UiCanvasTest, ColourAlphaMultipliesByEveryEnabledCanvasGroupAndFillAndTex
     EXPECT_EQ(items[1].Max - items[1].Min, (glm::vec2{200, 100}));
 }
 
-// Mesa keeps allocations in its own globals until exit; keeping its drivers
-// mapped keeps them reachable for the leak check (as the other offscreen tests do).
-void PinGlDrivers() {
-    static const bool pinned = [] {
-        for (const char* lib : {"libEGL_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "libLLVM-15.so.1"}) {
-            dlopen(lib, RTLD_NOW | RTLD_NODELETE);
-        }
-        return true;
-    }();
-    (void)pinned;
-}
-
 TEST_F(UiCanvasTest, AnImageAndATextLandOnTheirPixelsOffscreen) {
-    PinGlDrivers();
+    Testing::PinGlDrivers();
     std::unique_ptr<Frontend::Window> window;
     try {
         window = std::make_unique<Frontend::Window>(WindowOptions{"test", Window, true, true, false});

@@ -11,7 +11,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
-#include "GlDrivers.hpp"
+#include "GlTestSupport.hpp"
 #include "frontend/DebugPanelView.hpp"
 #include "frontend/ImGuiLayer.hpp"
 #include "frontend/Renderer.hpp"
@@ -39,14 +39,9 @@ InputFrame Pressing(std::initializer_list<Key> keys) {
 class DebugPanelViewTest : public testing::Test {
 protected:
     void SetUp() override {
-        Testing::PinGlDrivers();
-        try {
-            _window = std::make_unique<Window>(WindowOptions{"test", Size, true, true, false});
-        } catch (const Platform::InvalidOperation& e) {
-            GTEST_SKIP() << "No OpenGL 3.3 context can be created here: " << e.what();
+        if (auto why = Testing::OpenGlTestWindow(Size, _window, _renderer, _ui); !why.empty()) {
+            GTEST_SKIP() << "No OpenGL 3.3 context can be created here: " << why;
         }
-        _renderer = std::make_unique<Renderer>();
-        _ui = std::make_unique<ImGuiLayer>(*_window);
         _options = std::make_shared<DebugOptions>(true);
         auto products = std::make_shared<DebugOptionsContainer>();
         products->Category = "Products";

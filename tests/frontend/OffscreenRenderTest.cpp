@@ -19,7 +19,7 @@
 #define STB_IMAGE_STATIC
 #include <stb_image.h>
 
-#include "GlDrivers.hpp"
+#include "GlTestSupport.hpp"
 #include "frontend/ImGuiLayer.hpp"
 #include "frontend/Renderer.hpp"
 #include "frontend/Screenshot.hpp"
@@ -60,14 +60,9 @@ std::string Describe(glm::u8vec4 p) {
 class OffscreenRenderTest : public testing::Test {
 protected:
     void SetUp() override {
-        Testing::PinGlDrivers();
-        try {
-            _window = std::make_unique<Window>(WindowOptions{"test", Size, true, true, false});
-        } catch (const Platform::InvalidOperation& e) {
-            GTEST_SKIP() << "No OpenGL 3.3 context can be created here: " << e.what();
+        if (auto why = Testing::OpenGlTestWindow(Size, _window, _renderer, _ui); !why.empty()) {
+            GTEST_SKIP() << "No OpenGL 3.3 context can be created here: " << why;
         }
-        _renderer = std::make_unique<Renderer>();
-        _ui = std::make_unique<ImGuiLayer>(*_window);
         _folder = fs::temp_directory_path() /
                   ("dockmere_frontend_" + std::to_string(::getpid()) + "_" +
                    testing::UnitTest::GetInstance()->current_test_info()->name());

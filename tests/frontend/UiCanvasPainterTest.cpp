@@ -9,7 +9,7 @@
 
 #include <SDL2/SDL.h>
 
-#include "GlDrivers.hpp"
+#include "GlTestSupport.hpp"
 #include "frontend/ImGuiLayer.hpp"
 #include "frontend/Renderer.hpp"
 #include "frontend/Screenshot.hpp"

@@ -132,6 +132,7 @@ const bool registered = [] {
     auto& registry = Platform::ComponentRegistry::Builtin();
     Platform::ComponentRegistry::Entry entry;
     entry.Name = "Animator";
+    entry.Type = &typeid(Platform::Animator);
     entry.Add = [](Platform::GameObject& object) -> Platform::Component& {
         return object.AddComponent<Platform::Animator>();
     };

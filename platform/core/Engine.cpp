@@ -411,8 +411,7 @@ std::unique_ptr<GameObject> Engine::CloneTree(const GameObject& original, Scene&
     return copy;
 }
 
-GameObject& Engine::Instantiate(const GameObject& original, GameObject* parent) {
-    Scene& scene = SceneForNewObject(parent);
+GameObject& Engine::PlaceCopy(const GameObject& original, Scene& scene, GameObject* parent) {
     if (parent && parent->_tornDown) {
         throw InvalidOperation("Cannot instantiate under '" + parent->Name() + "' while it is being destroyed");
     }
@@ -423,9 +422,25 @@ GameObject& Engine::Instantiate(const GameObject& original, GameObject* parent) 
     GameObject& ref = *copy;
     ref._parent = parent;
     (parent ? parent->_children : scene._roots).push_back(std::move(copy));
+    return ref;
+}
+
+GameObject& Engine::Instantiate(const GameObject& original, GameObject* parent) {
+    GameObject& ref = PlaceCopy(original, SceneForNewObject(parent), parent);
     if (_hooks) GuardHooks("SceneHooks", [&] { _hooks->OnInstantiated(ref); });
     OnActiveChanged(ref);
     return ref;
+}
+
+GameObject& Engine::CopyInto(const GameObject& original, Scene& scene, GameObject* parent) {
+    if (scene.IsLive()) {
+        throw InvalidOperation("CopyInto places copies only in a scene that is not live; '" + scene.Name() +
+                               "' is live (use Instantiate)");
+    }
+    if (parent && parent->_scene != &scene) {
+        throw InvalidOperation("'" + parent->Name() + "' is not in scene '" + scene.Name() + "'");
+    }
+    return PlaceCopy(original, scene, parent);
 }
 
 

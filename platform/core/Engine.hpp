@@ -84,6 +84,11 @@ public:
     // A deep copy of original's subtree under parent (or a root of the active
     // scene). Handles inside the subtree point at the copy.
     GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
+    // The same copy placed under parent, or as a root of scene, while scene is
+    // not live (being read from content, or the template store). No scene hook
+    // runs: the scene's own load injects the copy with the rest of it. Throws
+    // InvalidOperation for a live scene or a parent of another scene.
+    GameObject& CopyInto(const GameObject& original, Scene& scene, GameObject* parent = nullptr);
     // Deferred to the destruction batch of this frame, or of the frame in
     // which the game-time delay falls due. Calling it again changes nothing
     // except that an earlier due time wins.
@@ -170,6 +175,8 @@ private:
     void RemoveScene(Scene& scene);
     Scene& SceneForNewObject(GameObject* parent);
 
+    // The remapped copy of original's subtree, attached under parent or as a root of scene.
+    GameObject& PlaceCopy(const GameObject& original, Scene& scene, GameObject* parent);
     std::unique_ptr<GameObject> CloneTree(const GameObject& original, Scene& scene, CloneContext& context,
                                           std::vector<Component*>& copies);
     template <class Fn>

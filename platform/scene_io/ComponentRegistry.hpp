@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Component.hpp"
@@ -26,6 +27,9 @@ public:
         // Adds a new component of the type to the object.
         std::function<Component&(GameObject&)> Add;
         std::function<void(Component&, FieldReader&)> Read;
+        // The exact type Add makes, so a template instance's overrides find
+        // the copied component; an entry without it cannot be overridden.
+        const std::type_info* Type = nullptr;
     };
 
     // The registry DOCKMERE_COMPONENT fills at start-up.
@@ -36,6 +40,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         Entry entry;
         entry.Name = name;
+        entry.Type = &typeid(T);
         entry.Add = [](GameObject& object) -> Component& { return object.AddComponent<T>(); };
         entry.Read = [](Component& component, FieldReader& reader) {
             if constexpr (Detail::ReadsFields<T>) static_cast<T&>(component).ReadFields(reader);

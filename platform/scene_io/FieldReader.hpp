@@ -112,7 +112,7 @@ public:
         auto it = _object->find(key);
         _consumed.insert(std::string(key));
         if (it == _object->end()) {
-            if (rule.IsRequired) Fail(FieldPath(key), "is required");
+            if (rule.IsRequired && !_keepMissing) Fail(FieldPath(key), "is required");
             return *this;
         }
         ReadValue(*it, out, FieldPath(key), rule);
@@ -124,6 +124,11 @@ public:
         rule.IsRequired = true;
         return Field(key, out, rule);
     }
+
+    // For fields read over a component that is already filled (an override
+    // on a template instance): a field left out keeps its value, even a
+    // required one.
+    void KeepMissing() { _keepMissing = true; }
 
     // Marks a key as read without reading it (a caller handles it).
     void Skip(std::string_view key) { _consumed.insert(std::string(key)); }
@@ -167,6 +172,7 @@ private:
     std::string _objectPath;
     std::string _prefix;
     std::set<std::string, std::less<>> _consumed;
+    bool _keepMissing = false;
 };
 
 template <class T>

@@ -1,6 +1,7 @@
 #include "platform/scene_io/ReadContext.hpp"
 
 #include "platform/core/GameObject.hpp"
+#include "platform/scene_io/TemplateLibrary.hpp"
 
 namespace Brackwell::Platform {
 
@@ -40,6 +41,12 @@ GameObject* ReadContext::FindObject(std::string_view path,
         candidates = found->Children();
         start = slash + 1;
     }
+}
+
+const GameObject* ReadContext::TemplateForInstance(const std::string& name, const std::string& objectPath) const {
+    if (_templateSource) return _templateSource(name, objectPath);
+    if (!_templates) return nullptr;
+    return _templates->Find(name).Get();
 }
 
 void ReadContext::ResolveDeferred() {

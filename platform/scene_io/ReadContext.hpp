@@ -30,6 +30,15 @@ public:
     void SetData(const DataAssetLibrary* data) { _data = data; }
     void SetTemplates(const TemplateLibrary* templates) { _templates = templates; }
 
+    // What a template instance in the file copies: the filled root of the
+    // named template, null when there is none. objectPath names the instance
+    // in messages. The template library sets a source while it reads its
+    // files, so a template another one places is read first; otherwise the
+    // roots come from Templates().
+    using TemplateSource = std::function<const GameObject*(const std::string& name, const std::string& objectPath)>;
+    void SetTemplateSource(TemplateSource source) { _templateSource = std::move(source); }
+    const GameObject* TemplateForInstance(const std::string& name, const std::string& objectPath) const;
+
     // Object references are allowed only where an object tree is being read.
     bool HasObjects() const { return _hasObjects; }
     void SetRoots(std::vector<GameObject*> roots);
@@ -47,6 +56,7 @@ private:
     const IdAssetLibrary* _ids = nullptr;
     const DataAssetLibrary* _data = nullptr;
     const TemplateLibrary* _templates = nullptr;
+    TemplateSource _templateSource;
     bool _hasObjects = false;
     std::vector<GameObject*> _roots;
     std::vector<std::function<void()>> _deferred;

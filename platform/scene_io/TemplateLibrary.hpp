@@ -3,7 +3,9 @@
 // template's root first, so data assets and other templates can refer to any
 // of them; ReadDeclared then fills each root from its file. Object references
 // inside a template start at its root ("Truck/Wheel") and are remapped to the
-// copy on Instantiate by the components that hold them.
+// copy on Instantiate by the components that hold them. A template that
+// places another as an instance has that one read first, whatever the file
+// order; a template that comes to include itself is a ContentError.
 #pragma once
 
 #include <filesystem>
@@ -42,18 +44,25 @@ public:
     std::vector<std::string> Names() const;
 
 private:
+    enum class State { Declared, Reading, Read };
     struct Declared {
         std::string File;
         nlohmann::json Document;
         Handle<GameObject> Root;
-        bool Read = false;
+        State Progress = State::Declared;
     };
+
+    void ReadOne(const std::string& name, Declared& declared);
+    // The filled root of name for an instance in the template being read.
+    const GameObject* ForInstance(const std::string& name, const std::string& file, const std::string& objectPath);
 
     Engine* _engine;
     const ComponentRegistry* _components;
     const IdAssetLibrary* _ids = nullptr;
     const DataAssetLibrary* _data = nullptr;
     std::map<std::string, Declared, std::less<>> _templates;
+    // The templates being read, outermost first: the chain a cycle message shows.
+    std::vector<std::string> _reading;
 };
 
 } // namespace Brackwell::Platform

@@ -36,6 +36,7 @@ template <class T, class ReadFn>
 void AddWidget(const char* name, ReadFn read) {
     ComponentRegistry::Entry entry;
     entry.Name = name;
+    entry.Type = &typeid(T);
     // A widget may already sit on the object (an Image adds its RectTransform).
     entry.Add = [](GameObject& object) -> Component& { return object.GetOrAddComponent<T>(); };
     entry.Read = [read](Component& component, FieldReader& reader) { read(static_cast<T&>(component), reader); };

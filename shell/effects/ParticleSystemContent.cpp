@@ -85,6 +85,7 @@ const bool registered = [] {
     if (registry.Find("ParticleSystem")) return false;
     Platform::ComponentRegistry::Entry entry;
     entry.Name = "ParticleSystem";
+    entry.Type = &typeid(Platform::ParticleSystem);
     entry.Add = [](Platform::GameObject& object) -> Platform::Component& {
         return object.AddComponent<Platform::ParticleSystem>();
     };

@@ -96,6 +96,22 @@ TEST_F(InstantiateTest, HooksSeeTheCopyBeforeItsAwake) {
     EXPECT_EQ(journal, (Journal{"hooks.Instantiated(Crate)", "lid.Awake", "lid.OnEnable"}));
 }
 
+TEST_F(InstantiateTest, CopyIntoAStillUnliveSceneRunsNoHooksAndRefusesALiveOne) {
+    engine.SetSceneHooks(std::make_shared<RecordingHooks>(&journal));
+    auto& outside = Spawn("Outside");
+    auto& crate = BuildTemplate(outside);
+    auto& holder = engine.CreateTemplate("Holder");
+    auto& copy = engine.CopyInto(crate, engine.TemplateStore(), &holder);
+    EXPECT_TRUE(journal.empty()) << "no hooks and no wake in a scene that is not live";
+    EXPECT_EQ(copy.Parent(), &holder);
+    EXPECT_EQ(copy.GetComponent<Linker>()->Target.Get(), &copy.Child(0)) << "remapped as Instantiate does";
+    EXPECT_EQ(&engine.TemplateStore().Root(engine.TemplateStore().RootCount() - 1), &holder) << "not a new root";
+
+    EXPECT_THROW(engine.CopyInto(crate, *engine.ActiveScene()), InvalidOperation);
+    EXPECT_THROW(engine.CopyInto(crate, engine.TemplateStore(), &outside), InvalidOperation)
+        << "a parent in another scene";
+}
+
 TEST_F(InstantiateTest, CopyingALiveObjectGivesAFreshLifecycle) {
     auto& original = Spawn("Original");
     AddProbe(original, "p");

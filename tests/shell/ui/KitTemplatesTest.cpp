@@ -108,6 +108,29 @@ TEST_F(KitTemplatesTest, TheJoystickDragsOnItsOwnFullScreenArea) {
     EXPECT_EQ(document.at("components").at(0).at("fields").at("AnchorMax"), nlohmann::json::array({1, 1}));
 }
 
+TEST_F(KitTemplatesTest, AWidgetOverrideOnOneJoystickInstanceLeavesTheOtherAndTheTemplateAsTheyWere) {
+    templates.Declare("Pair", "Pair.json", nlohmann::json::parse(R"({"children": [
+        {"template": "Joystick", "name": "Red", "overrides": {"Root/Background/Image": {"Color": [1, 0, 0, 0.5]}}},
+        {"template": "Joystick", "name": "Plain"}]})"));
+    ASSERT_NO_THROW(templates.ReadDeclared());
+    GameObject& pair = Place("Pair");
+    auto background = [](GameObject& joystick) {
+        return joystick.FindChild("Root")->FindChild("Background")->GetComponent<Image>();
+    };
+    Image& red = *background(*pair.FindChild("Red"));
+    Image& plain = *background(*pair.FindChild("Plain"));
+    EXPECT_EQ(red.GetColor(), (Color{1, 0, 0, 0.5f}));
+    EXPECT_EQ(red.Sprite(), "JoystickBackground") << "fields the override leaves out keep the template's values";
+    EXPECT_EQ(plain.GetColor(), (Color{1, 1, 1, 0.5f}));
+    EXPECT_EQ(background(*templates.Find("Joystick").Get())->GetColor(), (Color{1, 1, 1, 0.5f}));
+    for (const char* name : {"Red", "Plain"}) {
+        SCOPED_TRACE(name);
+        auto* joystick = pair.FindChild(name)->GetComponent<TouchMotionJoystick>();
+        ASSERT_NE(joystick, nullptr);
+        EXPECT_NO_THROW(joystick->Validate());
+    }
+}
+
 TEST_F(KitTemplatesTest, TheMoveHandTemplateReportsAPressAnywhereOnTheScreen) {
     GameObject& handObject = Place("MoveHand");
     auto* hand = handObject.GetComponent<MoveHand>();

@@ -76,7 +76,7 @@ function(dockmere_module_tests layer folder target)
   set(t test_${layer}_${folder})
   add_executable(${t} ${tsrcs})
   target_link_libraries(${t} PRIVATE ${target} dockmere_test_support GTest::gtest GTest::gmock)
-  target_include_directories(${t} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_include_directories(${t} PRIVATE ${PROJECT_SOURCE_DIR})
   dockmere_link_whole(${t} ${target})
   gtest_discover_tests(${t} DISCOVERY_TIMEOUT 120
                        PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen;DOCKMERE_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content"

@@ -41,7 +41,7 @@ struct DrawItem {
 };
 
 // Text drawn over the 3D pass at the screen point of a world position.
-struct WorldLabel {
+struct LabelDrawItem {
     glm::vec3 Position{0.0f};
     std::string Text;
     glm::vec4 Colour{1.0f, 1.0f, 1.0f, 1.0f};
@@ -49,7 +49,7 @@ struct WorldLabel {
 };
 
 // An unlit coloured quad centred on Position that always faces the camera.
-struct Billboard {
+struct BillboardDrawItem {
     glm::vec3 Position{0.0f};
     glm::vec2 Size{1.0f, 1.0f};
     glm::vec4 Colour{1.0f, 1.0f, 1.0f, 1.0f};
@@ -60,8 +60,8 @@ struct RenderFrame {
     DirectionalLight Light;
     glm::vec4 ClearColour{0.53f, 0.75f, 0.92f, 1.0f};
     std::vector<DrawItem> Items;
-    std::vector<WorldLabel> Labels;
-    std::vector<Billboard> Billboards;
+    std::vector<LabelDrawItem> Labels;
+    std::vector<BillboardDrawItem> Billboards;
 };
 
 } // namespace Brackwell::Frontend

@@ -6,7 +6,7 @@
 
 namespace Brackwell::Utils {
 
-DOCKMERE_COMPONENT(AnimatorUpdatePrewarm, "AnimatorUpdatePrewarm");
+DOCKMERE_REGISTER(Component, AnimatorUpdatePrewarm, "AnimatorUpdatePrewarm");
 
 void AnimatorUpdatePrewarm::Awake() {
     if (auto* animator = GetGameObject().GetComponent<Platform::Animator>()) animator->Tick(0);

@@ -11,7 +11,7 @@
 
 namespace Brackwell::Utils {
 
-DOCKMERE_COMPONENT(FpsCounter, "FpsCounter");
+DOCKMERE_REGISTER(Component, FpsCounter, "FpsCounter");
 
 void FpsCounter::ReadFields(Platform::FieldReader& reader) {
     reader.Field("_hudRefreshRate", HudRefreshRate, Platform::FieldRule::AtLeast(0));

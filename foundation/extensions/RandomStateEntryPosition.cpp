@@ -10,7 +10,7 @@
 
 namespace Brackwell::Utils {
 
-DOCKMERE_COMPONENT(RandomStateEntryPosition, "RandomStateEntryPosition");
+DOCKMERE_REGISTER(Component, RandomStateEntryPosition, "RandomStateEntryPosition");
 
 void RandomStateEntryPosition::ReadFields(Platform::FieldReader& reader) {
     reader.Required("StateName", StateName).Required("StateProgressParameter", StateProgressParameter);

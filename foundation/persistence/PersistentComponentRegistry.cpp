@@ -9,18 +9,25 @@ const std::shared_ptr<PersistentComponentRegistry>& PersistentComponentRegistry:
     return shared;
 }
 
-void PersistentComponentRegistry::Register(PersistentComponentKindInfo info) {
+void PersistentComponentRegistry::Register(PersistentComponentKindInfo info, Platform::RegistrationSite site) {
     const auto byName = _byName.find(info.FullName);
     const auto byType = _byType.find(info.Type);
     if (byName != _byName.end() || byType != _byType.end()) {
-        if (byName != _byName.end() && byType != _byType.end() && byName->second == byType->second) return;
-        throw Platform::InvalidOperation("Saved component kind '" + info.FullName +
-                                         "' clashes with one already registered under that name or type");
+        const auto* existing = byName != _byName.end() ? byName->second : byType->second;
+        const Platform::RegistrationSite& first = _sites.at(existing);
+        const bool samePair = byName != _byName.end() && byType != _byType.end() && byName->second == byType->second;
+        const bool sameSite = !site.Known() || !first.Known() ||
+                              (first.Line == site.Line && std::string_view(first.File) == site.File);
+        if (samePair && sameSite) return;
+        throw Platform::InvalidOperation("Saved component kind '" + info.FullName + "' is registered twice: at " +
+                                         first.ToString() + " (as '" + existing->FullName + "') and at " +
+                                         site.ToString());
     }
     if (info.FullName.empty()) throw Platform::InvalidOperation("A saved component kind needs a name");
     auto& stored = _kinds.emplace_back(std::make_unique<PersistentComponentKindInfo>(std::move(info)));
     _byName.emplace(stored->FullName, stored.get());
     _byType.emplace(stored->Type, stored.get());
+    _sites.emplace(stored.get(), site);
 }
 
 const PersistentComponentKindInfo* PersistentComponentRegistry::FindByName(std::string_view fullName) const {

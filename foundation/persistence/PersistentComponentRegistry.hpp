@@ -1,10 +1,14 @@
 // The saved component kinds by full (dot-qualified) name: how to make one, and
-// how to write and read its members. A kind registers itself with one line
-// next to its definition, in its header so that every user links it in:
+// how to write and read its members. A kind registers itself with one line in
+// the .cpp that defines it (platform/core/Registration.hpp), naming its members:
 //
-//   inline const PersistentComponentKind<ProductPersistentComponent> ProductPersistentComponentKind{
-//       "Brackwell.Dockmere.Persistence.ProductPersistentComponent",
-//       PersistentMember("Value", &ProductPersistentComponent::Value)};
+//   DOCKMERE_REGISTER(PersistenceKind, Counter, "Brackwell.Dockmere.Persistence.Counter",
+//                     PersistentMember("Value", &Counter::Value));
+//
+// or none, when the kind writes and reads its own JSON object (WriteJson /
+// ReadJson, for members reached through accessors or with rules of their own):
+//
+//   DOCKMERE_REGISTER(PersistenceKind, ProductPersistentComponent, "Brackwell.Dockmere.Persistence.ProductPersistentComponent");
 #pragma once
 
 #include <functional>
@@ -21,6 +25,8 @@
 
 #include "foundation/persistence/JsonValueReader.hpp"
 #include "foundation/persistence/PersistentComponent.hpp"
+#include "platform/core/Registration.hpp"
+#include "platform/core/RegistrationSite.hpp"
 
 namespace Brackwell::Utils::Persistence {
 
@@ -47,20 +53,38 @@ PersistentMemberDef<T, M> PersistentMember(std::string name, M T::*field) {
     return {std::move(name), field};
 }
 
+// A kind that writes and reads its own JSON object.
+template <class T>
+concept SelfSerializingComponent =
+    std::is_base_of_v<PersistentComponent, T> && std::is_default_constructible_v<T> &&
+    requires(const T& c, T& m, nlohmann::ordered_json& out, const nlohmann::ordered_json& in) {
+        c.WriteJson(out);
+        m.ReadJson(in);
+    };
+
 class PersistentComponentRegistry {
 public:
     // The registry every kind's registrar adds to.
     static const std::shared_ptr<PersistentComponentRegistry>& Shared();
 
     // Throws InvalidOperation when the name or the type is already registered
-    // as something else; registering the same pair again does nothing.
-    void Register(PersistentComponentKindInfo info);
+    // as something else, and when the same pair is registered again from a
+    // second source site (naming both); the same pair again from a direct
+    // call or the same site does nothing.
+    void Register(PersistentComponentKindInfo info, Platform::RegistrationSite site = {});
 
     // Members may be declared on a base of T.
     template <class T, class... Owners, class... Ms>
         requires std::is_base_of_v<PersistentComponent, T> && std::is_default_constructible_v<T> &&
                  (std::is_base_of_v<Owners, T> && ...)
     void Register(std::string fullName, PersistentMemberDef<Owners, Ms>... members) {
+        RegisterAt<T>(Platform::RegistrationSite{}, std::move(fullName), std::move(members)...);
+    }
+
+    template <class T, class... Owners, class... Ms>
+        requires std::is_base_of_v<PersistentComponent, T> && std::is_default_constructible_v<T> &&
+                 (std::is_base_of_v<Owners, T> && ...)
+    void RegisterAt(Platform::RegistrationSite site, std::string fullName, PersistentMemberDef<Owners, Ms>... members) {
         auto defs = std::make_tuple(std::move(members)...);
         PersistentComponentKindInfo info{
             std::move(fullName), std::type_index(typeid(T)), [] { return std::make_shared<T>(); },
@@ -78,7 +102,21 @@ public:
                     },
                     defs);
             }};
-        Register(std::move(info));
+        Register(std::move(info), site);
+    }
+
+    template <SelfSerializingComponent T>
+    void RegisterSelfSerializing(std::string fullName, Platform::RegistrationSite site = {}) {
+        Register(PersistentComponentKindInfo{std::move(fullName), std::type_index(typeid(T)),
+                                             [] { return std::make_shared<T>(); },
+                                             [](const PersistentComponent& component, nlohmann::ordered_json& out) {
+                                                 out = nlohmann::ordered_json::object();
+                                                 static_cast<const T&>(component).WriteJson(out);
+                                             },
+                                             [](const nlohmann::ordered_json& in, PersistentComponent& component) {
+                                                 static_cast<T&>(component).ReadJson(in);
+                                             }},
+                 site);
     }
 
     const PersistentComponentKindInfo* FindByName(std::string_view fullName) const;
@@ -88,19 +126,32 @@ private:
     std::vector<std::unique_ptr<PersistentComponentKindInfo>> _kinds;
     std::unordered_map<std::string, const PersistentComponentKindInfo*> _byName;
     std::unordered_map<std::type_index, const PersistentComponentKindInfo*> _byType;
+    std::unordered_map<const PersistentComponentKindInfo*, Platform::RegistrationSite> _sites;
 };
 
 // Registries searched in order; the first that knows a name or type answers.
 using PersistentComponentLookup = std::vector<std::shared_ptr<const PersistentComponentRegistry>>;
 
-// Static registrar: defining one registers the kind in the shared registry.
+} // namespace Brackwell::Utils::Persistence
+
+namespace Brackwell::Platform {
+
+namespace Registries {
+// Saved component kinds, in the shared registry.
+struct PersistenceKind;
+} // namespace Registries
+
 template <class T>
-class PersistentComponentKind {
-public:
-    template <class... Owners, class... Ms>
-    explicit PersistentComponentKind(std::string fullName, PersistentMemberDef<Owners, Ms>... members) {
-        PersistentComponentRegistry::Shared()->Register<T>(std::move(fullName), std::move(members)...);
+struct Registrar<Registries::PersistenceKind, T> {
+    template <class Name, class... Members>
+    static void Add(RegistrationSite site, Name&& fullName, Members&&... members) {
+        auto& registry = *Utils::Persistence::PersistentComponentRegistry::Shared();
+        if constexpr (sizeof...(Members) == 0 && Utils::Persistence::SelfSerializingComponent<T>) {
+            registry.RegisterSelfSerializing<T>(std::string(std::forward<Name>(fullName)), site);
+        } else {
+            registry.RegisterAt<T>(site, std::string(std::forward<Name>(fullName)), std::forward<Members>(members)...);
+        }
     }
 };
 
-} // namespace Brackwell::Utils::Persistence
+} // namespace Brackwell::Platform

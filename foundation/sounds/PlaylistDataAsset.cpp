@@ -4,7 +4,7 @@
 
 namespace Brackwell::Utils::Sounds {
 
-DOCKMERE_RECORD(Platform::DataAsset, PlaylistDataAsset, "PlaylistData");
+DOCKMERE_REGISTER(Record<Platform::DataAsset>, PlaylistDataAsset, "PlaylistData");
 
 namespace {
 std::shared_ptr<SoundId> Mutable(const std::shared_ptr<const SoundIdAsset>& id) {

@@ -4,7 +4,7 @@
 
 namespace Brackwell::Utils::Sounds {
 
-DOCKMERE_ID_KIND(SoundIdAsset, SoundIdAsset::KindName);
+DOCKMERE_REGISTER(IdKind, SoundIdAsset, SoundIdAsset::KindName);
 
 SoundIdAsset::SoundIdAsset(std::string name, std::string kind, Platform::Guid guid)
     : Platform::IdAsset(name, std::move(kind), guid) {

@@ -4,7 +4,7 @@
 
 namespace Brackwell::Utils::Sounds {
 
-DOCKMERE_RECORD(Platform::DataAsset, SoundsDataAsset, "SoundsData");
+DOCKMERE_REGISTER(Record<Platform::DataAsset>, SoundsDataAsset, "SoundsData");
 
 void SoundsDataAsset::Entry::ReadFields(Platform::FieldReader& reader) {
     std::string sourceType(ToString(CommonSourceType));

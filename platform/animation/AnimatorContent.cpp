@@ -128,21 +128,8 @@ void ReadAnimator(Platform::Animator& animator, FieldReader& reader) {
     }
 }
 
-const bool registered = [] {
-    auto& registry = Platform::ComponentRegistry::Builtin();
-    Platform::ComponentRegistry::Entry entry;
-    entry.Name = "Animator";
-    entry.Type = &typeid(Platform::Animator);
-    entry.Add = [](Platform::GameObject& object) -> Platform::Component& {
-        return object.AddComponent<Platform::Animator>();
-    };
-    entry.Read = [](Platform::Component& component, FieldReader& reader) {
-        ReadAnimator(static_cast<Platform::Animator&>(component), reader);
-    };
-    registry.Add(std::move(entry));
-    return true;
-}();
-
 } // namespace
+
+DOCKMERE_REGISTER(Component, Platform::Animator, "Animator", ReadAnimator);
 
 } // namespace Brackwell::Platform

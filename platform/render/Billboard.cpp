@@ -6,7 +6,7 @@
 
 namespace Brackwell::Platform {
 
-DOCKMERE_COMPONENT(Billboard, "Billboard");
+DOCKMERE_REGISTER(Component, Billboard, "Billboard");
 
 void Billboard::ReadFields(FieldReader& reader) {
     Color colour = ToColor(_colour);

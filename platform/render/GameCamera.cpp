@@ -6,7 +6,7 @@
 
 namespace Brackwell::Platform {
 
-DOCKMERE_COMPONENT(GameCamera, "GameCamera");
+DOCKMERE_REGISTER(Component, GameCamera, "GameCamera");
 
 void GameCamera::ReadFields(FieldReader& reader) {
     reader.Field("VerticalFov", _verticalFovDegrees, FieldRule::Above(0))

@@ -9,7 +9,7 @@
 
 namespace Brackwell::Platform {
 
-DOCKMERE_COMPONENT(ShapeRenderer, "ShapeRenderer");
+DOCKMERE_REGISTER(Component, ShapeRenderer, "ShapeRenderer");
 
 std::string_view EnumName(RenderShape shape) {
     switch (shape) {

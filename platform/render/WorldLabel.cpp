@@ -8,7 +8,7 @@
 
 namespace Brackwell::Platform {
 
-DOCKMERE_COMPONENT(WorldLabel, "WorldLabel");
+DOCKMERE_REGISTER(Component, WorldLabel, "WorldLabel");
 
 void WorldLabel::ReadFields(FieldReader& reader) {
     Color colour = ToColor(_colour);

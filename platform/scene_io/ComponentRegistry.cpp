@@ -7,12 +7,10 @@ ComponentRegistry& ComponentRegistry::Builtin() {
     return registry;
 }
 
-void ComponentRegistry::Add(Entry entry) {
+void ComponentRegistry::Add(Entry entry, RegistrationSite site) {
     if (entry.Name.empty()) throw ArgumentNull("A component type needs a name");
     if (!entry.Add || !entry.Read) throw ArgumentNull("Component type '" + entry.Name + "' needs a factory and a reader");
-    if (_types.contains(entry.Name)) {
-        throw InvalidOperation("Component type '" + entry.Name + "' is already registered");
-    }
+    _sites.Claim(entry.Name, site);
     std::string name = entry.Name;
     _types.emplace(std::move(name), std::move(entry));
 }

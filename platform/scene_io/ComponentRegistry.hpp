@@ -1,8 +1,11 @@
 // The component types a scene or template file may name. Each type registers
-// once, in the .cpp that defines it:
-//     DOCKMERE_COMPONENT(Spinner, "Spinner");
+// once, in the .cpp that defines it (platform/core/Registration.hpp):
+//     DOCKMERE_REGISTER(Component, Spinner, "Spinner");
 // with its name, a factory (default construction) and its field reader
-// (`void ReadFields(FieldReader&)`; a type without one takes no fields).
+// (`void ReadFields(FieldReader&)`; a type without one takes no fields). A
+// type whose content form is kept outside it (an engine type read by its
+// module's content file) names its reader as well:
+//     DOCKMERE_REGISTER(Component, Animator, "Animator", ReadAnimator);
 // Nothing else is edited to add a type.
 #pragma once
 
@@ -16,6 +19,8 @@
 #include "platform/core/Component.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/core/Registration.hpp"
+#include "platform/core/RegistrationLedger.hpp"
 #include "platform/scene_io/FieldReader.hpp"
 
 namespace Brackwell::Platform {
@@ -32,11 +37,11 @@ public:
         const std::type_info* Type = nullptr;
     };
 
-    // The registry DOCKMERE_COMPONENT fills at start-up.
+    // The registry DOCKMERE_REGISTER(Component, ...) fills at start-up.
     static ComponentRegistry& Builtin();
 
     template <class T>
-    void Register(std::string name) {
+    void Register(std::string name, RegistrationSite site = {}) {
         static_assert(std::is_base_of_v<Component, T>);
         Entry entry;
         entry.Name = name;
@@ -45,10 +50,21 @@ public:
         entry.Read = [](Component& component, FieldReader& reader) {
             if constexpr (Detail::ReadsFields<T>) static_cast<T&>(component).ReadFields(reader);
         };
-        Add(std::move(entry));
+        Add(std::move(entry), site);
     }
-    // Throws InvalidOperation when the name is taken.
-    void Add(Entry entry);
+    // read: void(T&, FieldReader&), the type's content form kept outside it.
+    template <class T, class Read>
+    void Register(std::string name, Read read, RegistrationSite site = {}) {
+        static_assert(std::is_base_of_v<Component, T>);
+        Entry entry;
+        entry.Name = std::move(name);
+        entry.Type = &typeid(T);
+        entry.Add = [](GameObject& object) -> Component& { return object.AddComponent<T>(); };
+        entry.Read = [read](Component& component, FieldReader& reader) { read(static_cast<T&>(component), reader); };
+        Add(std::move(entry), site);
+    }
+    // Throws InvalidOperation, naming both registrations, when the name is taken.
+    void Add(Entry entry, RegistrationSite site = {});
 
     // Null when no type has the name.
     const Entry* Find(std::string_view name) const;
@@ -56,18 +72,20 @@ public:
 
 private:
     std::map<std::string, Entry, std::less<>> _types;
+    RegistrationLedger _sites{"Component type"};
 };
 
+namespace Registries {
+struct Component;
+} // namespace Registries
+
 template <class T>
-struct ComponentRegistration {
-    explicit ComponentRegistration(const char* name) { ComponentRegistry::Builtin().Register<T>(name); }
+struct Registrar<Registries::Component, T> {
+    static void Add(RegistrationSite site, const char* name) { ComponentRegistry::Builtin().Register<T>(name, site); }
+    template <class Read>
+    static void Add(RegistrationSite site, const char* name, Read read) {
+        ComponentRegistry::Builtin().Register<T>(name, std::move(read), site);
+    }
 };
 
 } // namespace Brackwell::Platform
-
-#define DOCKMERE_COMPONENT_CONCAT2(a, b) a##b
-#define DOCKMERE_COMPONENT_CONCAT(a, b) DOCKMERE_COMPONENT_CONCAT2(a, b)
-// At namespace scope in the .cpp that defines Type.
-#define DOCKMERE_COMPONENT(Type, Name)                                                               \
-    static const ::Brackwell::Platform::ComponentRegistration<Type> DOCKMERE_COMPONENT_CONCAT(          \
-        dockmereComponent_, __LINE__)(Name)

@@ -9,9 +9,9 @@ IdKindRegistry& IdKindRegistry::Builtin() {
     return registry;
 }
 
-void IdKindRegistry::Register(std::string kind, Factory factory) {
+void IdKindRegistry::Register(std::string kind, Factory factory, RegistrationSite site) {
     if (kind.empty()) throw ArgumentNull("An id kind needs a name");
-    if (_kinds.contains(kind)) throw InvalidOperation("Id kind '" + kind + "' is already registered");
+    _sites.Claim(kind, site);
     if (!factory) {
         factory = [kind](std::string name, Guid guid) { return std::make_shared<IdAsset>(std::move(name), kind, guid); };
     }

@@ -1,8 +1,10 @@
 // The id kinds content may declare, each with the factory that makes its
 // assets. Layers above register their kinds (product, character, unlocker
-// ids, ...) in the file that defines them, through DOCKMERE_ID_KIND or by
-// calling Register on Builtin(); a kind registered without a factory makes a
-// plain IdAsset. An id file of an unregistered kind is an error.
+// ids, ...) in the file that defines them:
+//     DOCKMERE_REGISTER(IdKind, SoundIdAsset, SoundIdAsset::KindName);
+// (an IdAsset subclass constructible from name, kind and guid), or by calling
+// Register on Builtin(); a kind registered without a factory makes a plain
+// IdAsset. An id file of an unregistered kind is an error.
 #pragma once
 
 #include <functional>
@@ -12,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Registration.hpp"
+#include "platform/core/RegistrationLedger.hpp"
 #include "platform/scene_io/IdAsset.hpp"
 
 namespace Brackwell::Platform {
@@ -23,13 +27,13 @@ public:
     // The registry self-registering kinds fill at start-up.
     static IdKindRegistry& Builtin();
 
-    // Throws InvalidOperation when the kind is already registered.
-    void Register(std::string kind, Factory factory = {});
+    // Throws InvalidOperation, naming both registrations, when the kind is already registered.
+    void Register(std::string kind, Factory factory = {}, RegistrationSite site = {});
     template <class T>
-    void Register(std::string kind) {
-        Register(kind, [kind](std::string name, Guid guid) {
-            return std::make_shared<T>(std::move(name), kind, guid);
-        });
+    void Register(std::string kind, RegistrationSite site = {}) {
+        Register(
+            kind, [kind](std::string name, Guid guid) { return std::make_shared<T>(std::move(name), kind, guid); },
+            site);
     }
 
     bool Contains(std::string_view kind) const;
@@ -39,19 +43,16 @@ public:
 
 private:
     std::map<std::string, Factory, std::less<>> _kinds;
+    RegistrationLedger _sites{"Id kind"};
 };
 
-// Registers an IdAsset subclass T (constructible from name, kind, guid) under kind at start-up.
+namespace Registries {
+struct IdKind;
+} // namespace Registries
+
 template <class T>
-struct IdKindRegistration {
-    explicit IdKindRegistration(const char* kind) { IdKindRegistry::Builtin().Register<T>(kind); }
+struct Registrar<Registries::IdKind, T> {
+    static void Add(RegistrationSite site, std::string kind) { IdKindRegistry::Builtin().Register<T>(std::move(kind), site); }
 };
 
 } // namespace Brackwell::Platform
-
-#define DOCKMERE_ID_KIND_CONCAT2(a, b) a##b
-#define DOCKMERE_ID_KIND_CONCAT(a, b) DOCKMERE_ID_KIND_CONCAT2(a, b)
-// At namespace scope in the .cpp that defines the kind's type.
-#define DOCKMERE_ID_KIND(Type, KindName)                                                             \
-    static const ::Brackwell::Platform::IdKindRegistration<Type> DOCKMERE_ID_KIND_CONCAT(               \
-        dockmereIdKind_, __LINE__)(KindName)

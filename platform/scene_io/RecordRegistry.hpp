@@ -1,7 +1,8 @@
 // Polymorphic records: the concrete types of a base that a content file may
 // name with "$type". Each concrete type registers once, in the file that
-// defines it (DOCKMERE_RECORD), with its type name; it is default
-// constructible and reads its fields with ReadFields(FieldReader&).
+// defines it, with its type name:
+//     DOCKMERE_REGISTER(Record<IConfig>, CashConfig, "CashConfig");
+// It is default constructible and reads its fields with ReadFields(FieldReader&).
 #pragma once
 
 #include <functional>
@@ -12,6 +13,8 @@
 #include <vector>
 
 #include "platform/core/Exceptions.hpp"
+#include "platform/core/Registration.hpp"
+#include "platform/core/RegistrationLedger.hpp"
 
 namespace Brackwell::Platform {
 
@@ -30,11 +33,12 @@ public:
         return registry;
     }
 
+    // Throws InvalidOperation, naming both registrations, when the name is taken.
     template <class T>
-    void Register(std::string name) {
+    void Register(std::string name, RegistrationSite site = {}) {
         static_assert(std::is_base_of_v<Base, T>);
         if (name.empty()) throw ArgumentNull("A record type needs a name");
-        if (_types.contains(name)) throw InvalidOperation("Record type '" + name + "' is already registered");
+        _sites.Claim(name, site);
         _types.emplace(std::move(name), Entry{[] { return std::static_pointer_cast<Base>(std::make_shared<T>()); },
                                               [](Base& record, FieldReader& reader) {
                                                   static_cast<T&>(record).ReadFields(reader);
@@ -55,18 +59,19 @@ public:
 
 private:
     std::map<std::string, Entry, std::less<>> _types;
+    RegistrationLedger _sites{"Record type"};
 };
 
+namespace Registries {
+template <class Base>
+struct Record;
+} // namespace Registries
+
 template <class Base, class T>
-struct RecordRegistration {
-    explicit RecordRegistration(const char* name) { RecordRegistry<Base>::Builtin().template Register<T>(name); }
+struct Registrar<Registries::Record<Base>, T> {
+    static void Add(RegistrationSite site, const char* name) {
+        RecordRegistry<Base>::Builtin().template Register<T>(name, site);
+    }
 };
 
 } // namespace Brackwell::Platform
-
-#define DOCKMERE_RECORD_CONCAT2(a, b) a##b
-#define DOCKMERE_RECORD_CONCAT(a, b) DOCKMERE_RECORD_CONCAT2(a, b)
-// At namespace scope in the .cpp that defines Type: `DOCKMERE_RECORD(IConfig, CashConfig, "CashConfig");`
-#define DOCKMERE_RECORD(Base, Type, Name)                                                            \
-    static const ::Brackwell::Platform::RecordRegistration<Base, Type> DOCKMERE_RECORD_CONCAT(          \
-        dockmereRecord_, __LINE__)(Name)

@@ -5,7 +5,7 @@
 
 namespace Brackwell::Platform {
 
-DOCKMERE_COMPONENT(SceneContextComponent, "SceneContext");
+DOCKMERE_REGISTER(Component, SceneContextComponent, "SceneContext");
 
 std::vector<IInstaller*> SceneContextComponent::Installers() const {
     return GetGameObject().GetComponents<IInstaller>();

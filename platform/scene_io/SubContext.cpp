@@ -7,7 +7,7 @@
 
 namespace Brackwell::Platform {
 
-DOCKMERE_COMPONENT(SubContext, "SubContext");
+DOCKMERE_REGISTER(Component, SubContext, "SubContext");
 
 std::string_view EnumName(SubContextMode mode) {
     switch (mode) {

@@ -10,7 +10,7 @@
 
 namespace Brackwell::Brinewisp::Vfx {
 
-DOCKMERE_COMPONENT(OneShotFxSpawner, "OneShotFxSpawner");
+DOCKMERE_REGISTER(Component, OneShotFxSpawner, "OneShotFxSpawner");
 
 void OneShotFxSpawner::ReadFields(Platform::FieldReader& reader) {
     reader.Field("Template", _template, Platform::FieldRule::Required())

@@ -5,7 +5,7 @@
 
 namespace Brackwell::Brinewisp::Vfx {
 
-DOCKMERE_COMPONENT(Vfx, "Vfx");
+DOCKMERE_REGISTER(Component, Vfx, "Vfx");
 
 void Vfx::ReadFields(Platform::FieldReader& reader) {
     reader.Field("Root", _root, Platform::FieldRule::Required())

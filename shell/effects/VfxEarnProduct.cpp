@@ -12,7 +12,7 @@
 
 namespace Brackwell::Brinewisp::Vfx {
 
-DOCKMERE_COMPONENT(VfxEarnProduct, "VfxEarnProduct");
+DOCKMERE_REGISTER(Component, VfxEarnProduct, "VfxEarnProduct");
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 namespace Brackwell::Brinewisp::Vfx {
 
-DOCKMERE_ID_KIND(VfxId, "VfxId");
+DOCKMERE_REGISTER(IdKind, VfxId, "VfxId");
 
 VfxId::VfxId(std::string name, std::string kind, const Platform::Guid& guid)
     : IdAsset(std::move(name), std::move(kind), guid) {

@@ -7,7 +7,7 @@
 
 namespace Brackwell::Brinewisp::Vfx {
 
-DOCKMERE_COMPONENT(VfxInstaller, "VfxInstaller");
+DOCKMERE_REGISTER(Component, VfxInstaller, "VfxInstaller");
 
 void VfxInstaller::ReadFields(Platform::FieldReader& reader) {
     reader.Field("Playlist", _playlist, Platform::FieldRule::Required())

@@ -5,7 +5,7 @@
 
 namespace Brackwell::Brinewisp::Vfx {
 
-DOCKMERE_COMPONENT(VfxPlaylist, "VfxPlaylist");
+DOCKMERE_REGISTER(Component, VfxPlaylist, "VfxPlaylist");
 
 void VfxPlaylist::ReadFields(Platform::FieldReader& reader) {
     reader.Field("UpgradeBoatPuff", UpgradeBoatPuff, Platform::FieldRule::Required())

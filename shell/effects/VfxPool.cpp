@@ -4,6 +4,6 @@
 
 namespace Brackwell::Brinewisp::Vfx {
 
-DOCKMERE_COMPONENT(VfxPool, "VfxPool");
+DOCKMERE_REGISTER(Component, VfxPool, "VfxPool");
 
 } // namespace Brackwell::Brinewisp::Vfx

@@ -12,7 +12,7 @@ namespace Brackwell::Dockmere::Input {
 
 using namespace Brackwell::Platform;
 
-DOCKMERE_COMPONENT(TouchMotionInput, "TouchMotionInput");
+DOCKMERE_REGISTER(Component, TouchMotionInput, "TouchMotionInput");
 
 namespace {
 

@@ -30,7 +30,7 @@ float HalfShortSide(const RectTransform& rect) {
 
 } // namespace
 
-DOCKMERE_COMPONENT(TouchMotionJoystick, "TouchMotionJoystick");
+DOCKMERE_REGISTER(Component, TouchMotionJoystick, "TouchMotionJoystick");
 
 void TouchMotionJoystick::ReadFields(FieldReader& reader) {
     reader.Required("_root", _root)

@@ -1,15 +1,11 @@
 // One departure area's upgrade levels.
 #pragma once
 
-#include "shell/persistence/JsonPersistentComponentKind.hpp"
 #include "shell/persistence/UpgradesPersistentComponent.hpp"
 #include "shell/settings/DepartureAreaUpgradeKind.hpp"
 
 namespace Brackwell::Dockmere::Persistence {
 
 class DepartureAreaUpgradePersistentComponent : public UpgradesPersistentComponent<Configs::DepartureAreaUpgradeKind> {};
-
-inline const JsonPersistentComponentKind<DepartureAreaUpgradePersistentComponent> DepartureAreaUpgradePersistentComponentKind{
-    DockmereComponentName("DepartureAreaUpgradePersistentComponent")};
 
 } // namespace Brackwell::Dockmere::Persistence

@@ -3,7 +3,6 @@
 
 #include "shell/persistence/ReactiveValuePersistentComponent.hpp"
 #include "foundation/persistence/IShouldSerialize.hpp"
-#include "shell/persistence/JsonPersistentComponentKind.hpp"
 
 namespace Brackwell::Dockmere::Persistence {
 
@@ -12,7 +11,5 @@ public:
     // Left out of the file while nothing is counted.
     bool ShouldSerialize() const override { return Value() != 0; }
 };
-
-inline const JsonPersistentComponentKind<DeparturesStartedPersistentComponent> DeparturesStartedPersistentComponentKind{DockmereComponentName("DeparturesStartedPersistentComponent")};
 
 } // namespace Brackwell::Dockmere::Persistence

@@ -2,12 +2,9 @@
 #pragma once
 
 #include "shell/persistence/ProductPersistentComponent.hpp"
-#include "shell/persistence/JsonPersistentComponentKind.hpp"
 
 namespace Brackwell::Dockmere::Persistence {
 
 class OutProductPersistentComponent : public ProductPersistentComponent {};
-
-inline const JsonPersistentComponentKind<OutProductPersistentComponent> OutProductPersistentComponentKind{DockmereComponentName("OutProductPersistentComponent")};
 
 } // namespace Brackwell::Dockmere::Persistence

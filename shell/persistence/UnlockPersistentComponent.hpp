@@ -4,7 +4,6 @@
 #pragma once
 
 #include "foundation/persistence/IShouldSerialize.hpp"
-#include "shell/persistence/JsonPersistentComponentKind.hpp"
 #include "shell/persistence/ReactiveValuePersistentComponent.hpp"
 
 namespace Brackwell::Dockmere::Persistence {
@@ -31,8 +30,5 @@ public:
 private:
     bool _wasUnlockedOnce = false;
 };
-
-inline const JsonPersistentComponentKind<UnlockPersistentComponent> UnlockPersistentComponentKind{
-    DockmereComponentName("UnlockPersistentComponent")};
 
 } // namespace Brackwell::Dockmere::Persistence

@@ -6,7 +6,7 @@
 
 namespace Brackwell::Utils::Pools {
 
-DOCKMERE_COMPONENT(ObjectPoolBehaviour, "ObjectPoolBehaviour");
+DOCKMERE_REGISTER(Component, ObjectPoolBehaviour, "ObjectPoolBehaviour");
 
 void ObjectPoolBehaviour::ReadFields(Platform::FieldReader& reader) {
     reader.Field("Template", _template, Platform::FieldRule::Required());

@@ -5,7 +5,7 @@
 
 namespace Brackwell::Dockmere::Products {
 
-DOCKMERE_RECORD(Platform::DataAsset, CommonProductsData, "CommonProductsData");
+DOCKMERE_REGISTER(Record<Platform::DataAsset>, CommonProductsData, "CommonProductsData");
 
 CommonProductsData::CommonProductsData(std::vector<CommonProductData> products) : _products(std::move(products)) {
     for (const auto& product : _products)

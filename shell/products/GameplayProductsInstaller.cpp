@@ -9,7 +9,7 @@
 
 namespace Brackwell::Dockmere::Products {
 
-DOCKMERE_COMPONENT(GameplayProductsInstaller, "GameplayProductsInstaller");
+DOCKMERE_REGISTER(Component, GameplayProductsInstaller, "GameplayProductsInstaller");
 
 void GameplayProductsInstaller::SetParts(std::shared_ptr<const ProductsData> productsData,
                                          Platform::TemplateRef screenTemplate,

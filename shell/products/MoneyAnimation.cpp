@@ -9,7 +9,7 @@
 
 namespace Brackwell::Dockmere::Products {
 
-DOCKMERE_COMPONENT(MoneyAnimation, "MoneyAnimation");
+DOCKMERE_REGISTER(Component, MoneyAnimation, "MoneyAnimation");
 
 std::shared_ptr<Platform::Tweener> MoneyAnimation::StartConsumableFlight(Platform::Transform& player, float duration) {
     Platform::Transform& item = GetTransform();

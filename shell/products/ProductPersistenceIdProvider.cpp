@@ -5,7 +5,7 @@
 
 namespace Brackwell::Dockmere::Products {
 
-DOCKMERE_COMPONENT(ProductPersistenceIdProvider, "ProductPersistenceIdProvider");
+DOCKMERE_REGISTER(Component, ProductPersistenceIdProvider, "ProductPersistenceIdProvider");
 
 void ProductPersistenceIdProvider::ReadFields(Platform::FieldReader& reader) { reader.Required("_id", _id); }
 

@@ -11,7 +11,7 @@
 
 namespace Brackwell::Dockmere::Products {
 
-DOCKMERE_COMPONENT(ProductUnlockedScreen, "ProductUnlockedScreen");
+DOCKMERE_REGISTER(Component, ProductUnlockedScreen, "ProductUnlockedScreen");
 
 ProductUnlockedScreen::ProductUnlockedScreen(const ProductUnlockedScreen& other)
     : Platform::ComponentBase<ProductUnlockedScreen>(other),

@@ -5,7 +5,7 @@
 
 namespace Brackwell::Dockmere::Products {
 
-DOCKMERE_RECORD(Platform::DataAsset, ProductsData, "ProductsData");
+DOCKMERE_REGISTER(Record<Platform::DataAsset>, ProductsData, "ProductsData");
 
 const ProductData& ProductsData::Get(const ProductPersistenceId& id) const {
     for (const auto& product : _products)

@@ -4,7 +4,7 @@
 
 namespace Brackwell::Dockmere::Configs {
 
-DOCKMERE_RECORD(ConfigBase, AssistantConfig, "AssistantConfig");
+DOCKMERE_REGISTER(Record<ConfigBase>, AssistantConfig, "AssistantConfig");
 
 void AssistantConfig::ReadFields(Platform::FieldReader& reader) {
     CharacterConfig::ReadFields(reader);

@@ -4,7 +4,7 @@
 
 namespace Brackwell::Dockmere::Configs {
 
-DOCKMERE_RECORD(ConfigBase, AssistantGeneratorConfig, "AssistantGeneratorConfig");
+DOCKMERE_REGISTER(Record<ConfigBase>, AssistantGeneratorConfig, "AssistantGeneratorConfig");
 
 void AssistantGeneratorConfig::ReadFields(Platform::FieldReader& reader) {
     ConfigBase::ReadFields(reader);

@@ -4,7 +4,7 @@
 
 namespace Brackwell::Dockmere::Configs {
 
-DOCKMERE_RECORD(ConfigBase, CharacterConfig, "CharacterConfig");
+DOCKMERE_REGISTER(Record<ConfigBase>, CharacterConfig, "CharacterConfig");
 
 void CharacterConfig::ReadFields(Platform::FieldReader& reader) {
     ConfigBase::ReadFields(reader);

@@ -4,7 +4,7 @@
 
 namespace Brackwell::Dockmere::Configs {
 
-DOCKMERE_RECORD(Platform::DataAsset, ConfigsData, "ConfigsData");
+DOCKMERE_REGISTER(Record<Platform::DataAsset>, ConfigsData, "ConfigsData");
 
 ConfigsData::ConfigsData(std::vector<std::shared_ptr<const ConfigBase>> configs) : _configs(std::move(configs)) {
     for (const auto& config : _configs)

@@ -4,7 +4,7 @@
 
 namespace Brackwell::Dockmere::Configs {
 
-DOCKMERE_RECORD(ConfigBase, CustomerConfig, "CustomerConfig");
+DOCKMERE_REGISTER(Record<ConfigBase>, CustomerConfig, "CustomerConfig");
 
 void CustomerConfig::ReadFields(Platform::FieldReader& reader) {
     CharacterConfig::ReadFields(reader);

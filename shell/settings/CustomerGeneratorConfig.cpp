@@ -4,7 +4,7 @@
 
 namespace Brackwell::Dockmere::Configs {
 
-DOCKMERE_RECORD(ConfigBase, CustomerGeneratorConfig, "CustomerGeneratorConfig");
+DOCKMERE_REGISTER(Record<ConfigBase>, CustomerGeneratorConfig, "CustomerGeneratorConfig");
 
 void CustomerGeneratorConfig::ReadFields(Platform::FieldReader& reader) {
     ConfigBase::ReadFields(reader);

@@ -5,7 +5,7 @@
 
 namespace Brackwell::Dockmere::Configs {
 
-DOCKMERE_RECORD(ConfigBase, DepartureAreaConfig, "DepartureAreaConfig");
+DOCKMERE_REGISTER(Record<ConfigBase>, DepartureAreaConfig, "DepartureAreaConfig");
 
 void DepartureAreaConfig::NumberConfig::ReadFields(Platform::FieldReader& reader) {
     reader.Required("_upgradeKind", _upgradeKind).Field("_configs", _configs);

@@ -4,7 +4,7 @@
 
 namespace Brackwell::Dockmere::Configs {
 
-DOCKMERE_RECORD(ConfigBase, DepartureAreaProductConditionUnlockerConfig, "DepartureAreaProductConditionUnlockerConfig");
+DOCKMERE_REGISTER(Record<ConfigBase>, DepartureAreaProductConditionUnlockerConfig, "DepartureAreaProductConditionUnlockerConfig");
 
 void DepartureAreaProductConditionUnlockerConfig::ReadFields(Platform::FieldReader& reader) {
     ConfigBase::ReadFields(reader);

@@ -5,7 +5,7 @@
 
 namespace Brackwell::Dockmere::Configs {
 
-DOCKMERE_RECORD(Platform::DataAsset, GameplayUpgradesConfig, "GameplayUpgradesConfig");
+DOCKMERE_REGISTER(Record<Platform::DataAsset>, GameplayUpgradesConfig, "GameplayUpgradesConfig");
 
 void GameplayUpgradesConfig::Entry::ReadFields(Platform::FieldReader& reader) {
     reader.Required("_upgradeKind", _upgradeKind).Field("_configs", _configs);

@@ -4,7 +4,7 @@
 
 namespace Brackwell::Dockmere::Configs {
 
-DOCKMERE_RECORD(ConfigBase, PlayerCharacterConfig, "PlayerCharacterConfig");
+DOCKMERE_REGISTER(Record<ConfigBase>, PlayerCharacterConfig, "PlayerCharacterConfig");
 
 void PlayerCharacterConfig::ReadFields(Platform::FieldReader& reader) {
     CharacterConfig::ReadFields(reader);

@@ -4,7 +4,7 @@
 
 namespace Brackwell::Dockmere::Configs {
 
-DOCKMERE_RECORD(ConfigBase, ProductConverterConfig, "ProductConverterConfig");
+DOCKMERE_REGISTER(Record<ConfigBase>, ProductConverterConfig, "ProductConverterConfig");
 
 void ProductConverterConfig::ReadFields(Platform::FieldReader& reader) {
     ConfigBase::ReadFields(reader);

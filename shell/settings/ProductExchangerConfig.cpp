@@ -4,7 +4,7 @@
 
 namespace Brackwell::Dockmere::Configs {
 
-DOCKMERE_RECORD(ConfigBase, ProductExchangerConfig, "ProductExchangerConfig");
+DOCKMERE_REGISTER(Record<ConfigBase>, ProductExchangerConfig, "ProductExchangerConfig");
 
 void ProductExchangerConfig::ReadFields(Platform::FieldReader& reader) {
     ConfigBase::ReadFields(reader);

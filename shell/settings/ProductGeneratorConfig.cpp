@@ -4,7 +4,7 @@
 
 namespace Brackwell::Dockmere::Configs {
 
-DOCKMERE_RECORD(ConfigBase, ProductGeneratorConfig, "ProductGeneratorConfig");
+DOCKMERE_REGISTER(Record<ConfigBase>, ProductGeneratorConfig, "ProductGeneratorConfig");
 
 void ProductGeneratorConfig::ReadFields(Platform::FieldReader& reader) {
     ConfigBase::ReadFields(reader);

@@ -4,7 +4,7 @@
 
 namespace Brackwell::Dockmere::Configs {
 
-DOCKMERE_RECORD(ConfigBase, ProductReceiverConfigOnly, "ProductReceiverConfigOnly");
+DOCKMERE_REGISTER(Record<ConfigBase>, ProductReceiverConfigOnly, "ProductReceiverConfigOnly");
 
 void ProductReceiverConfigOnly::ReadFields(Platform::FieldReader& reader) {
     ConfigBase::ReadFields(reader);

@@ -4,7 +4,7 @@
 
 namespace Brackwell::Dockmere::Configs {
 
-DOCKMERE_RECORD(ConfigBase, ProductSpendUnlockerConfig, "ProductSpendUnlockerConfig");
+DOCKMERE_REGISTER(Record<ConfigBase>, ProductSpendUnlockerConfig, "ProductSpendUnlockerConfig");
 
 void ProductSpendUnlockerConfig::ReadFields(Platform::FieldReader& reader) {
     ConfigBase::ReadFields(reader);

@@ -4,7 +4,7 @@
 
 namespace Brackwell::Dockmere::Configs {
 
-DOCKMERE_RECORD(ConfigBase, ProductThrowAwayReceiverConfig, "ProductThrowAwayReceiverConfig");
+DOCKMERE_REGISTER(Record<ConfigBase>, ProductThrowAwayReceiverConfig, "ProductThrowAwayReceiverConfig");
 
 void ProductThrowAwayReceiverConfig::ReadFields(Platform::FieldReader& reader) {
     ConfigBase::ReadFields(reader);

@@ -6,7 +6,7 @@
 
 namespace Brackwell::Dockmere::Configs {
 
-DOCKMERE_RECORD(Platform::DataAsset, UnlockOrderConfigData, "UnlockOrderConfigData");
+DOCKMERE_REGISTER(Record<Platform::DataAsset>, UnlockOrderConfigData, "UnlockOrderConfigData");
 
 UnlockOrderConfigData::UnlockOrderConfigData(std::vector<std::shared_ptr<const Level::UnlockerPersistenceId>> order)
     : _order(std::move(order)) {

@@ -23,7 +23,7 @@ namespace Brackwell::Dockmere::Startup {
 
 using namespace Brackwell::Platform;
 
-DOCKMERE_COMPONENT(LevelInstaller, "LevelInstaller");
+DOCKMERE_REGISTER(Component, LevelInstaller, "LevelInstaller");
 
 void LevelInstaller::ReadFields(FieldReader& reader) {
     reader.Field("_configsData", _configsData)
@@ -119,7 +119,7 @@ void LevelInstaller::InstallCheats(Container& container) const {
 
 GameplayFlowHand LevelInstaller::FlowHand() const {
     if (!_flowHand.PointerDown.IsEmpty()) return _flowHand;
-    UI::MoveHand* hand = _moveHand.Get();
+    Ui::MoveHand* hand = _moveHand.Get();
     if (!hand) return {};
     return GameplayFlowHand{hand->OnPointerDownAsObservable(), Handle<GameObject>(hand->GetGameObject())};
 }

@@ -53,7 +53,7 @@ private:
     std::shared_ptr<const Utils::Sounds::SoundsDataAsset> _sounds;
     std::shared_ptr<const Utils::Sounds::PlaylistDataAsset> _playlist;
     Platform::Handle<Platform::GameObject> _commonAudioSourceRoot;
-    Platform::Handle<UI::MoveHand> _moveHand;
+    Platform::Handle<Ui::MoveHand> _moveHand;
     Platform::Handle<Input::TouchMotionInput> _touchMotionInput;
     std::shared_ptr<const Products::ProductPersistenceId> _softCurrencyPersistenceId;
     Platform::Handle<Ui::GameplayScreen> _gameplayScreen;

@@ -4,7 +4,7 @@
 
 namespace Brackwell::Dockmere::Startup {
 
-DOCKMERE_RECORD(Platform::DataAsset, PersistenceDataAsset, "PersistenceData");
+DOCKMERE_REGISTER(Record<Platform::DataAsset>, PersistenceDataAsset, "PersistenceData");
 
 void PersistenceDataAsset::ReadFields(Platform::FieldReader& reader) {
     reader.Required("_file", _file).Required("_namespace", _namespace);

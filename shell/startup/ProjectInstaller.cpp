@@ -66,7 +66,7 @@ namespace Prefs = Brackwell::Utils::Prefs;
 namespace UAds = Brackwell::Utils::Ads;
 namespace UAnalytics = Brackwell::Utils::Analytics;
 
-DOCKMERE_RECORD(IInstaller, ProjectInstaller, "ProjectInstaller");
+DOCKMERE_REGISTER(Record<IInstaller>, ProjectInstaller, "ProjectInstaller");
 
 namespace {
 // Preference keys of the app-global services.

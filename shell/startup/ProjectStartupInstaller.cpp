@@ -10,7 +10,7 @@ namespace Brackwell::Dockmere::Startup {
 
 using namespace Brackwell::Platform;
 
-DOCKMERE_COMPONENT(ProjectStartupInstaller, "ProjectStartupInstaller");
+DOCKMERE_REGISTER(Component, ProjectStartupInstaller, "ProjectStartupInstaller");
 
 void ProjectStartupInstaller::ReadFields(FieldReader& reader) {
     reader.Field("_eventSystem", _eventSystem).Required("_startupProgressView", _startupProgressView);

@@ -9,7 +9,7 @@ namespace Brackwell::Dockmere::Startup {
 
 using namespace Brackwell::Platform;
 
-DOCKMERE_COMPONENT(StartupProgressView, "StartupProgressView");
+DOCKMERE_REGISTER(Component, StartupProgressView, "StartupProgressView");
 
 void StartupProgressView::ReadFields(FieldReader& reader) {
     reader.Field("_fillImage", _fillImageObject)

@@ -5,11 +5,11 @@
 #include "platform/core/Transform.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
 
-namespace Brackwell::Dockmere::UI {
+namespace Brackwell::Dockmere::Ui {
 
 using namespace Brackwell::Platform;
 
-DOCKMERE_COMPONENT(BillboardRoot, "BillboardRoot");
+DOCKMERE_REGISTER(Component, BillboardRoot, "BillboardRoot");
 
 void BillboardRoot::Construct(Transform& targetCameraTransform) {
     _targetCameraTransform = Handle<GameObject>(targetCameraTransform.GetGameObject());
@@ -24,4 +24,4 @@ void BillboardRoot::Face() {
 
 void BillboardRoot::RemapHandles(CloneContext& context) { context.RemapInPlace(_targetCameraTransform); }
 
-} // namespace Brackwell::Dockmere::UI
+} // namespace Brackwell::Dockmere::Ui

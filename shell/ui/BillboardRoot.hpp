@@ -11,7 +11,7 @@ class GameObject;
 class Transform;
 }
 
-namespace Brackwell::Dockmere::UI {
+namespace Brackwell::Dockmere::Ui {
 
 class BillboardRoot : public Platform::ComponentBase<BillboardRoot> {
 public:
@@ -29,4 +29,4 @@ private:
     Platform::Handle<Platform::GameObject> _targetCameraTransform;
 };
 
-} // namespace Brackwell::Dockmere::UI
+} // namespace Brackwell::Dockmere::Ui

@@ -5,11 +5,11 @@
 #include "platform/scene_io/ComponentRegistry.hpp"
 #include "platform/tween/Tweens.hpp"
 
-namespace Brackwell::Dockmere::UI {
+namespace Brackwell::Dockmere::Ui {
 
 using namespace Brackwell::Platform;
 
-DOCKMERE_COMPONENT(ButtonTween, "ButtonTween");
+DOCKMERE_REGISTER(Component, ButtonTween, "ButtonTween");
 
 void ButtonTween::Awake() { _localScaleBackup = GetGameObject().GetTransform().LocalScale(); }
 
@@ -27,4 +27,4 @@ void ButtonTween::OnPointerUp(const PointerEventData&) {
     Tweens::Scale(transform, _localScaleBackup, ReleaseDuration)->SetEase(Ease::OutQuad).SetLink(GetGameObject());
 }
 
-} // namespace Brackwell::Dockmere::UI
+} // namespace Brackwell::Dockmere::Ui

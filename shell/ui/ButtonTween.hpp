@@ -8,7 +8,7 @@
 #include "platform/ui/IPointerDownHandler.hpp"
 #include "platform/ui/IPointerUpHandler.hpp"
 
-namespace Brackwell::Dockmere::UI {
+namespace Brackwell::Dockmere::Ui {
 
 class ButtonTween : public Platform::ComponentBase<ButtonTween>,
                     public Platform::IPointerDownHandler,
@@ -29,4 +29,4 @@ private:
     Platform::Vector3 _localScaleBackup{1.0f};
 };
 
-} // namespace Brackwell::Dockmere::UI
+} // namespace Brackwell::Dockmere::Ui

@@ -11,7 +11,7 @@ namespace Brackwell::Dockmere::Ui {
 
 using namespace Brackwell::Platform;
 
-DOCKMERE_COMPONENT(CommonProductCounterView, "CommonProductCounterView");
+DOCKMERE_REGISTER(Component, CommonProductCounterView, "CommonProductCounterView");
 
 void CommonProductCounterView::Init(const std::string& icon) {
     if (Image* image = _iconImage.Get()) image->SetSprite(icon);

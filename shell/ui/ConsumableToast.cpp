@@ -11,10 +11,10 @@ namespace Brackwell::Dockmere::Ui {
 
 using namespace Brackwell::Platform;
 
-DOCKMERE_COMPONENT(ConsumableToast, "ConsumableToast");
+DOCKMERE_REGISTER(Component, ConsumableToast, "ConsumableToast");
 
 void ConsumableToast::SetParts(Handle<Image> iconImage, Handle<Text> label,
-                               Handle<Brinewisp::Gameplay::Ui::ToastAnimation> animation, std::string labelFormat) {
+                               Handle<TweenToastAnimation> animation, std::string labelFormat) {
     _iconImage = std::move(iconImage);
     _label = std::move(label);
     _animation = std::move(animation);

@@ -8,7 +8,7 @@
 #include "platform/core/Handle.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
-#include "shell/ui/gameplay/ToastAnimation.hpp"
+#include "shell/ui/gameplay/TweenToastAnimation.hpp"
 
 namespace Brackwell::Platform {
 class CloneContext;
@@ -22,7 +22,7 @@ public:
     static constexpr const char* DefaultLabelFormat = "+{0:ACR}";
 
     void SetParts(Platform::Handle<Platform::Image> iconImage, Platform::Handle<Platform::Text> label,
-                  Platform::Handle<Brinewisp::Gameplay::Ui::ToastAnimation> animation,
+                  Platform::Handle<TweenToastAnimation> animation,
                   std::string labelFormat = DefaultLabelFormat);
 
     void SetIconSprite(const std::string& sprite);
@@ -37,7 +37,7 @@ private:
     Platform::Handle<Platform::Image> _iconImage;
     Platform::Handle<Platform::Text> _label;
     std::string _labelFormat = DefaultLabelFormat;
-    Platform::Handle<Brinewisp::Gameplay::Ui::ToastAnimation> _animation;
+    Platform::Handle<TweenToastAnimation> _animation;
 };
 
 } // namespace Brackwell::Dockmere::Ui

@@ -7,7 +7,7 @@
 
 namespace Brackwell::Dockmere::Ui {
 
-DOCKMERE_COMPONENT(GameplayScreen, "GameplayScreen");
+DOCKMERE_REGISTER(Component, GameplayScreen, "GameplayScreen");
 
 CommonProductCounterView& GameplayScreen::MoneyCounter() const {
     auto* counter = _moneyCounter.Get();

@@ -13,7 +13,7 @@ namespace Brackwell::Dockmere::Ui {
 
 using namespace Brackwell::Platform;
 
-DOCKMERE_COMPONENT(GameplayUiInstaller, "GameplayUiInstaller");
+DOCKMERE_REGISTER(Component, GameplayUiInstaller, "GameplayUiInstaller");
 
 void GameplayUiInstaller::SetFields(Handle<GameplayScreen> screen, ToastsServiceArgs toasts) {
     _screen = std::move(screen);

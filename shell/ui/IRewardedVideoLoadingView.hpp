@@ -2,7 +2,7 @@
 // one for "ready"; the loading presenter tells it which to show every frame.
 #pragma once
 
-namespace Brackwell::Dockmere::UI {
+namespace Brackwell::Dockmere::Ui {
 
 class IRewardedVideoLoadingView {
 public:
@@ -11,4 +11,4 @@ public:
     virtual void SetRewardedVideoLoading(bool isLoading) = 0;
 };
 
-} // namespace Brackwell::Dockmere::UI
+} // namespace Brackwell::Dockmere::Ui

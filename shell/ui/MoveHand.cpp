@@ -6,11 +6,11 @@
 #include "platform/scene_io/ComponentRegistry.hpp"
 #include "shell/ui/PointerDownTrigger.hpp"
 
-namespace Brackwell::Dockmere::UI {
+namespace Brackwell::Dockmere::Ui {
 
 using namespace Brackwell::Platform;
 
-DOCKMERE_COMPONENT(MoveHand, "MoveHand");
+DOCKMERE_REGISTER(Component, MoveHand, "MoveHand");
 
 Observable<Unit> MoveHand::OnPointerDownAsObservable() const {
     Button* button = _overlayButton.Get();
@@ -22,4 +22,4 @@ void MoveHand::ReadFields(FieldReader& reader) { reader.Required("_overlayButton
 
 void MoveHand::RemapHandles(CloneContext& context) { context.RemapInPlace(_overlayButton); }
 
-} // namespace Brackwell::Dockmere::UI
+} // namespace Brackwell::Dockmere::Ui

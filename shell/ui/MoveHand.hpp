@@ -13,7 +13,7 @@ namespace Brackwell::Platform {
 class FieldReader;
 }
 
-namespace Brackwell::Dockmere::UI {
+namespace Brackwell::Dockmere::Ui {
 
 class MoveHand : public Platform::ComponentBase<MoveHand> {
 public:
@@ -32,4 +32,4 @@ private:
     Platform::Handle<Platform::Button> _overlayButton;
 };
 
-} // namespace Brackwell::Dockmere::UI
+} // namespace Brackwell::Dockmere::Ui

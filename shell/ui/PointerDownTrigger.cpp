@@ -2,8 +2,8 @@
 
 #include "platform/scene_io/ComponentRegistry.hpp"
 
-namespace Brackwell::Dockmere::UI {
+namespace Brackwell::Dockmere::Ui {
 
-DOCKMERE_COMPONENT(PointerDownTrigger, "PointerDownTrigger");
+DOCKMERE_REGISTER(Component, PointerDownTrigger, "PointerDownTrigger");
 
-} // namespace Brackwell::Dockmere::UI
+} // namespace Brackwell::Dockmere::Ui

@@ -10,7 +10,7 @@
 #include "platform/rx/Unit.hpp"
 #include "platform/ui/IPointerDownHandler.hpp"
 
-namespace Brackwell::Dockmere::UI {
+namespace Brackwell::Dockmere::Ui {
 
 class PointerDownTrigger : public Platform::ComponentBase<PointerDownTrigger>, public Platform::IPointerDownHandler {
 public:
@@ -28,4 +28,4 @@ private:
     Platform::Subject<Platform::Unit> _presses;
 };
 
-} // namespace Brackwell::Dockmere::UI
+} // namespace Brackwell::Dockmere::Ui

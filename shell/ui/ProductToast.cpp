@@ -13,7 +13,7 @@ namespace Brackwell::Dockmere::Ui {
 
 using namespace Brackwell::Platform;
 
-DOCKMERE_COMPONENT(ProductToast, "ProductToast");
+DOCKMERE_REGISTER(Component, ProductToast, "ProductToast");
 
 void ProductToast::Construct(Resolver& resolver) {
     auto commonProductsData = resolver.Resolve<Products::CommonProductsData>();

@@ -4,11 +4,11 @@
 #include "platform/rx/Observables.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
 
-namespace Brackwell::Dockmere::UI {
+namespace Brackwell::Dockmere::Ui {
 
 using namespace Brackwell::Platform;
 
-DOCKMERE_COMPONENT(RewardedVideoButton, "RewardedVideoButton");
+DOCKMERE_REGISTER(Component, RewardedVideoButton, "RewardedVideoButton");
 
 Observable<Unit> RewardedVideoButton::OnClickAsObservable() const {
     Button* button = _button.Get();
@@ -25,4 +25,4 @@ void RewardedVideoButton::RemapHandles(CloneContext& context) {
     context.RemapInPlace(_button);
 }
 
-} // namespace Brackwell::Dockmere::UI
+} // namespace Brackwell::Dockmere::Ui

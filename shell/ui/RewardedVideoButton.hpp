@@ -9,7 +9,7 @@
 #include "platform/ui/Button.hpp"
 #include "shell/ui/RewardedVideoLoadingView.hpp"
 
-namespace Brackwell::Dockmere::UI {
+namespace Brackwell::Dockmere::Ui {
 
 class RewardedVideoButton : public Platform::ComponentBase<RewardedVideoButton, RewardedVideoLoadingView> {
 public:
@@ -26,4 +26,4 @@ private:
     Platform::Handle<Platform::Button> _button;
 };
 
-} // namespace Brackwell::Dockmere::UI
+} // namespace Brackwell::Dockmere::Ui

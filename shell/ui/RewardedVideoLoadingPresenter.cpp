@@ -4,7 +4,7 @@
 #include "platform/core/Exceptions.hpp"
 #include "platform/rx/Observables.hpp"
 
-namespace Brackwell::Dockmere::UI {
+namespace Brackwell::Dockmere::Ui {
 
 using namespace Brackwell::Platform;
 
@@ -37,4 +37,4 @@ Disposable RewardedVideoLoadingPresenter::CreateAndRun(
     return Disposable::Create([presenter] { presenter->Dispose(); });
 }
 
-} // namespace Brackwell::Dockmere::UI
+} // namespace Brackwell::Dockmere::Ui

@@ -14,7 +14,7 @@ namespace Brackwell::Utils::Ads {
 class IRewardedVideoService;
 }
 
-namespace Brackwell::Dockmere::UI {
+namespace Brackwell::Dockmere::Ui {
 
 class RewardedVideoLoadingPresenter {
 public:
@@ -47,4 +47,4 @@ private:
     Platform::Disposable _refresh;
 };
 
-} // namespace Brackwell::Dockmere::UI
+} // namespace Brackwell::Dockmere::Ui

@@ -6,11 +6,11 @@
 #include "platform/scene_io/ComponentRegistry.hpp"
 #include "platform/tween/Tweens.hpp"
 
-namespace Brackwell::Dockmere::UI {
+namespace Brackwell::Dockmere::Ui {
 
 using namespace Brackwell::Platform;
 
-DOCKMERE_COMPONENT(RewardedVideoLoadingView, "RewardedVideoLoadingView");
+DOCKMERE_REGISTER(Component, RewardedVideoLoadingView, "RewardedVideoLoadingView");
 
 void RewardedVideoLoadingView::SetRoots(Handle<GameObject> loadingRoot, Handle<GameObject> notLoadingRoot) {
     _loadingRoot = std::move(loadingRoot);
@@ -45,4 +45,4 @@ void RewardedVideoLoadingView::RemapHandles(CloneContext& context) {
     context.RemapInPlace(_notLoadingRoot);
 }
 
-} // namespace Brackwell::Dockmere::UI
+} // namespace Brackwell::Dockmere::Ui

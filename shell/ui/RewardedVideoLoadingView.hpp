@@ -13,7 +13,7 @@ class FieldReader;
 class GameObject;
 }
 
-namespace Brackwell::Dockmere::UI {
+namespace Brackwell::Dockmere::Ui {
 
 class RewardedVideoLoadingView : public Platform::ComponentBase<RewardedVideoLoadingView>,
                                  public IRewardedVideoLoadingView {
@@ -37,4 +37,4 @@ private:
     Platform::Handle<Platform::GameObject> _notLoadingRoot;
 };
 
-} // namespace Brackwell::Dockmere::UI
+} // namespace Brackwell::Dockmere::Ui

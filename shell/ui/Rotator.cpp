@@ -7,11 +7,11 @@
 #include "platform/core/Transform.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
 
-namespace Brackwell::Dockmere::UI {
+namespace Brackwell::Dockmere::Ui {
 
 using namespace Brackwell::Platform;
 
-DOCKMERE_COMPONENT(Rotator, "Rotator");
+DOCKMERE_REGISTER(Component, Rotator, "Rotator");
 
 void Rotator::Update() {
     const float length = glm::length(_localAxis);
@@ -24,4 +24,4 @@ void Rotator::Update() {
 
 void Rotator::ReadFields(FieldReader& reader) { reader.Field("_localAxis", _localAxis).Field("_speed", _speed); }
 
-} // namespace Brackwell::Dockmere::UI
+} // namespace Brackwell::Dockmere::Ui

@@ -9,7 +9,7 @@ namespace Brackwell::Platform {
 class FieldReader;
 }
 
-namespace Brackwell::Dockmere::UI {
+namespace Brackwell::Dockmere::Ui {
 
 class Rotator : public Platform::ComponentBase<Rotator> {
 public:
@@ -28,4 +28,4 @@ private:
     float _speed = 0;
 };
 
-} // namespace Brackwell::Dockmere::UI
+} // namespace Brackwell::Dockmere::Ui

@@ -8,7 +8,7 @@
 
 namespace Brackwell::Dockmere::Ui {
 
-DOCKMERE_COMPONENT(SettingsButtonView, "SettingsButtonView");
+DOCKMERE_REGISTER(Component, SettingsButtonView, "SettingsButtonView");
 
 void SettingsButtonView::SetActive(bool active) { GetGameObject().SetActive(active); }
 

@@ -9,7 +9,7 @@
 
 namespace Brackwell::Dockmere::Ui {
 
-DOCKMERE_COMPONENT(SettingsPopupView, "SettingsPopupView");
+DOCKMERE_REGISTER(Component, SettingsPopupView, "SettingsPopupView");
 
 SettingsPopupView::SettingsPopupView(const SettingsPopupView& other)
     : Platform::ComponentBase<SettingsPopupView>(other),

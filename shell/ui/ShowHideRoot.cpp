@@ -7,11 +7,11 @@
 #include "platform/scene_io/ComponentRegistry.hpp"
 #include "platform/tween/Tweens.hpp"
 
-namespace Brackwell::Dockmere::UI {
+namespace Brackwell::Dockmere::Ui {
 
 using namespace Brackwell::Platform;
 
-DOCKMERE_COMPONENT(ShowHideRoot, "ShowHideRoot");
+DOCKMERE_REGISTER(Component, ShowHideRoot, "ShowHideRoot");
 
 void ShowHideRoot::SetRoots(Handle<GameObject> showHideRoot, Handle<GameObject> scaleRoot) {
     _showHideRoot = std::move(showHideRoot);
@@ -60,4 +60,4 @@ void ShowHideRoot::RemapHandles(CloneContext& context) {
     context.RemapInPlace(_scaleRoot);
 }
 
-} // namespace Brackwell::Dockmere::UI
+} // namespace Brackwell::Dockmere::Ui

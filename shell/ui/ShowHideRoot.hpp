@@ -18,7 +18,7 @@ class Transform;
 class Tween;
 }
 
-namespace Brackwell::Dockmere::UI {
+namespace Brackwell::Dockmere::Ui {
 
 class ShowHideRoot : public Platform::ComponentBase<ShowHideRoot> {
 public:
@@ -49,4 +49,4 @@ private:
     Platform::Handle<Platform::GameObject> _scaleRoot;
 };
 
-} // namespace Brackwell::Dockmere::UI
+} // namespace Brackwell::Dockmere::Ui

@@ -8,9 +8,9 @@ namespace Brackwell::Dockmere::Ui {
 
 using namespace Brackwell::Platform;
 
-DOCKMERE_COMPONENT(TextToast, "TextToast");
+DOCKMERE_REGISTER(Component, TextToast, "TextToast");
 
-void TextToast::SetParts(Handle<Text> label, Handle<Brinewisp::Gameplay::Ui::ToastAnimation> animation) {
+void TextToast::SetParts(Handle<Text> label, Handle<TweenToastAnimation> animation) {
     _label = std::move(label);
     _animation = std::move(animation);
 }

@@ -6,7 +6,7 @@
 #include "platform/core/ComponentBase.hpp"
 #include "platform/core/Handle.hpp"
 #include "platform/ui/Text.hpp"
-#include "shell/ui/gameplay/ToastAnimation.hpp"
+#include "shell/ui/gameplay/TweenToastAnimation.hpp"
 
 namespace Brackwell::Platform {
 class CloneContext;
@@ -17,7 +17,7 @@ namespace Brackwell::Dockmere::Ui {
 
 class TextToast : public Platform::ComponentBase<TextToast> {
 public:
-    void SetParts(Platform::Handle<Platform::Text> label, Platform::Handle<Brinewisp::Gameplay::Ui::ToastAnimation> animation);
+    void SetParts(Platform::Handle<Platform::Text> label, Platform::Handle<TweenToastAnimation> animation);
 
     void SetText(std::string text);
     void Show();
@@ -27,7 +27,7 @@ public:
 
 private:
     Platform::Handle<Platform::Text> _label;
-    Platform::Handle<Brinewisp::Gameplay::Ui::ToastAnimation> _animation;
+    Platform::Handle<TweenToastAnimation> _animation;
 };
 
 } // namespace Brackwell::Dockmere::Ui

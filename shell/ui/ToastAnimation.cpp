@@ -8,7 +8,7 @@
 
 namespace Brackwell::Dockmere::Ui {
 
-DOCKMERE_COMPONENT(ToastAnimation, "ToastAnimation");
+DOCKMERE_REGISTER(Component, ToastAnimation, "ToastAnimation");
 
 ToastAnimation::ToastAnimation(const ToastAnimation& other)
     : Platform::ComponentBase<ToastAnimation>(other),

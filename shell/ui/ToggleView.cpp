@@ -6,7 +6,7 @@
 
 namespace Brackwell::Dockmere::Ui {
 
-DOCKMERE_COMPONENT(ToggleView, "ToggleView");
+DOCKMERE_REGISTER(Component, ToggleView, "ToggleView");
 
 ToggleView::ToggleView(const ToggleView& other)
     : Platform::ComponentBase<ToggleView>(other),

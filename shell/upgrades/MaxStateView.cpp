@@ -6,7 +6,7 @@
 
 namespace Brackwell::Dockmere::Upgrades {
 
-DOCKMERE_COMPONENT(MaxStateView, "MaxStateView");
+DOCKMERE_REGISTER(Component, MaxStateView, "MaxStateView");
 
 void MaxStateView::SetMaximized(bool isMaximized) {
     if (auto* root = _maximizedRoot.Get()) root->SetActive(isMaximized);

@@ -7,7 +7,7 @@
 
 namespace Brackwell::Dockmere::Upgrades {
 
-DOCKMERE_COMPONENT(RewardedVideoUpgradeButton, "RewardedVideoUpgradeButton");
+DOCKMERE_REGISTER(Component, RewardedVideoUpgradeButton, "RewardedVideoUpgradeButton");
 
 Platform::Observable<Platform::Unit> RewardedVideoUpgradeButton::OnRewardedVideoClickAsObservable() const {
     if (auto* button = _rewardedVideoButton.Get()) return button->OnClickAsObservable();

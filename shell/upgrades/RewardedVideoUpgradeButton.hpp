@@ -14,7 +14,7 @@
 namespace Brackwell::Dockmere::Upgrades {
 
 class RewardedVideoUpgradeButton : public Platform::ComponentBase<RewardedVideoUpgradeButton, UpgradeButton>,
-                                   public UI::IRewardedVideoLoadingView {
+                                   public Ui::IRewardedVideoLoadingView {
 public:
     RewardedVideoUpgradeButton() = default;
     RewardedVideoUpgradeButton(const RewardedVideoUpgradeButton&) = default;
@@ -25,7 +25,7 @@ public:
     void SetRewardedVideoLoading(bool isLoading) override;
     bool IsRewardedVideoLoading() const { return _isLoading; }
 
-    void SetRewardedVideoButton(Platform::Handle<UI::RewardedVideoButton> button) {
+    void SetRewardedVideoButton(Platform::Handle<Ui::RewardedVideoButton> button) {
         _rewardedVideoButton = std::move(button);
     }
 
@@ -33,7 +33,7 @@ public:
     void RemapHandles(Platform::CloneContext& context) override;
 
 private:
-    Platform::Handle<UI::RewardedVideoButton> _rewardedVideoButton;
+    Platform::Handle<Ui::RewardedVideoButton> _rewardedVideoButton;
     bool _isLoading = false;
 };
 

@@ -162,7 +162,7 @@ private:
     // Every frame the video button shows its loading look while the service
     // has no video to offer.
     Platform::Disposable RunLoadingRefresh() {
-        return UI::RewardedVideoLoadingPresenter::CreateAndRun(RequireButton(), _rewardedVideoService);
+        return Ui::RewardedVideoLoadingPresenter::CreateAndRun(RequireButton(), _rewardedVideoService);
     }
 
     std::unique_ptr<Platform::CancellationTokenSource> _disposeCts;

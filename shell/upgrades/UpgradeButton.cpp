@@ -10,7 +10,7 @@
 
 namespace Brackwell::Dockmere::Upgrades {
 
-DOCKMERE_COMPONENT(UpgradeButton, "UpgradeButton");
+DOCKMERE_REGISTER(Component, UpgradeButton, "UpgradeButton");
 
 namespace {
 std::string FormatAmount(const std::string& format, int amount) {

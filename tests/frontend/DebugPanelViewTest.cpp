@@ -11,7 +11,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
-#include "GlTestSupport.hpp"
+#include "tests/frontend/GlTestSupport.hpp"
 #include "frontend/DebugPanelView.hpp"
 #include "frontend/ImGuiLayer.hpp"
 #include "frontend/Renderer.hpp"

@@ -19,7 +19,7 @@
 #define STB_IMAGE_STATIC
 #include <stb_image.h>
 
-#include "GlTestSupport.hpp"
+#include "tests/frontend/GlTestSupport.hpp"
 #include "frontend/ImGuiLayer.hpp"
 #include "frontend/Renderer.hpp"
 #include "frontend/Screenshot.hpp"

@@ -9,7 +9,7 @@
 
 #include <SDL2/SDL.h>
 
-#include "GlTestSupport.hpp"
+#include "tests/frontend/GlTestSupport.hpp"
 #include "frontend/ImGuiLayer.hpp"
 #include "frontend/Renderer.hpp"
 #include "frontend/Screenshot.hpp"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "AdsTestSupport.hpp"
+#include "tests/foundation/ads/AdsTestSupport.hpp"
 #include "foundation/ads/AdsMessages.hpp"
 
 using namespace Brackwell::Utils::Ads;

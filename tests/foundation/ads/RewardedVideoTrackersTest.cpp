@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "AdsTestSupport.hpp"
+#include "tests/foundation/ads/AdsTestSupport.hpp"
 #include "foundation/ads/AdsMessages.hpp"
 #include "foundation/ads/RewardedVideoCanceledTracker.hpp"
 #include "foundation/ads/RewardedVideoClickedTracker.hpp"
@@ -18,7 +18,7 @@
 #include "foundation/ads/RewardedVideosWatchCountService.hpp"
 #include "foundation/analytics/CommonPayloadAnalyticsServiceDecorator.hpp"
 #include "foundation/analytics/MainCommonPayloadProvider.hpp"
-#include "foundation/analytics/AnalyticsTestSupport.hpp"
+#include "tests/foundation/analytics/AnalyticsTestSupport.hpp"
 
 using namespace Brackwell::Utils::Ads;
 using namespace Brackwell::Utils::Analytics;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "AdsTestSupport.hpp"
+#include "tests/foundation/ads/AdsTestSupport.hpp"
 #include "foundation/ads/RewardedVideoServiceExtension.hpp"
 #include "foundation/ads/StubRewardedVideoService.hpp"
 #include "platform/core/FrameLoop.hpp"

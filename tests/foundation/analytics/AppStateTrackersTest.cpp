@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "AnalyticsTestSupport.hpp"
+#include "tests/foundation/analytics/AnalyticsTestSupport.hpp"
 #include "foundation/analytics/AppFocusStateTracker.hpp"
 #include "foundation/analytics/AppPauseStateTracker.hpp"
 #include "foundation/analytics/GameStartTracker.hpp"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "AnalyticsTestSupport.hpp"
+#include "tests/foundation/analytics/AnalyticsTestSupport.hpp"
 #include "foundation/analytics/CommonPayloadAnalyticsServiceDecorator.hpp"
 #include "platform/services/DuplicateKey.hpp"
 

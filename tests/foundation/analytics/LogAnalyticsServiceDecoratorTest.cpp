@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "AnalyticsTestSupport.hpp"
+#include "tests/foundation/analytics/AnalyticsTestSupport.hpp"
 #include "foundation/analytics/LogAnalyticsServiceDecorator.hpp"
 #include "platform/core/Log.hpp"
 

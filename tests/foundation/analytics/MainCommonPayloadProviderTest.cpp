@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "AnalyticsTestSupport.hpp"
+#include "tests/foundation/analytics/AnalyticsTestSupport.hpp"
 #include "foundation/analytics/MainCommonPayloadProvider.hpp"
 
 using namespace Brackwell::Utils::Analytics;

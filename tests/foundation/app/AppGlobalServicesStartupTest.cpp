@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "FakeAppState.hpp"
+#include "tests/foundation/app/FakeAppState.hpp"
 #include "foundation/app/AppGlobalServicesStartup.hpp"
 
 using namespace Brackwell::Utils::App;

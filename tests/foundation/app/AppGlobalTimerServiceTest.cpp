@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "FakeAppState.hpp"
+#include "tests/foundation/app/FakeAppState.hpp"
 #include "foundation/app/AppGlobalTimerService.hpp"
 
 using namespace Brackwell::Utils::App;

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "FakeAppState.hpp"
+#include "tests/foundation/app/FakeAppState.hpp"
 #include "foundation/app/AppInstallDateTimeService.hpp"
 #include "platform/core/Log.hpp"
 

@@ -13,8 +13,8 @@
 #include "platform/core/Exceptions.hpp"
 #include "platform/io/FileRequestScriptedReader.hpp"
 #include "platform/io/IoError.hpp"
-#include "platform/io/TempFolderFixture.hpp"
-#include "platform/tasks/TaskTestSupport.hpp"
+#include "tests/platform/io/TempFolderFixture.hpp"
+#include "tests/platform/tasks/TaskTestSupport.hpp"
 
 using namespace Brackwell::Platform;
 using Brackwell::Platform::Testing::TaskFixture;

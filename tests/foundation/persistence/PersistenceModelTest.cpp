@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TestComponents.hpp"
+#include "tests/foundation/persistence/TestComponents.hpp"
 #include "foundation/persistence/IdAssetFactory.hpp"
 #include "foundation/persistence/PersistenceService.hpp"
 #include "foundation/persistence/PersistenceServiceExtension.hpp"

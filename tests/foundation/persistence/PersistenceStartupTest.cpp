@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../app/FakeAppState.hpp"
-#include "TestComponents.hpp"
+#include "tests/foundation/app/FakeAppState.hpp"
+#include "tests/foundation/persistence/TestComponents.hpp"
 #include "foundation/persistence/AppPauseAutoSaveService.hpp"
 #include "foundation/persistence/AppQuitAutoSaveService.hpp"
 #include "foundation/persistence/PersistenceStartup.hpp"

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "TestComponents.hpp"
+#include "tests/foundation/persistence/TestComponents.hpp"
 #include "platform/core/Log.hpp"
-#include "support/KillAtRandom.hpp"
+#include "tests/support/KillAtRandom.hpp"
 
 using namespace Brackwell::Utils::Persistence;
 using namespace TestKinds;

@@ -1,12 +1,14 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
 
 #include <gtest/gtest.h>
 
-#include "TestComponents.hpp"
+#include "tests/foundation/persistence/TestComponents.hpp"
 #include "foundation/persistence/PersistenceService.hpp"
 #include "foundation/persistence/PersistenceServiceExtension.hpp"
 #include "platform/core/Exceptions.hpp"
@@ -377,8 +379,7 @@ namespace {
 struct SharedKind : PersistentComponent {
     int Value = 0;
 };
-inline const PersistentComponentKind<SharedKind> SharedKindRegistration{"Brackwell.Test.Shared.SharedKind",
-                                                                        PersistentMember("Value", &SharedKind::Value)};
+DOCKMERE_REGISTER(PersistenceKind, SharedKind, "Brackwell.Test.Shared.SharedKind", PersistentMember("Value", &SharedKind::Value));
 } // namespace
 
 TEST_F(SaveFileTest, AKindRegistersItselfInTheSharedRegistryWithOneDefinition) {
@@ -393,4 +394,58 @@ TEST_F(SaveFileTest, AKindRegistersItselfInTheSharedRegistryWithOneDefinition) {
     EXPECT_NO_THROW(registry->Register<SharedKind>("Brackwell.Test.Shared.SharedKind")) << "the same pair again";
     EXPECT_THROW(registry->Register<SharedKind>("Brackwell.Test.Shared.Renamed"), Brackwell::Platform::InvalidOperation);
     EXPECT_THROW(registry->Register<Counter>("Brackwell.Test.Shared.SharedKind"), Brackwell::Platform::InvalidOperation);
+}
+
+TEST(SavedKindRegistrationTest, AKindRegisteredFromASecondPlaceIsRefusedNamingBoth) {
+    using Brackwell::Platform::InvalidOperation;
+    using Brackwell::Platform::RegistrationSite;
+    const RegistrationSite first{"shell/persistence/Counter.cpp", 8};
+    const RegistrationSite second{"shell/persistence/Other.cpp", 9};
+    struct Case {
+        const char* What;
+        std::function<void(PersistentComponentRegistry&)> Again;
+        std::string Message;
+    };
+    const std::string twice = "' is registered twice: at shell/persistence/Counter.cpp:8 (as 'Brackwell.Test.Saved.Counter') and at ";
+    const Case cases[] = {
+        {"the same pair from a second site",
+         [&](PersistentComponentRegistry& r) { r.RegisterAt<Counter>(second, "Brackwell.Test.Saved.Counter"); },
+         "Saved component kind 'Brackwell.Test.Saved.Counter" + twice + "shell/persistence/Other.cpp:9"},
+        {"another type under the name",
+         [&](PersistentComponentRegistry& r) { r.RegisterAt<Quest>(second, "Brackwell.Test.Saved.Counter"); },
+         "Saved component kind 'Brackwell.Test.Saved.Counter" + twice + "shell/persistence/Other.cpp:9"},
+        {"the type under another name",
+         [&](PersistentComponentRegistry& r) { r.Register<Counter>("Brackwell.Test.Saved.Renamed"); },
+         "Saved component kind 'Brackwell.Test.Saved.Renamed" + twice + "a direct call"},
+    };
+    for (const auto& c : cases) {
+        PersistentComponentRegistry registry;
+        registry.RegisterAt<Counter>(first, "Brackwell.Test.Saved.Counter", PersistentMember("Value", &Counter::Value));
+        EXPECT_NO_THROW(registry.RegisterAt<Counter>(first, "Brackwell.Test.Saved.Counter")) << "the same registration again";
+        try {
+            c.Again(registry);
+            ADD_FAILURE() << c.What << ": accepted";
+        } catch (const InvalidOperation& e) {
+            EXPECT_EQ(std::string(e.what()), c.Message) << c.What;
+        }
+        EXPECT_EQ(registry.FindByName("Brackwell.Test.Saved.Counter")->Type, std::type_index(typeid(Counter))) << c.What;
+    }
+}
+
+namespace {
+// Two registrations of one kind with the one macro, as two .cpp files would make them.
+constexpr int FirstClashLine = __LINE__ + 2;
+void RegisterTheSameKindTwice() {
+    DOCKMERE_REGISTER(PersistenceKind, Quest, "Brackwell.Test.Clash.Quest", PersistentMember("State", &Quest::State));
+    DOCKMERE_REGISTER(PersistenceKind, Quest, "Brackwell.Test.Clash.Quest", PersistentMember("State", &Quest::State));
+}
+} // namespace
+
+TEST(SavedKindRegistrationDeathTest, TheMacroStopsTheProgramNamingBothRegistrations) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const int line = FirstClashLine;
+    const std::string file = "tests/foundation/persistence/SaveFileTest.cpp:";
+    EXPECT_EXIT(RegisterTheSameKindTwice(), ::testing::ExitedWithCode(1),
+                "dockmere: cannot start: .*Saved component kind 'Brackwell.Test.Clash.Quest' is registered twice: at .*" +
+                    file + std::to_string(line) + " .* and at .*" + file + std::to_string(line + 1));
 }

@@ -11,7 +11,7 @@
 #include "foundation/persistence/LocalPersistenceStorageService.hpp"
 #include "foundation/persistence/PersistentComponentRegistry.hpp"
 #include "platform/io/FileSystem.hpp"
-#include "platform/io/TempFolderFixture.hpp"
+#include "tests/platform/io/TempFolderFixture.hpp"
 
 namespace TestKinds {
 

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/prefs/EnginePrefsService.hpp"
-#include "platform/io/TempFolderFixture.hpp"
+#include "tests/platform/io/TempFolderFixture.hpp"
 #include "platform/prefs/FilePrefsStore.hpp"
 #include "platform/prefs/MemoryPrefsStore.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "CameraFixture.hpp"
+#include "tests/platform/cameras/CameraFixture.hpp"
 #include "platform/cameras/CameraImpulseSource.hpp"
 
 using namespace Brackwell::Platform;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Probe.hpp"
+#include "tests/platform/core/Probe.hpp"
 #include "platform/core/Log.hpp"
 
 using namespace Brackwell::Platform;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Probe.hpp"
+#include "tests/platform/core/Probe.hpp"
 #include "platform/core/Log.hpp"
 
 using namespace Brackwell::Platform;

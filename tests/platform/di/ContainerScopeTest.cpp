@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "DiTestTypes.hpp"
+#include "tests/platform/di/DiTestTypes.hpp"
 #include "platform/core/Exceptions.hpp"
 
 using namespace Brackwell::Platform;

@@ -9,8 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/io/FileSystem.hpp"
-#include "platform/io/TempFolderFixture.hpp"
-#include "support/KillAtRandom.hpp"
+#include "tests/platform/io/TempFolderFixture.hpp"
+#include "tests/support/KillAtRandom.hpp"
 
 using namespace Brackwell::Platform;
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "TempFolderFixture.hpp"
+#include "tests/platform/io/TempFolderFixture.hpp"
 #include "platform/core/CancellationToken.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/io/FileRequest.hpp"
 #include "platform/io/FileRequestScriptedReader.hpp"
 #include "platform/io/IoError.hpp"
-#include "platform/tasks/TaskTestSupport.hpp"
+#include "tests/platform/tasks/TaskTestSupport.hpp"
 
 using namespace Brackwell::Platform;
 using namespace std::chrono_literals;

@@ -10,7 +10,7 @@
 
 #include "platform/io/FileSystem.hpp"
 #include "platform/io/IoError.hpp"
-#include "platform/io/TempFolderFixture.hpp"
+#include "tests/platform/io/TempFolderFixture.hpp"
 
 using namespace Brackwell::Platform;
 namespace fs = std::filesystem;

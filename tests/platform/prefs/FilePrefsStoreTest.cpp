@@ -13,7 +13,7 @@
 
 #include "platform/core/Exceptions.hpp"
 #include "platform/core/Log.hpp"
-#include "platform/io/TempFolderFixture.hpp"
+#include "tests/platform/io/TempFolderFixture.hpp"
 #include "platform/prefs/FilePrefsStore.hpp"
 #include "platform/prefs/MemoryPrefsStore.hpp"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "SceneIoTestTypes.hpp"
+#include "tests/platform/scene_io/SceneIoTestTypes.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/scene_io/ContentError.hpp"
 #include "platform/scene_io/ContentLibrary.hpp"

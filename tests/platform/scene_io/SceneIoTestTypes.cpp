@@ -1,4 +1,4 @@
-#include "SceneIoTestTypes.hpp"
+#include "tests/platform/scene_io/SceneIoTestTypes.hpp"
 
 #include <fstream>
 #include <random>
@@ -9,15 +9,15 @@
 
 namespace SceneIoTest {
 
-DOCKMERE_COMPONENT(Mover, "Mover");
-DOCKMERE_COMPONENT(Marker, "Marker");
-DOCKMERE_COMPONENT(ServiceInstaller, "ServiceInstaller");
-DOCKMERE_RECORD(IConfig, CashConfig, "CashConfig");
-DOCKMERE_RECORD(IConfig, SpeedConfig, "SpeedConfig");
-DOCKMERE_RECORD(DataAsset, Tuning, "Tuning");
-DOCKMERE_RECORD(DataAsset, Palette, "Palette");
-DOCKMERE_ID_KIND(IdAsset, "ProductId");
-DOCKMERE_ID_KIND(IdAsset, "CharacterId");
+DOCKMERE_REGISTER(Component, Mover, "Mover");
+DOCKMERE_REGISTER(Component, Marker, "Marker");
+DOCKMERE_REGISTER(Component, ServiceInstaller, "ServiceInstaller");
+DOCKMERE_REGISTER(Record<IConfig>, CashConfig, "CashConfig");
+DOCKMERE_REGISTER(Record<IConfig>, SpeedConfig, "SpeedConfig");
+DOCKMERE_REGISTER(Record<DataAsset>, Tuning, "Tuning");
+DOCKMERE_REGISTER(Record<DataAsset>, Palette, "Palette");
+DOCKMERE_REGISTER(IdKind, IdAsset, "ProductId");
+DOCKMERE_REGISTER(IdKind, IdAsset, "CharacterId");
 
 std::vector<std::string>& Journal() {
     static std::vector<std::string> lines;

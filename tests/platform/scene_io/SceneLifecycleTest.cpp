@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "SceneIoTestTypes.hpp"
+#include "tests/platform/scene_io/SceneIoTestTypes.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/scene_io/ContainerSceneHooks.hpp"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "SceneIoTestTypes.hpp"
+#include "tests/platform/scene_io/SceneIoTestTypes.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/scene_io/ContentLibrary.hpp"

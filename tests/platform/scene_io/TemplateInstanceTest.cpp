@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "SceneIoTestTypes.hpp"
+#include "tests/platform/scene_io/SceneIoTestTypes.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
@@ -25,7 +25,7 @@ public:
     std::string Text;
     float Size = 1;
 };
-DOCKMERE_COMPONENT(Sign, "TemplateInstanceTest.Sign");
+DOCKMERE_REGISTER(Component, Sign, "TemplateInstanceTest.Sign");
 
 // Crate: a Mover aimed at its Lid, whose Mover is anchored back at the crate
 // and which carries a Sign.

@@ -5,7 +5,7 @@
 
 #include "platform/core/Exceptions.hpp"
 #include "platform/services/ReviewManager.hpp"
-#include "platform/tasks/TaskTestSupport.hpp"
+#include "tests/platform/tasks/TaskTestSupport.hpp"
 
 using namespace Brackwell::Platform;
 

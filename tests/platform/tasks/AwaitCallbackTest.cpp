@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "TaskTestSupport.hpp"
+#include "tests/platform/tasks/TaskTestSupport.hpp"
 #include "platform/core/CancellationToken.hpp"
 #include "platform/core/Disposable.hpp"
 #include "platform/tasks/AwaitCallback.hpp"

@@ -4,7 +4,7 @@
 #include <tuple>
 #include <vector>
 
-#include "TaskTestSupport.hpp"
+#include "tests/platform/tasks/TaskTestSupport.hpp"
 #include "platform/core/CancellationToken.hpp"
 #include "platform/tasks/CompletionSource.hpp"
 #include "platform/tasks/Task.hpp"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "TaskTestSupport.hpp"
+#include "tests/platform/tasks/TaskTestSupport.hpp"
 #include "platform/core/CancellationToken.hpp"
 #include "platform/tasks/CompletionSource.hpp"
 #include "platform/tasks/Task.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TaskTestSupport.hpp"
+#include "tests/platform/tasks/TaskTestSupport.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/rx/Observables.hpp"
 #include "platform/rx/ReactiveProperty.hpp"

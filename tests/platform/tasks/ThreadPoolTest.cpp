@@ -3,7 +3,7 @@
 #include <atomic>
 #include <thread>
 
-#include "TaskTestSupport.hpp"
+#include "tests/platform/tasks/TaskTestSupport.hpp"
 #include "platform/core/CancellationToken.hpp"
 #include "platform/tasks/RunOnThreadPool.hpp"
 #include "platform/tasks/TaskScheduler.hpp"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "TaskTestSupport.hpp"
+#include "tests/platform/tasks/TaskTestSupport.hpp"
 #include "platform/core/CancellationToken.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/tasks/Task.hpp"

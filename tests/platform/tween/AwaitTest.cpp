@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "TweenFixture.hpp"
+#include "tests/platform/tween/TweenFixture.hpp"
 #include "platform/core/CancellationToken.hpp"
 #include "platform/tasks/Task.hpp"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "TweenFixture.hpp"
+#include "tests/platform/tween/TweenFixture.hpp"
 
 using namespace Brackwell::Platform;
 using namespace Brackwell::Platform::Testing;

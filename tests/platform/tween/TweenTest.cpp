@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "TweenFixture.hpp"
+#include "tests/platform/tween/TweenFixture.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Transform.hpp"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "UiFixture.hpp"
+#include "tests/platform/ui/UiFixture.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/CanvasGroup.hpp"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "UiFixture.hpp"
+#include "tests/platform/ui/UiFixture.hpp"
 #include "platform/core/Transform.hpp"
 
 using namespace Brackwell::Platform;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "UiFixture.hpp"
+#include "tests/platform/ui/UiFixture.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/Text.hpp"

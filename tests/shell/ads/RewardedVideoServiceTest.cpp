@@ -9,7 +9,7 @@
 #include "platform/core/Exceptions.hpp"
 #include "platform/services/ScriptedAdNetwork.hpp"
 #include "platform/services/StandInAdNetwork.hpp"
-#include "platform/tasks/TaskTestSupport.hpp"
+#include "tests/platform/tasks/TaskTestSupport.hpp"
 #include "shell/ads/AdNetworkMode.hpp"
 #include "shell/ads/AdNetworkRewardedVideoService.hpp"
 #include "shell/ads/AdsBuildSettings.hpp"

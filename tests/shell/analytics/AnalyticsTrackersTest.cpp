@@ -12,7 +12,7 @@
 #include "foundation/prefs/EnginePrefsService.hpp"
 #include "platform/prefs/MemoryPrefsStore.hpp"
 #include "platform/services/ReviewManager.hpp"
-#include "platform/tasks/TaskTestSupport.hpp"
+#include "tests/platform/tasks/TaskTestSupport.hpp"
 #include "shell/analytics/AnalyticsStartup.hpp"
 #include "shell/analytics/RateAppTracker.hpp"
 #include "shell/review/AndroidRateAppService.hpp"

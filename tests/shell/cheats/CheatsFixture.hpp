@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/services/DebugOptions.hpp"
-#include "platform/tasks/TaskTestSupport.hpp"
+#include "tests/platform/tasks/TaskTestSupport.hpp"
 #include "platform/text/Guid.hpp"
 #include "shell/cheats/CommonProductsCheat.hpp"
 #include "shell/persistence/ProductPersistentComponent.hpp"

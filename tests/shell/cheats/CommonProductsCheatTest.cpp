@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "platform/core/Exceptions.hpp"
-#include "shell/cheats/CheatsFixture.hpp"
+#include "tests/shell/cheats/CheatsFixture.hpp"
 
 using namespace Brackwell::Dockmere::Cheats;
 using namespace Brackwell::Dockmere::Cheats::Testing;

@@ -7,7 +7,7 @@
 #include "platform/core/Exceptions.hpp"
 #include "platform/prefs/MemoryPrefsStore.hpp"
 #include "platform/services/ReviewManager.hpp"
-#include "shell/cheats/CheatsFixture.hpp"
+#include "tests/shell/cheats/CheatsFixture.hpp"
 #include "shell/cheats/CheatsStartup.hpp"
 #include "shell/cheats/RateAppCheat.hpp"
 #include "shell/review/AndroidRateAppService.hpp"

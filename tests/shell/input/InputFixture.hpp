@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "platform/ui/UiFixture.hpp"
+#include "tests/platform/ui/UiFixture.hpp"
 #include "shell/input/MotionInputRegistry.hpp"
 #include "shell/input/TouchMotionInput.hpp"
 

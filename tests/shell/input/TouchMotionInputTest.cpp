@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "InputFixture.hpp"
+#include "tests/shell/input/InputFixture.hpp"
 #include "platform/core/Transform.hpp"
 
 using namespace Brackwell::Dockmere::Input;

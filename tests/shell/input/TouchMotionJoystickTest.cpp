@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "InputFixture.hpp"
+#include "tests/shell/input/InputFixture.hpp"
 #include "platform/tween/TweenRunner.hpp"
 #include "shell/input/TouchMotionJoystick.hpp"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "SaveRig.hpp"
+#include "tests/shell/persistence/SaveRig.hpp"
 #include "platform/core/Log.hpp"
 #include "shell/persistence/DepartureAreaPrependingConditionsPassedPersistentComponent.hpp"
 #include "shell/persistence/DepartureAreaUpgradePersistentComponent.hpp"

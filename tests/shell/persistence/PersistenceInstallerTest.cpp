@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "foundation/app/FakeAppState.hpp"
+#include "tests/foundation/app/FakeAppState.hpp"
 #include "foundation/persistence/IPersistenceService.hpp"
 #include "foundation/persistence/PersistenceServiceExtension.hpp"
 #include "foundation/persistence/PersistenceStartup.hpp"
 #include "platform/di/Container.hpp"
-#include "platform/io/TempFolderFixture.hpp"
+#include "tests/platform/io/TempFolderFixture.hpp"
 #include "shell/persistence/PersistenceInstaller.hpp"
 #include "shell/persistence/UnlockPersistentComponent.hpp"
 

@@ -10,7 +10,7 @@
 #include "foundation/persistence/PersistenceServiceExtension.hpp"
 #include "foundation/persistence/PersistentComponentRegistry.hpp"
 #include "platform/io/FileSystem.hpp"
-#include "platform/io/TempFolderFixture.hpp"
+#include "tests/platform/io/TempFolderFixture.hpp"
 
 struct SaveRig {
     TempFolder Folder;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "PoolsFixture.hpp"
+#include "tests/shell/pools/PoolsFixture.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/scene_io/TemplateRef.hpp"
 #include "shell/pools/KeyedObjectPoolsStorage.hpp"

@@ -8,7 +8,7 @@
 #include "foundation/persistence/PersistentComponentRegistry.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/core/Log.hpp"
-#include "platform/io/TempFolderFixture.hpp"
+#include "tests/platform/io/TempFolderFixture.hpp"
 #include "platform/scene_io/ContentError.hpp"
 #include "platform/scene_io/DataAssetLibrary.hpp"
 #include "platform/scene_io/IdAssetLibrary.hpp"

@@ -10,7 +10,7 @@
 #include "platform/prefs/MemoryPrefsStore.hpp"
 #include "platform/rx/Subject.hpp"
 #include "platform/services/ReviewManager.hpp"
-#include "platform/tasks/TaskTestSupport.hpp"
+#include "tests/platform/tasks/TaskTestSupport.hpp"
 #include "shell/review/AndroidRateAppService.hpp"
 #include "shell/review/GameplayRateAppPresenter.hpp"
 #include "shell/review/SingleCallRateAppService.hpp"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "BalanceFixture.hpp"
+#include "tests/shell/settings/BalanceFixture.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/scene_io/ContentError.hpp"
 #include "shell/settings/AssistantGeneratorConfig.hpp"

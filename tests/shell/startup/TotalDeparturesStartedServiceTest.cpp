@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "../persistence/SaveRig.hpp"
+#include "tests/shell/persistence/SaveRig.hpp"
 #include "shell/persistence/DeparturesStartedPersistentComponent.hpp"
 #include "shell/startup/TotalDeparturesStartedService.hpp"
 

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "UiKitFixture.hpp"
+#include "tests/shell/ui/UiKitFixture.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/tween/TweenRunner.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "platform/ui/PointerEventData.hpp"
 #include "shell/ui/ButtonTween.hpp"
 
-using namespace Brackwell::Dockmere::UI;
-using namespace Brackwell::Dockmere::UI::Testing;
+using namespace Brackwell::Dockmere::Ui;
+using namespace Brackwell::Dockmere::Ui::Testing;
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "shell/products/ProductsData.hpp"
 #include "shell/ui/GameplayScreenPresenter.hpp"
 #include "shell/ui/GameplayUiInstaller.hpp"
-#include "shell/ui/HudFixture.hpp"
+#include "tests/shell/ui/HudFixture.hpp"
 #include "shell/ui/TextToast.hpp"
 #include "shell/ui/ToastsService.hpp"
 

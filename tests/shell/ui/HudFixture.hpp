@@ -35,7 +35,7 @@
 #include "shell/ui/SettingsButtonView.hpp"
 #include "shell/ui/SettingsPopupView.hpp"
 #include "shell/ui/ToggleView.hpp"
-#include "shell/upgrades/UpgradesTestDoubles.hpp"
+#include "tests/shell/upgrades/UpgradesTestDoubles.hpp"
 
 namespace Brackwell::Dockmere::Ui::Testing {
 

@@ -12,7 +12,7 @@
 #include "platform/ui/CanvasGroup.hpp"
 #include "shell/pools/ObjectPoolBehaviour.hpp"
 #include "shell/ui/GameplayScreenPresenter.hpp"
-#include "shell/ui/HudFixture.hpp"
+#include "tests/shell/ui/HudFixture.hpp"
 #include "shell/ui/IGameCameraProvider.hpp"
 #include "shell/ui/TextToast.hpp"
 #include "shell/ui/ToastsService.hpp"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "UiKitFixture.hpp"
+#include "tests/shell/ui/UiKitFixture.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/EventSystem.hpp"
@@ -10,8 +10,8 @@
 #include "shell/ui/MoveHand.hpp"
 #include "shell/ui/Rotator.hpp"
 
-using namespace Brackwell::Dockmere::UI;
-using namespace Brackwell::Dockmere::UI::Testing;
+using namespace Brackwell::Dockmere::Ui;
+using namespace Brackwell::Dockmere::Ui::Testing;
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "shell/ui/ShowHideRoot.hpp"
 
 using namespace Brackwell::Platform;
-using namespace Brackwell::Dockmere::UI;
+using namespace Brackwell::Dockmere::Ui;
 
 namespace {
 

@@ -29,7 +29,7 @@
 using namespace Brackwell::Platform;
 using Brackwell::Dockmere::Input::TouchMotionInput;
 using Brackwell::Dockmere::Input::TouchMotionJoystick;
-using Brackwell::Dockmere::UI::MoveHand;
+using Brackwell::Dockmere::Ui::MoveHand;
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "platform/core/Exceptions.hpp"
 #include "shell/ui/CommonProductCounterPresenter.hpp"
 #include "shell/ui/GameplayScreenPresenter.hpp"
-#include "shell/ui/HudFixture.hpp"
+#include "tests/shell/ui/HudFixture.hpp"
 
 namespace Brackwell::Dockmere::Ui::Testing {
 namespace {

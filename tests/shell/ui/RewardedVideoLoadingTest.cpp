@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "UiKitFixture.hpp"
+#include "tests/shell/ui/UiKitFixture.hpp"
 #include "foundation/ads/StubRewardedVideoService.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/tween/TweenRunner.hpp"
@@ -12,8 +12,8 @@
 #include "shell/ui/RewardedVideoLoadingPresenter.hpp"
 #include "shell/ui/RewardedVideoLoadingView.hpp"
 
-using namespace Brackwell::Dockmere::UI;
-using namespace Brackwell::Dockmere::UI::Testing;
+using namespace Brackwell::Dockmere::Ui;
+using namespace Brackwell::Dockmere::Ui::Testing;
 using Brackwell::Utils::Ads::RewardedVideoStartResult;
 using Brackwell::Utils::Ads::StubRewardedVideoService;
 

@@ -5,7 +5,7 @@
 #include "platform/tasks/Task.hpp"
 #include "shell/ui/GameplayScreenPresenter.hpp"
 #include "shell/ui/GameplayScreenTracker.hpp"
-#include "shell/ui/HudFixture.hpp"
+#include "tests/shell/ui/HudFixture.hpp"
 #include "shell/ui/SettingsPopupPresenter.hpp"
 
 namespace Brackwell::Dockmere::Ui::Testing {

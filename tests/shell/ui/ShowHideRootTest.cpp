@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "UiKitFixture.hpp"
+#include "tests/shell/ui/UiKitFixture.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "shell/ui/ShowHideRoot.hpp"
 
-using namespace Brackwell::Dockmere::UI;
-using namespace Brackwell::Dockmere::UI::Testing;
+using namespace Brackwell::Dockmere::Ui;
+using namespace Brackwell::Dockmere::Ui::Testing;
 
 namespace {
 

@@ -19,13 +19,12 @@
 #include "shell/ui/IGameCameraProvider.hpp"
 #include "shell/ui/TextToast.hpp"
 #include "shell/ui/ToastsService.hpp"
-#include "shell/ui/gameplay/ToastAnimation.hpp"
+#include "shell/ui/gameplay/TweenToastAnimation.hpp"
 
 namespace Brackwell::Dockmere::Ui::Testing {
 namespace {
 
 using namespace Brackwell::Platform;
-using Brinewisp::Gameplay::Ui::ToastAnimation;
 using Products::ProductPersistenceId;
 
 const auto Fish = ProductPersistenceId::Create("Fish", Guid::Parse("c0000000-0000-4000-8000-000000000001"));
@@ -48,7 +47,7 @@ struct ToastParts {
     CanvasGroup* Group = nullptr;
     Text* Label = nullptr;
     Image* Icon = nullptr;
-    ToastAnimation* Animation = nullptr;
+    TweenToastAnimation* Animation = nullptr;
 };
 
 class ToastsServiceTest : public ::testing::Test {
@@ -61,11 +60,11 @@ protected:
         parent = &engine.CreateObject("Toasts");
 
         ToastParts text = MakeTemplate("TextToast");
-        text.Root->AddComponent<TextToast>().SetParts(Handle<Text>(text.Label), Handle<ToastAnimation>(text.Animation));
+        text.Root->AddComponent<TextToast>().SetParts(Handle<Text>(text.Label), Handle<TweenToastAnimation>(text.Animation));
         ToastParts consumable = MakeTemplate("ConsumableToast");
         consumable.Icon = &consumable.Move->AddComponent<Image>();
         consumable.Root->AddComponent<ConsumableToast>().SetParts(
-            Handle<Image>(consumable.Icon), Handle<Text>(consumable.Label), Handle<ToastAnimation>(consumable.Animation));
+            Handle<Image>(consumable.Icon), Handle<Text>(consumable.Label), Handle<TweenToastAnimation>(consumable.Animation));
 
         textPool = MakePool("TextPool", "TextToast", *text.Root);
         consumablePool = MakePool("ConsumablePool", "ConsumableToast", *consumable.Root);
@@ -87,7 +86,7 @@ protected:
         parts.Move->GetTransform().SetLocalPosition({0, 0.5f, 0});
         parts.Group = &parts.Move->AddComponent<CanvasGroup>();
         parts.Label = &parts.Move->AddComponent<Text>();
-        parts.Animation = &parts.Root->AddComponent<ToastAnimation>();
+        parts.Animation = &parts.Root->AddComponent<TweenToastAnimation>();
         parts.Animation->SetParts(Handle<GameObject>(&show), Handle<GameObject>(parts.Move),
                                   Handle<CanvasGroup>(parts.Group), 1.0f, 2.0f, 0.3f);
         return parts;

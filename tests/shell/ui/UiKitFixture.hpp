@@ -9,7 +9,7 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 
-namespace Brackwell::Dockmere::UI::Testing {
+namespace Brackwell::Dockmere::Ui::Testing {
 
 using namespace Brackwell::Platform;
 
@@ -31,4 +31,4 @@ protected:
     Engine engine;
 };
 
-} // namespace Brackwell::Dockmere::UI::Testing
+} // namespace Brackwell::Dockmere::Ui::Testing

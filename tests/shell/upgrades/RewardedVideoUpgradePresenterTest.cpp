@@ -12,7 +12,7 @@
 #include "shell/upgrades/RewardedVideoUpgradeButton.hpp"
 #include "shell/upgrades/RewardedVideoUpgradePresenter.hpp"
 #include "shell/upgrades/UpgradesTrackingService.hpp"
-#include "shell/upgrades/UpgradesTestDoubles.hpp"
+#include "tests/shell/upgrades/UpgradesTestDoubles.hpp"
 
 namespace Brackwell::Dockmere::Upgrades::Testing {
 namespace {
@@ -39,13 +39,13 @@ protected:
         notAvailable = &engine.CreateObject("NotAvailable", &row);
         loading = &engine.CreateObject("Loading", &videoObject);
         notLoading = &engine.CreateObject("NotLoading", &videoObject);
-        auto& videoButton = videoObject.AddComponent<UI::RewardedVideoButton>();
+        auto& videoButton = videoObject.AddComponent<Ui::RewardedVideoButton>();
         videoButton.SetButton(Handle<Button>(video));
         videoButton.SetRoots(Handle<GameObject>(loading), Handle<GameObject>(notLoading));
         label = &engine.CreateObject("Price", &row).AddComponent<Text>();
         secondLabel = &engine.CreateObject("PriceShadow", &row).AddComponent<Text>();
         button->SetButton(Handle<Button>(buy));
-        button->SetRewardedVideoButton(Handle<UI::RewardedVideoButton>(&videoButton));
+        button->SetRewardedVideoButton(Handle<Ui::RewardedVideoButton>(&videoButton));
         button->SetRoots(Handle<GameObject>(available), Handle<GameObject>(notAvailable));
         button->SetAmountLabels({Handle<Text>(label), Handle<Text>(secondLabel)});
         button->SetAmountLabelFormat("{0}");

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "shell/upgrades/UpgradesTrackingService.hpp"
-#include "shell/upgrades/UpgradesTestDoubles.hpp"
+#include "tests/shell/upgrades/UpgradesTestDoubles.hpp"
 
 namespace Brackwell::Dockmere::Upgrades::Testing {
 namespace {

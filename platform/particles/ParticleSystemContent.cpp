@@ -4,7 +4,7 @@
 // 0.6, "StartSpeed": 2, "EmissionRate": 0, "Space": "World", "Shape":
 // "Sphere", "ShapeRadius": 0.3, "ShapeAngle": 25, "Seed": 7,
 // "Bursts": [{"Time": 0, "Count": 12, "Cycles": 1, "Interval": 0.01}]}}.
-// Registered only when no other module has given the type a content form.
+// The particle system keeps its type free of the file format; its reader lives here.
 #include <string>
 
 #include "platform/particles/ParticleBurst.hpp"
@@ -12,7 +12,7 @@
 #include "platform/scene_io/ComponentRegistry.hpp"
 #include "platform/scene_io/FieldReader.hpp"
 
-namespace Brackwell::Brinewisp::Vfx {
+namespace Brackwell::Platform {
 
 namespace {
 
@@ -80,22 +80,8 @@ void ReadParticleSystem(Platform::ParticleSystem& system, FieldReader& reader) {
     });
 }
 
-const bool registered = [] {
-    auto& registry = Platform::ComponentRegistry::Builtin();
-    if (registry.Find("ParticleSystem")) return false;
-    Platform::ComponentRegistry::Entry entry;
-    entry.Name = "ParticleSystem";
-    entry.Type = &typeid(Platform::ParticleSystem);
-    entry.Add = [](Platform::GameObject& object) -> Platform::Component& {
-        return object.AddComponent<Platform::ParticleSystem>();
-    };
-    entry.Read = [](Platform::Component& component, FieldReader& reader) {
-        ReadParticleSystem(static_cast<Platform::ParticleSystem&>(component), reader);
-    };
-    registry.Add(std::move(entry));
-    return true;
-}();
-
 } // namespace
 
-} // namespace Brackwell::Brinewisp::Vfx
+DOCKMERE_REGISTER(Component, Platform::ParticleSystem, "ParticleSystem", ReadParticleSystem);
+
+} // namespace Brackwell::Platform

@@ -1,4 +1,4 @@
-#include "shell/ui/gameplay/ToastAnimation.hpp"
+#include "shell/ui/gameplay/TweenToastAnimation.hpp"
 
 #include "platform/core/CloneContext.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
@@ -6,13 +6,13 @@
 #include "platform/tween/Sequence.hpp"
 #include "platform/tween/Tweens.hpp"
 
-namespace Brackwell::Brinewisp::Gameplay::Ui {
+namespace Brackwell::Dockmere::Ui {
 
 using namespace Brackwell::Platform;
 
-DOCKMERE_COMPONENT(ToastAnimation, "Gameplay.ToastAnimation");
+DOCKMERE_REGISTER(Component, TweenToastAnimation, "Gameplay.ToastAnimation");
 
-void ToastAnimation::SetParts(Handle<GameObject> showRoot, Handle<GameObject> moveRoot, Handle<CanvasGroup> canvasGroup,
+void TweenToastAnimation::SetParts(Handle<GameObject> showRoot, Handle<GameObject> moveRoot, Handle<CanvasGroup> canvasGroup,
                               float moveDuration, float moveHeight, float fadeDuration) {
     _showRoot = std::move(showRoot);
     _moveRoot = std::move(moveRoot);
@@ -23,12 +23,12 @@ void ToastAnimation::SetParts(Handle<GameObject> showRoot, Handle<GameObject> mo
     Awake();
 }
 
-void ToastAnimation::Awake() {
+void TweenToastAnimation::Awake() {
     if (GameObject* moveRoot = _moveRoot.Get()) _moveRootLocalPositionBackup = moveRoot->GetTransform().LocalPosition();
     if (GameObject* showRoot = _showRoot.Get()) showRoot->SetActive(false);
 }
 
-void ToastAnimation::Show() {
+void TweenToastAnimation::Show() {
     Tweens::KillById(TweenId(static_cast<const void*>(this)));
 
     CanvasGroup* canvasGroup = _canvasGroup.Get();
@@ -64,7 +64,7 @@ void ToastAnimation::Show() {
     });
 }
 
-void ToastAnimation::ReadFields(FieldReader& reader) {
+void TweenToastAnimation::ReadFields(FieldReader& reader) {
     reader.Field("_showRoot", _showRoot)
         .Field("_moveRoot", _moveRoot)
         .Field("_moveDuration", _moveDuration, FieldRule::AtLeast(0))
@@ -75,10 +75,10 @@ void ToastAnimation::ReadFields(FieldReader& reader) {
         reader.Fail(reader.FieldPath("_fadeDuration"), "is longer than _moveDuration, so the fade would start before the rise");
 }
 
-void ToastAnimation::RemapHandles(CloneContext& context) {
+void TweenToastAnimation::RemapHandles(CloneContext& context) {
     context.RemapInPlace(_showRoot);
     context.RemapInPlace(_moveRoot);
     context.RemapInPlace(_canvasGroup);
 }
 
-} // namespace Brackwell::Brinewisp::Gameplay::Ui
+} // namespace Brackwell::Dockmere::Ui

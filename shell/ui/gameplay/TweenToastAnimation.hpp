@@ -17,11 +17,11 @@ class CloneContext;
 class FieldReader;
 } // namespace Brackwell::Platform
 
-namespace Brackwell::Brinewisp::Gameplay::Ui {
+namespace Brackwell::Dockmere::Ui {
 
-class ToastAnimation : public Platform::ComponentBase<ToastAnimation> {
+class TweenToastAnimation : public Platform::ComponentBase<TweenToastAnimation> {
 public:
-    ToastAnimation() = default;
+    TweenToastAnimation() = default;
 
     void SetParts(Platform::Handle<Platform::GameObject> showRoot, Platform::Handle<Platform::GameObject> moveRoot,
                   Platform::Handle<Platform::CanvasGroup> canvasGroup, float moveDuration, float moveHeight,
@@ -46,4 +46,4 @@ private:
     Platform::Vector3 _moveRootLocalPositionBackup{};
 };
 
-} // namespace Brackwell::Brinewisp::Gameplay::Ui
+} // namespace Brackwell::Dockmere::Ui

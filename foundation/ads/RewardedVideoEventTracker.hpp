@@ -30,8 +30,6 @@ protected:
         : _rewardedVideoService(std::move(rewardedVideoService)),
           _analyticsService(std::move(analyticsService)),
           _analyticsEvent(analyticsEvent) {
-        if (!_rewardedVideoService) throw Platform::ArgumentNull("rewardedVideoService");
-        if (!_analyticsService) throw Platform::ArgumentNull("analyticsService");
     }
 
     virtual Platform::Event<const TRecord&>& SelectEvent(IRewardedVideoService& service) const = 0;

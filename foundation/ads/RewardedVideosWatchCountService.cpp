@@ -11,10 +11,7 @@ RewardedVideosWatchCountService::RewardedVideosWatchCountService(
     std::shared_ptr<IRewardedVideoService> rewardedVideoService)
     : _prefsService(std::move(prefsService)),
       _prefsKey(std::move(prefsKey)),
-      _rewardedVideoService(std::move(rewardedVideoService)) {
-    if (!_prefsService) throw Platform::ArgumentNull("prefsService");
-    if (!_rewardedVideoService) throw Platform::ArgumentNull("rewardedVideoService");
-}
+      _rewardedVideoService(std::move(rewardedVideoService)) {}
 
 void RewardedVideosWatchCountService::Run() {
     _subscription = _rewardedVideoService->RewardedVideoDismissed().Subscribe(

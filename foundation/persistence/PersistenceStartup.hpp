@@ -6,12 +6,14 @@
 
 #include "foundation/persistence/IAutoSaveService.hpp"
 #include "foundation/persistence/IPersistenceStorageService.hpp"
+#include "platform/di/InjectRecipe.hpp"
 
 namespace Brackwell::Utils::Persistence {
 
 class PersistenceStartup {
 public:
     // Keeps its own copy of the list.
+    DOCKMERE_INJECT(PersistenceStartup, std::shared_ptr<IPersistenceStorageService>, Platform::AllBound<IAutoSaveService>)
     PersistenceStartup(std::shared_ptr<IPersistenceStorageService> storageService,
                        std::vector<std::shared_ptr<IAutoSaveService>> autoSaveServices);
 

@@ -3,13 +3,14 @@
 //
 // 1. The type declares its constructor parameters once, beside the
 //    constructor, with DOCKMERE_INJECT:
-//        DOCKMERE_INJECT(Foo, std::shared_ptr<IBar>, std::string, IfBound<IBaz>)
-//        Foo(std::shared_ptr<IBar> bar, std::string key, std::shared_ptr<IBaz> baz);
+//        DOCKMERE_INJECT(Foo, std::shared_ptr<IBar>, std::string, IfBound<IBaz>, AllBound<IQux>)
+//        Foo(std::shared_ptr<IBar> bar, std::string key, std::shared_ptr<IBaz> baz,
+//            std::vector<std::shared_ptr<IQux>> quxes);
 //    Parameters are made strictly left to right:
 //      std::shared_ptr<U>               the object bound to U; never null (a
 //                                       missing binding fails naming U and Foo)
 //      IfBound<U>                       the same, or null when nothing answers U
-//      std::vector<std::shared_ptr<U>>  every binding of U, as ResolveAll
+//      AllBound<U>                      every binding of U, as ResolveAll
 //      any other type                   a copy of the constructor argument of
 //                                       that type, or of the instance bound to it
 // 2. An installer binds it by type, the types it answers and its arguments:

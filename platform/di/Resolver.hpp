@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/di/AllBound.hpp"
 #include "platform/di/ArgumentList.hpp"
 #include "platform/di/IfBound.hpp"
 #include "platform/di/TypeKey.hpp"
@@ -82,17 +83,16 @@ public:
     }
 
     // One constructor parameter: a std::shared_ptr<U> resolves U, IfBound<U>
-    // tries to, a std::vector<std::shared_ptr<U>> holds every binding of U
-    // (as ResolveAll), and any other type is a copy of the argument or bound
-    // instance of that type.
+    // tries to, AllBound<U> holds every binding of U (as ResolveAll), and any
+    // other type is a copy of the argument or bound instance of that type.
     template <class P>
     P Get() {
         if constexpr (IsSharedPtr<P>::value) {
             return Resolve<std::remove_cv_t<typename P::element_type>>();
         } else if constexpr (IsIfBound<P>::value) {
             return P(TryResolve<typename IsIfBound<P>::Element>());
-        } else if constexpr (IsSharedPtrVector<P>::value) {
-            return ResolveAll<typename IsSharedPtrVector<P>::Element>();
+        } else if constexpr (IsAllBound<P>::value) {
+            return P(ResolveAll<typename IsAllBound<P>::Element>());
         } else {
             return *Resolve<std::remove_cv_t<P>>();
         }
@@ -121,9 +121,9 @@ private:
         using Element = U;
     };
     template <class T>
-    struct IsSharedPtrVector : std::false_type {};
+    struct IsAllBound : std::false_type {};
     template <class U>
-    struct IsSharedPtrVector<std::vector<std::shared_ptr<U>>> : std::true_type {
+    struct IsAllBound<AllBound<U>> : std::true_type {
         using Element = U;
     };
 

@@ -7,10 +7,7 @@ namespace Brackwell::Dockmere::Analytics {
 
 RateAppTracker::RateAppTracker(std::shared_ptr<Utils::Analytics::IAnalyticsService> analyticsService,
                                std::shared_ptr<RateApp::IRateAppService> rateAppService)
-    : _analyticsService(std::move(analyticsService)), _rateAppService(std::move(rateAppService)) {
-    if (!_analyticsService) throw Platform::ArgumentNull("analyticsService");
-    if (!_rateAppService) throw Platform::ArgumentNull("rateAppService");
-}
+    : _analyticsService(std::move(analyticsService)), _rateAppService(std::move(rateAppService)) {}
 
 void RateAppTracker::Run() {
     _subscription.Dispose();

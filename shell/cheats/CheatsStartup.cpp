@@ -7,10 +7,7 @@ namespace Brackwell::Dockmere::Cheats {
 
 CheatsStartup::CheatsStartup(std::shared_ptr<CommonProductsCheat> commonProductsCheat,
                              std::shared_ptr<RateAppCheat> rateAppCheat)
-    : _commonProductsCheat(std::move(commonProductsCheat)), _rateAppCheat(std::move(rateAppCheat)) {
-    if (!_commonProductsCheat) throw Platform::ArgumentNull("commonProductsCheat");
-    if (!_rateAppCheat) throw Platform::ArgumentNull("rateAppCheat");
-}
+    : _commonProductsCheat(std::move(commonProductsCheat)), _rateAppCheat(std::move(rateAppCheat)) {}
 
 void CheatsStartup::Run() {
     _commonProductsCheat->Run();

@@ -9,6 +9,7 @@
 #include "platform/core/Disposable.hpp"
 #include "platform/core/Handle.hpp"
 #include "platform/core/Math.hpp"
+#include "platform/di/InjectRecipe.hpp"
 #include "shell/input/IMotionInput.hpp"
 #include "shell/input/IMotionInputBlockService.hpp"
 
@@ -17,6 +18,7 @@ namespace Brackwell::Dockmere::Input {
 class MotionInputRegistry : public IMotionInputBlockService {
 public:
     // An input listed twice counts once.
+    DOCKMERE_INJECT(MotionInputRegistry, std::vector<Platform::Handle<IMotionInput>>)
     explicit MotionInputRegistry(std::vector<Platform::Handle<IMotionInput>> inputs);
 
     // Zero while blocked or without inputs; otherwise the mean of the inputs

@@ -90,12 +90,12 @@ TEST_F(ProjectScopeTest, EveryAppWideServiceResolves) {
 
 TEST_F(ProjectScopeTest, TrackerListsAndPayloadProvidersComeInTheirOrder) {
     Container& project = Context->Project();
-    auto appTrackers = *project.Resolve<std::vector<std::shared_ptr<UAnalytics::IAppStateTracker>>>();
+    auto appTrackers = project.ResolveAll<UAnalytics::IAppStateTracker>();
     ASSERT_EQ(appTrackers.size(), 2u) << "the game-start tracker is run by the gameplay start-up, not listed";
     EXPECT_NE(dynamic_cast<UAnalytics::AppFocusStateTracker*>(appTrackers[0].get()), nullptr);
     EXPECT_NE(dynamic_cast<UAnalytics::HealthCheckTracker*>(appTrackers[1].get()), nullptr);
 
-    auto adsTrackers = *project.Resolve<std::vector<std::shared_ptr<UAds::IAdsStateTracker>>>();
+    auto adsTrackers = project.ResolveAll<UAds::IAdsStateTracker>();
     const std::vector<const std::type_info*> expected = {
         &typeid(UAds::RewardedVideoStartSucceededTracker), &typeid(UAds::RewardedVideoNotReadyTracker),
         &typeid(UAds::RewardedVideoRevealFailedTracker),   &typeid(UAds::RewardedVideoHasRevealedTracker),

@@ -386,7 +386,7 @@ namespace {
 class Assembled {
 public:
     DOCKMERE_INJECT(Assembled, std::shared_ptr<IRateApp>, std::string, IfBound<IMissing>, IfBound<View>,
-                    std::vector<std::shared_ptr<IReader>>, double)
+                    AllBound<IReader>, double)
     Assembled(std::shared_ptr<IRateApp> app, std::string key, std::shared_ptr<IMissing> missing, std::shared_ptr<View> view,
               std::vector<std::shared_ptr<IReader>> readers, double gap)
         : App(std::move(app)),

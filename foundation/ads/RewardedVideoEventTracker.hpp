@@ -11,7 +11,6 @@
 #include "foundation/ads/IRewardedVideoService.hpp"
 #include "foundation/analytics/IAnalyticsService.hpp"
 #include "platform/core/Disposable.hpp"
-#include "platform/core/Exceptions.hpp"
 
 namespace Brackwell::Utils::Ads {
 

@@ -2,8 +2,6 @@
 
 #include <limits>
 
-#include "platform/core/Exceptions.hpp"
-
 namespace Brackwell::Utils::Ads {
 
 RewardedVideosWatchCountService::RewardedVideosWatchCountService(

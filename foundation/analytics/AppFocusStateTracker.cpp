@@ -1,7 +1,6 @@
 #include "foundation/analytics/AppFocusStateTracker.hpp"
 
 #include "foundation/analytics/CommonAnalytics.hpp"
-#include "platform/core/Exceptions.hpp"
 
 namespace Brackwell::Utils::Analytics {
 

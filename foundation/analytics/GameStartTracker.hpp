@@ -6,7 +6,6 @@
 #include "foundation/analytics/CommonAnalytics.hpp"
 #include "foundation/analytics/IAnalyticsService.hpp"
 #include "foundation/analytics/IAppStateTracker.hpp"
-#include "platform/core/Exceptions.hpp"
 #include "platform/di/InjectRecipe.hpp"
 
 namespace Brackwell::Utils::Analytics {

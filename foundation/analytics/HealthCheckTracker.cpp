@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "foundation/analytics/CommonAnalytics.hpp"
-#include "platform/core/Exceptions.hpp"
 
 namespace Brackwell::Utils::Analytics {
 

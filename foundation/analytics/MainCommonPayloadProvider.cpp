@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "foundation/analytics/CommonAnalytics.hpp"
-#include "platform/core/Exceptions.hpp"
 
 namespace Brackwell::Utils::Analytics {
 

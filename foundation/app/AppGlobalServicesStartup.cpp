@@ -1,7 +1,5 @@
 #include "foundation/app/AppGlobalServicesStartup.hpp"
 
-#include "platform/core/Exceptions.hpp"
-
 namespace Brackwell::Utils::App {
 
 AppGlobalServicesStartup::AppGlobalServicesStartup(std::shared_ptr<AppInstallDateTimeService> appInstallDateTimeService,

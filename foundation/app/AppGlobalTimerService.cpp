@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "platform/core/Exceptions.hpp"
-
 namespace Brackwell::Utils::App {
 
 AppGlobalTimerService::AppGlobalTimerService(std::shared_ptr<Prefs::IPrefsService> prefsService,

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "foundation/extensions/TypeTaggedLogger.hpp"
-#include "platform/core/Exceptions.hpp"
 
 namespace Brackwell::Utils::App {
 

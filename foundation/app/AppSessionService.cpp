@@ -3,8 +3,6 @@
 #include <chrono>
 #include <cmath>
 
-#include "platform/core/Exceptions.hpp"
-
 namespace Brackwell::Utils::App {
 
 AppSessionService::AppSessionService(std::shared_ptr<Prefs::IPrefsService> prefsService, std::string sessionCountPrefsKey,

@@ -1,7 +1,5 @@
 #include "foundation/persistence/AppPauseAutoSaveService.hpp"
 
-#include "platform/core/Exceptions.hpp"
-
 namespace Brackwell::Utils::Persistence {
 
 AppPauseAutoSaveService::AppPauseAutoSaveService(std::shared_ptr<IPersistenceStorageService> storageService,

@@ -2,8 +2,6 @@
 
 #include <charconv>
 
-#include "platform/core/Exceptions.hpp"
-
 namespace Brackwell::Utils::Prefs {
 
 namespace {

@@ -1,7 +1,5 @@
 #include "shell/ads/AdsStartup.hpp"
 
-#include "platform/core/Exceptions.hpp"
-
 namespace Brackwell::Dockmere::Ads {
 
 AdsStartup::AdsStartup(std::shared_ptr<AdNetworkRewardedVideoService> rewardedVideoService)

@@ -2,8 +2,6 @@
 
 #include <variant>
 
-#include "platform/core/Exceptions.hpp"
-
 namespace Brackwell::Dockmere::Analytics {
 
 using Utils::Analytics::AnalyticsMessage;

@@ -1,7 +1,5 @@
 #include "shell/analytics/AnalyticsStartup.hpp"
 
-#include "platform/core/Exceptions.hpp"
-
 namespace Brackwell::Dockmere::Analytics {
 
 AnalyticsStartup::AnalyticsStartup(std::vector<std::shared_ptr<Utils::Analytics::IAppStateTracker>> appStateTrackers,

@@ -1,6 +1,5 @@
 #include "shell/analytics/RateAppTracker.hpp"
 
-#include "platform/core/Exceptions.hpp"
 #include "shell/analytics/AnalyticsKeys.hpp"
 
 namespace Brackwell::Dockmere::Analytics {

@@ -1,6 +1,5 @@
 #include "shell/cheats/CheatsStartup.hpp"
 
-#include "platform/core/Exceptions.hpp"
 #include "platform/tasks/Forget.hpp"
 
 namespace Brackwell::Dockmere::Cheats {

@@ -2,7 +2,6 @@
 
 #include "foundation/extensions/TypeTaggedLogger.hpp"
 #include "foundation/persistence/PersistenceServiceExtension.hpp"
-#include "platform/core/Exceptions.hpp"
 
 namespace Brackwell::Dockmere::Products {
 

@@ -1,7 +1,5 @@
 #include "shell/review/SingleCallRateAppService.hpp"
 
-#include "platform/core/Exceptions.hpp"
-
 namespace Brackwell::Dockmere::RateApp {
 
 SingleCallRateAppService::SingleCallRateAppService(std::shared_ptr<IRateAppService> inner,

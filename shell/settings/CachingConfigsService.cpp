@@ -1,7 +1,5 @@
 #include "shell/settings/CachingConfigsService.hpp"
 
-#include "platform/core/Exceptions.hpp"
-
 namespace Brackwell::Dockmere::Settings {
 
 CachingConfigsService::CachingConfigsService(std::shared_ptr<IConfigsService> inner) : _inner(std::move(inner)) {}

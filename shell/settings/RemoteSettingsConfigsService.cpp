@@ -7,7 +7,6 @@
 #include <string>
 
 #include "foundation/extensions/TypeTaggedLogger.hpp"
-#include "platform/core/Exceptions.hpp"
 
 namespace Brackwell::Dockmere::Settings {
 

@@ -27,8 +27,8 @@ public:
     static constexpr std::string_view NotLoadedTimestamp = "Not loaded yet";
     static constexpr std::chrono::milliseconds RequestTimeout{10000};
 
-    // A null reader reads from disk.
     DOCKMERE_INJECT(RemoteConfigsService, std::filesystem::path, Platform::IfBound<Platform::FileRequest::IReader>)
+    // A null reader reads from disk.
     explicit RemoteConfigsService(std::filesystem::path streamingAssetsPath,
                                   std::shared_ptr<Platform::FileRequest::IReader> reader = nullptr);
 

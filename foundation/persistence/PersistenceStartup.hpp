@@ -12,8 +12,8 @@ namespace Brackwell::Utils::Persistence {
 
 class PersistenceStartup {
 public:
-    // Keeps its own copy of the list.
     DOCKMERE_INJECT(PersistenceStartup, std::shared_ptr<IPersistenceStorageService>, Platform::AllBound<IAutoSaveService>)
+    // Keeps its own copy of the list.
     PersistenceStartup(std::shared_ptr<IPersistenceStorageService> storageService,
                        std::vector<std::shared_ptr<IAutoSaveService>> autoSaveServices);
 

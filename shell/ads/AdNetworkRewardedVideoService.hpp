@@ -23,10 +23,10 @@ namespace Brackwell::Dockmere::Ads {
 
 class AdNetworkRewardedVideoService : public Utils::Ads::IRewardedVideoService {
 public:
-    // The ad unit id is a build setting; it is handed to the network and never logged.
     DOCKMERE_INJECT(AdNetworkRewardedVideoService, std::string, std::shared_ptr<Utils::GamePause::IGamePauseService>,
                     std::shared_ptr<AdNetworkInitializeService>, std::shared_ptr<ShowingFullScreenAdsCountState>,
                     std::shared_ptr<Platform::IAdNetwork>)
+    // The ad unit id is a build setting; it is handed to the network and never logged.
     AdNetworkRewardedVideoService(std::string rewardedVideoAdUnitId,
                                   std::shared_ptr<Utils::GamePause::IGamePauseService> gamePauseService,
                                   std::shared_ptr<AdNetworkInitializeService> adNetworkInitializeService,

@@ -16,9 +16,9 @@ namespace Brackwell::Dockmere::Cheats {
 
 class CommonProductsCheat {
 public:
-    // Throws ArgumentNull without a soft currency.
     DOCKMERE_INJECT(CommonProductsCheat, std::shared_ptr<Products::ICommonProductStorage>,
                     std::shared_ptr<const Products::ProductPersistenceId>, std::shared_ptr<Platform::DebugOptions>)
+    // Throws ArgumentNull without a soft currency.
     CommonProductsCheat(std::shared_ptr<Products::ICommonProductStorage> storage,
                         std::shared_ptr<const Products::ProductPersistenceId> softCurrency,
                         std::shared_ptr<Platform::DebugOptions> panel);

@@ -17,8 +17,8 @@ namespace Brackwell::Dockmere::Input {
 
 class MotionInputRegistry : public IMotionInputBlockService {
 public:
-    // An input listed twice counts once.
     DOCKMERE_INJECT(MotionInputRegistry, std::vector<Platform::Handle<IMotionInput>>)
+    // An input listed twice counts once.
     explicit MotionInputRegistry(std::vector<Platform::Handle<IMotionInput>> inputs);
 
     // Zero while blocked or without inputs; otherwise the mean of the inputs

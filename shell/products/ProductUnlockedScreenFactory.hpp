@@ -16,9 +16,9 @@ namespace Brackwell::Dockmere::Products {
 
 class ProductUnlockedScreenFactory {
 public:
-    // Throws ArgumentNull without the template.
     DOCKMERE_INJECT(ProductUnlockedScreenFactory, std::shared_ptr<const ProductsData>, Platform::TemplateRef,
                     Platform::Handle<Platform::GameObject>)
+    // Throws ArgumentNull without the template.
     ProductUnlockedScreenFactory(std::shared_ptr<const ProductsData> productsData, Platform::TemplateRef screenTemplate,
                                  Platform::Handle<Platform::GameObject> parent);
 

@@ -269,8 +269,7 @@ TEST(ContainerBinding, ContextualBindingsServeTheirConsumerFirst) {
     auto root = Container::CreateRoot();
     root->Bind<NativeRateApp>().ToSelf();
     // The cheat talks to the native service directly; everyone else goes through the wrapper.
-    root->Bind<NativeRateApp>().To<IRateApp>().WhenInjectedInto<RateCheat>().FromFactory(
-        [](Resolver& r) { return r.Resolve<NativeRateApp>(); });
+    root->Bind<NativeRateApp>().To<IRateApp>().WhenInjectedInto<RateCheat>().FromResolve();
     root->Bind<SingleCallRateApp>().To<IRateApp>();
     root->Bind<RateCheat>().ToSelf();
     root->Bind<RatePresenter>().ToSelf();

@@ -11,7 +11,6 @@
 #include "foundation/ads/IRewardedVideoService.hpp"
 #include "foundation/analytics/IAnalyticsService.hpp"
 #include "platform/core/Disposable.hpp"
-#include "platform/core/Exceptions.hpp"
 
 namespace Brackwell::Utils::Ads {
 
@@ -30,8 +29,6 @@ protected:
         : _rewardedVideoService(std::move(rewardedVideoService)),
           _analyticsService(std::move(analyticsService)),
           _analyticsEvent(analyticsEvent) {
-        if (!_rewardedVideoService) throw Platform::ArgumentNull("rewardedVideoService");
-        if (!_analyticsService) throw Platform::ArgumentNull("analyticsService");
     }
 
     virtual Platform::Event<const TRecord&>& SelectEvent(IRewardedVideoService& service) const = 0;

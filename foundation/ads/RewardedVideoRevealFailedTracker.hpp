@@ -3,11 +3,13 @@
 
 #include "foundation/ads/RewardedVideoEventTracker.hpp"
 #include "foundation/analytics/CommonAnalytics.hpp"
+#include "platform/di/InjectRecipe.hpp"
 
 namespace Brackwell::Utils::Ads {
 
 class RewardedVideoRevealFailedTracker : public RewardedVideoEventTracker<RewardedVideoRevealFailedEventArgs> {
 public:
+ DOCKMERE_INJECT(RewardedVideoRevealFailedTracker, std::shared_ptr<IRewardedVideoService>, std::shared_ptr<Analytics::IAnalyticsService>)
     RewardedVideoRevealFailedTracker(std::shared_ptr<IRewardedVideoService> rewardedVideoService,
                                      std::shared_ptr<Analytics::IAnalyticsService> analyticsService)
         : RewardedVideoEventTracker(std::move(rewardedVideoService), std::move(analyticsService),

@@ -2,8 +2,6 @@
 
 #include <limits>
 
-#include "platform/core/Exceptions.hpp"
-
 namespace Brackwell::Utils::Ads {
 
 RewardedVideosWatchCountService::RewardedVideosWatchCountService(
@@ -11,10 +9,7 @@ RewardedVideosWatchCountService::RewardedVideosWatchCountService(
     std::shared_ptr<IRewardedVideoService> rewardedVideoService)
     : _prefsService(std::move(prefsService)),
       _prefsKey(std::move(prefsKey)),
-      _rewardedVideoService(std::move(rewardedVideoService)) {
-    if (!_prefsService) throw Platform::ArgumentNull("prefsService");
-    if (!_rewardedVideoService) throw Platform::ArgumentNull("rewardedVideoService");
-}
+      _rewardedVideoService(std::move(rewardedVideoService)) {}
 
 void RewardedVideosWatchCountService::Run() {
     _subscription = _rewardedVideoService->RewardedVideoDismissed().Subscribe(

@@ -11,11 +11,14 @@
 #include "foundation/analytics/IRewardedVideosWatchCountProvider.hpp"
 #include "foundation/prefs/IPrefsService.hpp"
 #include "platform/core/Disposable.hpp"
+#include "platform/di/InjectRecipe.hpp"
 
 namespace Brackwell::Utils::Ads {
 
 class RewardedVideosWatchCountService : public Analytics::IRewardedVideosWatchCountProvider {
 public:
+    DOCKMERE_INJECT(RewardedVideosWatchCountService, std::shared_ptr<Prefs::IPrefsService>, std::string,
+                    std::shared_ptr<IRewardedVideoService>)
     RewardedVideosWatchCountService(std::shared_ptr<Prefs::IPrefsService> prefsService, std::string prefsKey,
                                     std::shared_ptr<IRewardedVideoService> rewardedVideoService);
 

@@ -1,16 +1,12 @@
 #include "foundation/analytics/AppFocusStateTracker.hpp"
 
 #include "foundation/analytics/CommonAnalytics.hpp"
-#include "platform/core/Exceptions.hpp"
 
 namespace Brackwell::Utils::Analytics {
 
 AppFocusStateTracker::AppFocusStateTracker(std::shared_ptr<App::IAppFocusStateProvider> appFocusStateProvider,
                                            std::shared_ptr<IAnalyticsService> analyticsService)
-    : _appFocusStateProvider(std::move(appFocusStateProvider)), _analyticsService(std::move(analyticsService)) {
-    if (!_appFocusStateProvider) throw Platform::ArgumentNull("appFocusStateProvider");
-    if (!_analyticsService) throw Platform::ArgumentNull("analyticsService");
-}
+    : _appFocusStateProvider(std::move(appFocusStateProvider)), _analyticsService(std::move(analyticsService)) {}
 
 void AppFocusStateTracker::Run() {
     _subscription = _appFocusStateProvider->AppFocus().Subscribe([this](bool isFocused) { OnAppFocus(isFocused); });

@@ -7,11 +7,13 @@
 #include "foundation/analytics/IAppStateTracker.hpp"
 #include "foundation/app/IAppFocusStateProvider.hpp"
 #include "platform/core/Disposable.hpp"
+#include "platform/di/InjectRecipe.hpp"
 
 namespace Brackwell::Utils::Analytics {
 
 class AppFocusStateTracker : public IAppStateTracker {
 public:
+    DOCKMERE_INJECT(AppFocusStateTracker, std::shared_ptr<App::IAppFocusStateProvider>, std::shared_ptr<IAnalyticsService>)
     AppFocusStateTracker(std::shared_ptr<App::IAppFocusStateProvider> appFocusStateProvider,
                          std::shared_ptr<IAnalyticsService> analyticsService);
 

@@ -10,8 +10,6 @@ CommonPayloadAnalyticsServiceDecorator::CommonPayloadAnalyticsServiceDecorator(
     : _analyticsService(std::move(analyticsService)),
       _commonPayloadProvidersStorage(std::move(commonPayloadProvidersStorage)),
       _pool(std::move(pool)) {
-    if (!_analyticsService) throw Platform::ArgumentNull("analyticsService");
-    if (!_commonPayloadProvidersStorage) throw Platform::ArgumentNull("commonPayloadProvidersStorage");
     if (!_pool) throw Platform::ArgumentNull("pool");
 }
 

@@ -10,11 +10,14 @@
 #include "foundation/analytics/CommonPayloadProvidersStorage.hpp"
 #include "foundation/analytics/DictionaryPool.hpp"
 #include "foundation/analytics/IAnalyticsService.hpp"
+#include "platform/di/InjectRecipe.hpp"
 
 namespace Brackwell::Utils::Analytics {
 
 class CommonPayloadAnalyticsServiceDecorator : public IAnalyticsService {
 public:
+    DOCKMERE_INJECT(CommonPayloadAnalyticsServiceDecorator, std::shared_ptr<IAnalyticsService>,
+                    std::shared_ptr<CommonPayloadProvidersStorage>)
     CommonPayloadAnalyticsServiceDecorator(std::shared_ptr<IAnalyticsService> analyticsService,
                                            std::shared_ptr<CommonPayloadProvidersStorage> commonPayloadProvidersStorage,
                                            std::shared_ptr<DictionaryPool> pool = std::make_shared<DictionaryPool>());

@@ -6,15 +6,15 @@
 #include "foundation/analytics/CommonAnalytics.hpp"
 #include "foundation/analytics/IAnalyticsService.hpp"
 #include "foundation/analytics/IAppStateTracker.hpp"
-#include "platform/core/Exceptions.hpp"
+#include "platform/di/InjectRecipe.hpp"
 
 namespace Brackwell::Utils::Analytics {
 
 class GameStartTracker : public IAppStateTracker {
 public:
+    DOCKMERE_INJECT(GameStartTracker, std::shared_ptr<IAnalyticsService>)
     explicit GameStartTracker(std::shared_ptr<IAnalyticsService> analyticsService)
         : _analyticsService(std::move(analyticsService)) {
-        if (!_analyticsService) throw Platform::ArgumentNull("analyticsService");
     }
 
     void Run() override { _analyticsService->ReportEvent(CommonAnalytics::Events::GameStart, nullptr); }

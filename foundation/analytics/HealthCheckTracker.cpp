@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "foundation/analytics/CommonAnalytics.hpp"
-#include "platform/core/Exceptions.hpp"
 
 namespace Brackwell::Utils::Analytics {
 
@@ -12,11 +11,7 @@ HealthCheckTracker::HealthCheckTracker(std::shared_ptr<App::AppGlobalTimerServic
                                        std::shared_ptr<App::IGameLoopUpdateProvider> gameLoopUpdateProvider)
     : _appGlobalTimerService(std::move(appGlobalTimerService)),
       _analyticsService(std::move(analyticsService)),
-      _gameLoopUpdateProvider(std::move(gameLoopUpdateProvider)) {
-    if (!_appGlobalTimerService) throw Platform::ArgumentNull("appGlobalTimerService");
-    if (!_analyticsService) throw Platform::ArgumentNull("analyticsService");
-    if (!_gameLoopUpdateProvider) throw Platform::ArgumentNull("gameLoopUpdateProvider");
-}
+      _gameLoopUpdateProvider(std::move(gameLoopUpdateProvider)) {}
 
 void HealthCheckTracker::Run() {
     _subscription = _gameLoopUpdateProvider->Updated().Subscribe([this] { OnUpdated(); });

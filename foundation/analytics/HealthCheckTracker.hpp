@@ -10,6 +10,7 @@
 #include "foundation/app/AppGlobalTimerService.hpp"
 #include "foundation/app/IGameLoopUpdateProvider.hpp"
 #include "platform/core/Disposable.hpp"
+#include "platform/di/InjectRecipe.hpp"
 
 namespace Brackwell::Utils::Analytics {
 
@@ -17,6 +18,8 @@ class HealthCheckTracker : public IAppStateTracker {
 public:
     static constexpr int Interval = 60;
 
+    DOCKMERE_INJECT(HealthCheckTracker, std::shared_ptr<App::AppGlobalTimerService>, std::shared_ptr<IAnalyticsService>,
+                    std::shared_ptr<App::IGameLoopUpdateProvider>)
     HealthCheckTracker(std::shared_ptr<App::AppGlobalTimerService> appGlobalTimerService,
                        std::shared_ptr<IAnalyticsService> analyticsService,
                        std::shared_ptr<App::IGameLoopUpdateProvider> gameLoopUpdateProvider);

@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "foundation/analytics/CommonAnalytics.hpp"
-#include "platform/core/Exceptions.hpp"
 
 namespace Brackwell::Utils::Analytics {
 
@@ -23,14 +22,7 @@ MainCommonPayloadProvider::MainCommonPayloadProvider(
       _appGlobalTimerService(std::move(appGlobalTimerService)),
       _rewardedVideosWatchCountService(std::move(rewardedVideosWatchCountService)),
       _wallClock(std::move(wallClock)),
-      _reachability(std::move(reachability)) {
-    if (!_appInstallDateTimeService) throw Platform::ArgumentNull("appInstallDateTimeService");
-    if (!_appSessionService) throw Platform::ArgumentNull("appSessionService");
-    if (!_appGlobalTimerService) throw Platform::ArgumentNull("appGlobalTimerService");
-    if (!_rewardedVideosWatchCountService) throw Platform::ArgumentNull("rewardedVideosWatchCountService");
-    if (!_wallClock) throw Platform::ArgumentNull("wallClock");
-    if (!_reachability) throw Platform::ArgumentNull("reachability");
-}
+      _reachability(std::move(reachability)) {}
 
 void MainCommonPayloadProvider::AddPayload(AnalyticsMessage& commonPayload) {
     const App::UtcDateTime now = _wallClock->UtcNow();

@@ -14,12 +14,16 @@
 #include "foundation/app/AppInstallDateTimeService.hpp"
 #include "foundation/app/AppSessionService.hpp"
 #include "foundation/app/IWallClock.hpp"
+#include "platform/di/InjectRecipe.hpp"
 #include "platform/io/Reachability.hpp"
 
 namespace Brackwell::Utils::Analytics {
 
 class MainCommonPayloadProvider : public ICommonPayloadProvider {
 public:
+    DOCKMERE_INJECT(MainCommonPayloadProvider, std::shared_ptr<App::AppInstallDateTimeService>, std::shared_ptr<App::AppSessionService>,
+                    std::shared_ptr<App::AppGlobalTimerService>, std::shared_ptr<IRewardedVideosWatchCountProvider>,
+                    std::shared_ptr<App::IWallClock>, std::shared_ptr<Platform::Reachability>)
     MainCommonPayloadProvider(std::shared_ptr<App::AppInstallDateTimeService> appInstallDateTimeService,
                               std::shared_ptr<App::AppSessionService> appSessionService,
                               std::shared_ptr<App::AppGlobalTimerService> appGlobalTimerService,

@@ -1,7 +1,5 @@
 #include "foundation/app/AppGlobalServicesStartup.hpp"
 
-#include "platform/core/Exceptions.hpp"
-
 namespace Brackwell::Utils::App {
 
 AppGlobalServicesStartup::AppGlobalServicesStartup(std::shared_ptr<AppInstallDateTimeService> appInstallDateTimeService,
@@ -9,11 +7,7 @@ AppGlobalServicesStartup::AppGlobalServicesStartup(std::shared_ptr<AppInstallDat
                                                    std::shared_ptr<AppSessionService> appSessionService)
     : _appInstallDateTimeService(std::move(appInstallDateTimeService)),
       _appGlobalTimerService(std::move(appGlobalTimerService)),
-      _appSessionService(std::move(appSessionService)) {
-    if (!_appInstallDateTimeService) throw Platform::ArgumentNull("appInstallDateTimeService");
-    if (!_appGlobalTimerService) throw Platform::ArgumentNull("appGlobalTimerService");
-    if (!_appSessionService) throw Platform::ArgumentNull("appSessionService");
-}
+      _appSessionService(std::move(appSessionService)) {}
 
 void AppGlobalServicesStartup::Run() {
     _appInstallDateTimeService->Run();

@@ -7,11 +7,14 @@
 #include "foundation/app/AppGlobalTimerService.hpp"
 #include "foundation/app/AppInstallDateTimeService.hpp"
 #include "foundation/app/AppSessionService.hpp"
+#include "platform/di/InjectRecipe.hpp"
 
 namespace Brackwell::Utils::App {
 
 class AppGlobalServicesStartup {
 public:
+    DOCKMERE_INJECT(AppGlobalServicesStartup, std::shared_ptr<AppInstallDateTimeService>, std::shared_ptr<AppGlobalTimerService>,
+                    std::shared_ptr<AppSessionService>)
     AppGlobalServicesStartup(std::shared_ptr<AppInstallDateTimeService> appInstallDateTimeService,
                              std::shared_ptr<AppGlobalTimerService> appGlobalTimerService,
                              std::shared_ptr<AppSessionService> appSessionService);

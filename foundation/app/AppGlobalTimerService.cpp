@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "platform/core/Exceptions.hpp"
-
 namespace Brackwell::Utils::App {
 
 AppGlobalTimerService::AppGlobalTimerService(std::shared_ptr<Prefs::IPrefsService> prefsService,
@@ -16,10 +14,6 @@ AppGlobalTimerService::AppGlobalTimerService(std::shared_ptr<Prefs::IPrefsServic
       _appPauseStateProvider(std::move(appPauseStateProvider)),
       _appFocusStateProvider(std::move(appFocusStateProvider)),
       _gameClock(std::move(gameClock)) {
-    if (!_prefsService) throw Platform::ArgumentNull("prefsService");
-    if (!_appPauseStateProvider) throw Platform::ArgumentNull("appPauseStateProvider");
-    if (!_appFocusStateProvider) throw Platform::ArgumentNull("appFocusStateProvider");
-    if (!_gameClock) throw Platform::ArgumentNull("gameClock");
     _flushGameTime = _gameClock->GameTime();
 }
 

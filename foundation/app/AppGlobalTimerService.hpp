@@ -11,11 +11,14 @@
 #include "foundation/app/IGameClock.hpp"
 #include "foundation/prefs/IPrefsService.hpp"
 #include "platform/core/Disposable.hpp"
+#include "platform/di/InjectRecipe.hpp"
 
 namespace Brackwell::Utils::App {
 
 class AppGlobalTimerService {
 public:
+    DOCKMERE_INJECT(AppGlobalTimerService, std::shared_ptr<Prefs::IPrefsService>, std::string, std::shared_ptr<IAppPauseStateProvider>,
+                    std::shared_ptr<IAppFocusStateProvider>, std::shared_ptr<IGameClock>)
     AppGlobalTimerService(std::shared_ptr<Prefs::IPrefsService> prefsService, std::string flushedSecondsPassedGlobalPrefsKey,
                           std::shared_ptr<IAppPauseStateProvider> appPauseStateProvider,
                           std::shared_ptr<IAppFocusStateProvider> appFocusStateProvider,

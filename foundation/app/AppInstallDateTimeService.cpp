@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "foundation/extensions/TypeTaggedLogger.hpp"
-#include "platform/core/Exceptions.hpp"
 
 namespace Brackwell::Utils::App {
 
@@ -12,10 +11,7 @@ AppInstallDateTimeService::AppInstallDateTimeService(std::shared_ptr<Prefs::IPre
                                                      std::shared_ptr<IWallClock> wallClock)
     : _prefsService(std::move(prefsService)),
       _appInstallTimestampPrefsKey(std::move(appInstallTimestampPrefsKey)),
-      _wallClock(std::move(wallClock)) {
-    if (!_prefsService) throw Platform::ArgumentNull("prefsService");
-    if (!_wallClock) throw Platform::ArgumentNull("wallClock");
-}
+      _wallClock(std::move(wallClock)) {}
 
 void AppInstallDateTimeService::Run() {
     if (!_installDateTimeOffsetUtc) Initialize();

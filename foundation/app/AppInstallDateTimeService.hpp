@@ -8,11 +8,13 @@
 
 #include "foundation/app/IWallClock.hpp"
 #include "foundation/prefs/IPrefsService.hpp"
+#include "platform/di/InjectRecipe.hpp"
 
 namespace Brackwell::Utils::App {
 
 class AppInstallDateTimeService {
 public:
+    DOCKMERE_INJECT(AppInstallDateTimeService, std::shared_ptr<Prefs::IPrefsService>, std::string, std::shared_ptr<IWallClock>)
     AppInstallDateTimeService(std::shared_ptr<Prefs::IPrefsService> prefsService, std::string appInstallTimestampPrefsKey,
                               std::shared_ptr<IWallClock> wallClock);
 

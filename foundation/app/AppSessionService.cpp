@@ -3,8 +3,6 @@
 #include <chrono>
 #include <cmath>
 
-#include "platform/core/Exceptions.hpp"
-
 namespace Brackwell::Utils::App {
 
 AppSessionService::AppSessionService(std::shared_ptr<Prefs::IPrefsService> prefsService, std::string sessionCountPrefsKey,
@@ -16,12 +14,7 @@ AppSessionService::AppSessionService(std::shared_ptr<Prefs::IPrefsService> prefs
       _appPauseStateProvider(std::move(appPauseStateProvider)),
       _sessionBumpAppPauseMinutes(sessionBumpAppPauseMinutes),
       _wallClock(std::move(wallClock)),
-      _gameClock(std::move(gameClock)) {
-    if (!_prefsService) throw Platform::ArgumentNull("prefsService");
-    if (!_appPauseStateProvider) throw Platform::ArgumentNull("appPauseStateProvider");
-    if (!_wallClock) throw Platform::ArgumentNull("wallClock");
-    if (!_gameClock) throw Platform::ArgumentNull("gameClock");
-}
+      _gameClock(std::move(gameClock)) {}
 
 AppSessionService::~AppSessionService() { Dispose(); }
 

@@ -15,11 +15,14 @@
 #include "foundation/app/IWallClock.hpp"
 #include "foundation/prefs/IPrefsService.hpp"
 #include "platform/core/Disposable.hpp"
+#include "platform/di/InjectRecipe.hpp"
 
 namespace Brackwell::Utils::App {
 
 class AppSessionService {
 public:
+    DOCKMERE_INJECT(AppSessionService, std::shared_ptr<Prefs::IPrefsService>, std::string, std::shared_ptr<IAppPauseStateProvider>,
+                    double, std::shared_ptr<IWallClock>, std::shared_ptr<IGameClock>)
     AppSessionService(std::shared_ptr<Prefs::IPrefsService> prefsService, std::string sessionCountPrefsKey,
                       std::shared_ptr<IAppPauseStateProvider> appPauseStateProvider, double sessionBumpAppPauseMinutes,
                       std::shared_ptr<IWallClock> wallClock, std::shared_ptr<IGameClock> gameClock);

@@ -6,12 +6,9 @@
 namespace Brackwell::Utils::Configs {
 
 void RemoteConfigInstaller::InstallBindings(Platform::Container& container) {
-    container.Bind<RemoteConfigsService>()
-        .ToSelf()
-        .FromFactory([path = _streamingAssetsPath, reader = _reader](Platform::Resolver&) {
-            return std::make_shared<RemoteConfigsService>(path, reader);
-        })
-        .AsSingle();
+    auto binding = container.Bind<RemoteConfigsService>().ToSelf().AsSingle().WithArguments(_streamingAssetsPath);
+    // Without a reader the service reads the files from disk.
+    if (_reader) binding.WithArguments(_reader);
 }
 
 } // namespace Brackwell::Utils::Configs

@@ -15,6 +15,7 @@
 
 #include "platform/core/CancellationToken.hpp"
 #include "platform/core/Exceptions.hpp"
+#include "platform/di/InjectRecipe.hpp"
 #include "platform/io/FileRequest.hpp"
 #include "platform/tasks/Task.hpp"
 
@@ -26,6 +27,7 @@ public:
     static constexpr std::string_view NotLoadedTimestamp = "Not loaded yet";
     static constexpr std::chrono::milliseconds RequestTimeout{10000};
 
+    DOCKMERE_INJECT(RemoteConfigsService, std::filesystem::path, Platform::IfBound<Platform::FileRequest::IReader>)
     // A null reader reads from disk.
     explicit RemoteConfigsService(std::filesystem::path streamingAssetsPath,
                                   std::shared_ptr<Platform::FileRequest::IReader> reader = nullptr);

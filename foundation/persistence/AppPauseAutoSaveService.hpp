@@ -8,11 +8,13 @@
 #include "foundation/persistence/IAutoSaveService.hpp"
 #include "foundation/persistence/IPersistenceStorageService.hpp"
 #include "platform/core/Disposable.hpp"
+#include "platform/di/InjectRecipe.hpp"
 
 namespace Brackwell::Utils::Persistence {
 
 class AppPauseAutoSaveService : public IAutoSaveService {
 public:
+    DOCKMERE_INJECT(AppPauseAutoSaveService, std::shared_ptr<IPersistenceStorageService>, std::shared_ptr<App::IAppPauseStateProvider>)
     AppPauseAutoSaveService(std::shared_ptr<IPersistenceStorageService> storageService,
                             std::shared_ptr<App::IAppPauseStateProvider> appPauseStateProvider);
     ~AppPauseAutoSaveService() override { Dispose(); }

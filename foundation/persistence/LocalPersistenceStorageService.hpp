@@ -13,12 +13,15 @@
 #include "foundation/persistence/ComponentBindingListJsonConverter.hpp"
 #include "foundation/persistence/IPersistenceStorageService.hpp"
 #include "foundation/persistence/PersistentObjectListConverter.hpp"
+#include "platform/di/InjectRecipe.hpp"
 #include "platform/io/FileSystem.hpp"
 
 namespace Brackwell::Utils::Persistence {
 
 class LocalPersistenceStorageService : public IPersistenceStorageService {
 public:
+    DOCKMERE_INJECT(LocalPersistenceStorageService, std::filesystem::path, std::string, PersistentComponentLookup,
+                    std::shared_ptr<const Platform::FileSystem>)
     LocalPersistenceStorageService(std::filesystem::path filePath, std::string componentsNamespace,
                                    PersistentComponentLookup lookup, std::shared_ptr<const Platform::FileSystem> fileSystem);
 

@@ -4,9 +4,7 @@
 
 namespace Brackwell::Utils::Persistence {
 
-PersistenceService::PersistenceService(std::shared_ptr<IPersistenceStorageService> storage) : _storage(std::move(storage)) {
-    if (!_storage) throw Platform::ArgumentNull("storage");
-}
+PersistenceService::PersistenceService(std::shared_ptr<IPersistenceStorageService> storage) : _storage(std::move(storage)) {}
 
 bool PersistenceService::TryGet(const std::shared_ptr<const PersistenceId>& id, std::shared_ptr<PersistentObject>& obj) const {
     obj = nullptr;

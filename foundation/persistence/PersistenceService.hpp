@@ -6,11 +6,13 @@
 
 #include "foundation/persistence/IPersistenceService.hpp"
 #include "foundation/persistence/IPersistenceStorageService.hpp"
+#include "platform/di/InjectRecipe.hpp"
 
 namespace Brackwell::Utils::Persistence {
 
 class PersistenceService : public IPersistenceService {
 public:
+    DOCKMERE_INJECT(PersistenceService, std::shared_ptr<IPersistenceStorageService>)
     explicit PersistenceService(std::shared_ptr<IPersistenceStorageService> storage);
 
     bool TryGet(const std::shared_ptr<const PersistenceId>& id, std::shared_ptr<PersistentObject>& obj) const override;

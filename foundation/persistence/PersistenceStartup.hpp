@@ -6,11 +6,13 @@
 
 #include "foundation/persistence/IAutoSaveService.hpp"
 #include "foundation/persistence/IPersistenceStorageService.hpp"
+#include "platform/di/InjectRecipe.hpp"
 
 namespace Brackwell::Utils::Persistence {
 
 class PersistenceStartup {
 public:
+    DOCKMERE_INJECT(PersistenceStartup, std::shared_ptr<IPersistenceStorageService>, Platform::AllBound<IAutoSaveService>)
     // Keeps its own copy of the list.
     PersistenceStartup(std::shared_ptr<IPersistenceStorageService> storageService,
                        std::vector<std::shared_ptr<IAutoSaveService>> autoSaveServices);

@@ -2,8 +2,6 @@
 
 #include <charconv>
 
-#include "platform/core/Exceptions.hpp"
-
 namespace Brackwell::Utils::Prefs {
 
 namespace {
@@ -18,9 +16,7 @@ bool TryParseLong(std::string_view text, std::int64_t& out) {
 
 } // namespace
 
-EnginePrefsService::EnginePrefsService(std::shared_ptr<Platform::IPrefsStore> store) : _store(std::move(store)) {
-    if (!_store) throw Platform::ArgumentNull("store");
-}
+EnginePrefsService::EnginePrefsService(std::shared_ptr<Platform::IPrefsStore> store) : _store(std::move(store)) {}
 
 bool EnginePrefsService::HasKey(std::string_view key) const { return _store->HasKey(key); }
 

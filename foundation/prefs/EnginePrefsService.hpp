@@ -5,12 +5,14 @@
 #include <memory>
 
 #include "foundation/prefs/IPrefsService.hpp"
+#include "platform/di/InjectRecipe.hpp"
 #include "platform/prefs/IPrefsStore.hpp"
 
 namespace Brackwell::Utils::Prefs {
 
 class EnginePrefsService : public IPrefsService {
 public:
+    DOCKMERE_INJECT(EnginePrefsService, std::shared_ptr<Platform::IPrefsStore>)
     explicit EnginePrefsService(std::shared_ptr<Platform::IPrefsStore> store);
 
     bool HasKey(std::string_view key) const override;

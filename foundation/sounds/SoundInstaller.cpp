@@ -8,10 +8,8 @@ namespace Brackwell::Utils::Sounds {
 void SoundInstaller::InstallBindings(Platform::Container& container) {
     container.Bind<SoundService>()
         .ToSelfAnd<Platform::IDisposable>()
-        .FromFactory([sounds = _sounds, playlist = _playlist, params = _params](Platform::Resolver& resolver) {
-            return std::make_shared<SoundService>(playlist, sounds, params, resolver.Resolve<Prefs::IPrefsService>());
-        })
-        .AsSingle();
+        .AsSingle()
+        .WithArguments(_playlist, _sounds, _params);
 }
 
 } // namespace Brackwell::Utils::Sounds

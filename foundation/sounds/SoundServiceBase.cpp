@@ -16,9 +16,7 @@ std::string NameOf(const SoundId& id) { return id.Name().empty() ? id.ToString()
 
 SoundServiceBase::SoundServiceBase(SoundsData sounds, SoundServiceParams params,
                                    std::shared_ptr<Prefs::IPrefsService> prefs, Platform::Random& random)
-    : _sounds(std::move(sounds)), _params(std::move(params)), _prefs(std::move(prefs)), _random(&random) {
-    if (!_prefs) throw Platform::ArgumentNull("prefs: the sound service needs the preferences");
-}
+    : _sounds(std::move(sounds)), _params(std::move(params)), _prefs(std::move(prefs)), _random(&random) {}
 
 SoundServiceBase::~SoundServiceBase() = default;
 

@@ -9,11 +9,13 @@
 
 #include "foundation/timescale/ITimeScaleService.hpp"
 #include "platform/core/Time.hpp"
+#include "platform/di/InjectRecipe.hpp"
 
 namespace Brackwell::Zorvik::TimeScale {
 
 class EngineTimeScaleService : public ITimeScaleService {
 public:
+ DOCKMERE_INJECT(EngineTimeScaleService, bool)
     // Over the running frame loop's clock; throws InvalidOperation when no loop runs.
     explicit EngineTimeScaleService(bool shouldScaleFixedDeltaTime);
     EngineTimeScaleService(bool shouldScaleFixedDeltaTime, Platform::Time& time);

@@ -6,9 +6,7 @@ namespace Brackwell::Utils::GamePause {
 
 TimeScaleGamePauseService::TimeScaleGamePauseService(
     std::shared_ptr<Zorvik::TimeScale::ITimeScaleService> timeScaleService)
-    : _timeScaleService(std::move(timeScaleService)) {
-    if (!_timeScaleService) throw Platform::ArgumentNull("timeScaleService");
-}
+    : _timeScaleService(std::move(timeScaleService)) {}
 
 TimeScaleGamePauseService::~TimeScaleGamePauseService() { Dispose(); }
 

@@ -7,11 +7,13 @@
 
 #include "foundation/timescale/IGamePauseService.hpp"
 #include "foundation/timescale/ITimeScaleService.hpp"
+#include "platform/di/InjectRecipe.hpp"
 
 namespace Brackwell::Utils::GamePause {
 
 class TimeScaleGamePauseService : public IGamePauseService {
 public:
+    DOCKMERE_INJECT(TimeScaleGamePauseService, std::shared_ptr<Zorvik::TimeScale::ITimeScaleService>)
     explicit TimeScaleGamePauseService(std::shared_ptr<Zorvik::TimeScale::ITimeScaleService> timeScaleService);
     ~TimeScaleGamePauseService() override;
     TimeScaleGamePauseService(const TimeScaleGamePauseService&) = delete;

@@ -1,7 +1,8 @@
 // Typed constructor arguments given at binding or to Instantiate. An argument
 // stands in for a binding of exactly its type while one object is built:
 // a std::shared_ptr<U> answers U, any other value answers its own type, and a
-// string literal is kept as std::string.
+// string literal is kept as std::string. A null std::shared_ptr is refused
+// here, so the container never hands one to a constructor.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Exceptions.hpp"
 #include "platform/di/TypeKey.hpp"
 
 namespace Brackwell::Platform {
@@ -34,6 +36,9 @@ public:
         using V = std::decay_t<A>;
         if constexpr (IsSharedPtr<V>::value) {
             using U = typename V::element_type;
+            if (!argument) {
+                throw ArgumentNull("The constructor argument of type '" + TypeKey::Of<U>().Name() + "' is null");
+            }
             _entries.push_back({TypeKey::Of<U>(), std::const_pointer_cast<std::remove_cv_t<U>>(
                                                       std::shared_ptr<U>(std::forward<A>(argument)))});
         } else if constexpr (std::is_same_v<V, const char*> || std::is_same_v<V, char*>) {

@@ -1,8 +1,11 @@
 // The fluent form of one binding: Bind<Impl>() then the types it answers
-// (To, ToSelf, ToSelfAnd), where the object comes from (its recipe by default,
-// FromInstance, FromFactory), AsSingle or AsTransient, WithArguments and
-// WhenInjectedInto. Listing IInitializable or IDisposable is what makes the
-// container initialise or dispose the object.
+// (To, ToSelf, ToSelfAnd), AsSingle or AsTransient, WithArguments and
+// WhenInjectedInto. The object comes from Impl's declared recipe (see
+// InjectRecipe.hpp) unless the binding says otherwise: FromInstance for an
+// object that exists before the container, FromResolve for a second view of
+// the object Impl's own binding makes, FromFactory only where construction
+// needs logic a recipe cannot express. Listing IInitializable or IDisposable
+// is what makes the container initialise or dispose the object.
 #pragma once
 
 #include <concepts>
@@ -38,9 +41,10 @@ public:
         return To<Impl, Interfaces...>();
     }
 
+    // The container never hands out null, so a null instance is refused here.
     BindingBuilder& FromInstance(std::shared_ptr<Impl> instance) {
         CheckOpen();
-        if (!instance) throw ArgumentNull("instance: the bound instance of " + _binding->Impl.Name() + " is null");
+        if (!instance) throw ArgumentNull("instance: the bound instance of '" + _binding->Impl.Name() + "' is null");
         if (_binding->Transient) throw InvalidOperation("An instance binding of " + _binding->Impl.Name() + " cannot be transient");
         _binding->FromInstance = true;
         _binding->Create = [instance = std::move(instance)](Resolver&) -> std::shared_ptr<void> { return instance; };
@@ -48,7 +52,7 @@ public:
     }
 
     // fn(Resolver&) returns the object; it runs at the first resolve (single)
-    // or at every resolve (transient).
+    // or at every resolve (transient). A null result fails that resolve.
     template <class Fn>
         requires std::invocable<Fn&, Resolver&> &&
                  std::convertible_to<std::invoke_result_t<Fn&, Resolver&>, std::shared_ptr<Impl>>
@@ -59,6 +63,16 @@ public:
             std::shared_ptr<Impl> made = fn(resolver);
             return made;
         };
+        return *this;
+    }
+
+    // The object Impl's own binding makes: this binding adds the types it
+    // answers or a consumer it serves, without a second instance. It must not
+    // list Impl itself.
+    BindingBuilder& FromResolve() {
+        CheckOpen();
+        _binding->FromInstance = false;
+        _binding->Create = [](Resolver& resolver) -> std::shared_ptr<void> { return resolver.Resolve<Impl>(); };
         return *this;
     }
 
@@ -75,7 +89,8 @@ public:
         return *this;
     }
 
-    // Constructor arguments: texts, bools, numbers, records, shared pointers.
+    // Constructor arguments: texts, bools, numbers, records, handles, non-null
+    // shared pointers. Each fills one constructor parameter of its exact type.
     template <class... Args>
     BindingBuilder& WithArguments(Args&&... arguments) {
         CheckOpen();

@@ -106,7 +106,7 @@ std::shared_ptr<void> Container::Materialise(Binding& binding, const Resolver& c
 
     Resolver context(*this, binding.Impl, &binding.Arguments, &caller, &binding);
     std::shared_ptr<void> made = binding.Create(context);
-    if (!made) throw InvalidOperation("The factory of '" + binding.Impl.Name() + "' returned null");
+    if (!made) throw InvalidOperation("The binding of '" + binding.Impl.Name() + "' made a null object");
     context.CheckArgumentsUsed();
     if (!binding.Transient) binding.Instance = made;
     if (binding.AsDisposable) _created.push_back({&binding, binding.AsDisposable(made)});

@@ -43,7 +43,7 @@ public:
     BindingBuilder<Impl> Bind() {
         CheckOpenForBindings();
         // A type without a recipe (an interface, say) can still be bound
-        // FromInstance or FromFactory; Build reports it otherwise.
+        // FromInstance, FromResolve or FromFactory; Build reports it otherwise.
         Binding::Creator recipe;
         if constexpr (Injectable<Impl>) {
             recipe = [](Resolver& resolver) -> std::shared_ptr<void> {

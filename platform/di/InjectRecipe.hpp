@@ -1,12 +1,32 @@
-// How a type is built by the container, without reflection. A type declares
-// its recipe once, either by hand:
-//     static std::shared_ptr<Foo> Create(Resolver& r);
-// or with DOCKMERE_INJECT listing its constructor's parameter types in order:
-//     DOCKMERE_INJECT(Foo, std::shared_ptr<IBar>, std::string)
-// which resolves std::shared_ptr parameters from the container and takes other
-// parameters from the constructor arguments (or bound instances) of that type.
-// A default-constructible type without a recipe needs none. A type that cannot
-// be edited gets a specialisation of InjectRecipe.
+// How a type is built by the container, without reflection. There is one
+// way to wire a service:
+//
+// 1. The type declares its constructor parameters once, beside the
+//    constructor, with DOCKMERE_INJECT:
+//        DOCKMERE_INJECT(Foo, std::shared_ptr<IBar>, std::string, IfBound<IBaz>, AllBound<IQux>)
+//        Foo(std::shared_ptr<IBar> bar, std::string key, std::shared_ptr<IBaz> baz,
+//            std::vector<std::shared_ptr<IQux>> quxes);
+//    Parameters are made strictly left to right:
+//      std::shared_ptr<U>               the object bound to U; never null (a
+//                                       missing binding fails naming U and Foo)
+//      IfBound<U>                       the same, or null when nothing answers U
+//      AllBound<U>                      every binding of U, as ResolveAll
+//      any other type                   a copy of the constructor argument of
+//                                       that type, or of the instance bound to it
+// 2. An installer binds it by type, the types it answers and its arguments:
+//        container.Bind<Foo>().To<IFoo, IDisposable>().WithArguments(std::string("key"));
+//
+// Objects that exist before the container (the engine, the file system,
+// loaded content) are bound FromInstance; FromResolve gives another binding's
+// object more types or a narrower consumer; FromFactory is kept for the few
+// objects whose making needs logic no recipe expresses, each saying why.
+// The container never hands out null: a null instance, argument or made
+// object fails with an error naming the type, so constructors of
+// container-built services need no null checks of their collaborators.
+//
+// A default-constructible type needs no declaration. A recipe written out
+// as static std::shared_ptr<Foo> Create(Resolver&) is for a constructor whose
+// parameters DOCKMERE_INJECT cannot list (a record of collaborators, say).
 #pragma once
 
 #include <concepts>

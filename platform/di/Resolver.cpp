@@ -17,6 +17,10 @@ Resolver::Resolver(Container& scope, std::optional<TypeKey> requester, const Arg
       _parent(parent),
       _building(building) {}
 
+void Resolver::ThrowMadeNull(const TypeKey& type) {
+    throw InvalidOperation("The recipe of '" + type.Name() + "' returned null");
+}
+
 void Resolver::CheckScope() const { _scope->CheckResolvable(); }
 
 std::shared_ptr<void> Resolver::ResolveRaw(const TypeKey& type, bool optional) {

@@ -13,7 +13,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/di/AllBound.hpp"
 #include "platform/di/ArgumentList.hpp"
+#include "platform/di/IfBound.hpp"
 #include "platform/di/TypeKey.hpp"
 
 namespace Brackwell::Platform {
@@ -75,16 +77,22 @@ public:
         ArgumentList arguments = ArgumentList::Of(std::forward<Extra>(extra)...);
         Resolver context(*_scope, TypeKey::Of<T>(), &arguments, this, nullptr);
         std::shared_ptr<T> made = InjectRecipe<T>::Create(context);
+        if (!made) ThrowMadeNull(TypeKey::Of<T>());
         context.CheckArgumentsUsed();
         return made;
     }
 
-    // One constructor parameter: a std::shared_ptr<U> resolves U, any other
-    // type is a copy of the argument or bound instance of that type.
+    // One constructor parameter: a std::shared_ptr<U> resolves U, IfBound<U>
+    // tries to, AllBound<U> holds every binding of U (as ResolveAll), and any
+    // other type is a copy of the argument or bound instance of that type.
     template <class P>
     P Get() {
         if constexpr (IsSharedPtr<P>::value) {
             return Resolve<std::remove_cv_t<typename P::element_type>>();
+        } else if constexpr (IsIfBound<P>::value) {
+            return P(TryResolve<typename IsIfBound<P>::Element>());
+        } else if constexpr (IsAllBound<P>::value) {
+            return P(ResolveAll<typename IsAllBound<P>::Element>());
         } else {
             return *Resolve<std::remove_cv_t<P>>();
         }
@@ -106,6 +114,21 @@ private:
     struct IsSharedPtr : std::false_type {};
     template <class U>
     struct IsSharedPtr<std::shared_ptr<U>> : std::true_type {};
+    template <class T>
+    struct IsIfBound : std::false_type {};
+    template <class U>
+    struct IsIfBound<IfBound<U>> : std::true_type {
+        using Element = U;
+    };
+    template <class T>
+    struct IsAllBound : std::false_type {};
+    template <class U>
+    struct IsAllBound<AllBound<U>> : std::true_type {
+        using Element = U;
+    };
+
+    // Throws: a recipe made no object of type.
+    [[noreturn]] static void ThrowMadeNull(const TypeKey& type);
 
     Resolver(Container& scope, std::optional<TypeKey> requester, const ArgumentList* arguments,
              const Resolver* parent, const Binding* building);

@@ -5,12 +5,14 @@
 
 #include <string>
 
+#include "platform/di/InjectRecipe.hpp"
 #include "platform/rx/Event.hpp"
 
 namespace Brackwell::Dockmere::Ads {
 
 class AdNetworkInitializeService {
 public:
+    DOCKMERE_INJECT(AdNetworkInitializeService, std::string)
     explicit AdNetworkInitializeService(std::string sdkKey, bool verboseLog = false)
         : _sdkKey(std::move(sdkKey)), _verboseLog(verboseLog) {}
 

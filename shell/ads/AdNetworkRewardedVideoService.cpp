@@ -99,12 +99,7 @@ AdNetworkRewardedVideoService::AdNetworkRewardedVideoService(
       _adNetworkInitializeService(std::move(adNetworkInitializeService)),
       _showingFullScreenAdsCountState(std::move(showingFullScreenAdsCountState)),
       _adNetwork(std::move(adNetwork)),
-      _self(std::make_shared<AdNetworkRewardedVideoService*>(this)) {
-    if (!_gamePauseService) throw Platform::ArgumentNull("gamePauseService");
-    if (!_adNetworkInitializeService) throw Platform::ArgumentNull("adNetworkInitializeService");
-    if (!_showingFullScreenAdsCountState) throw Platform::ArgumentNull("showingFullScreenAdsCountState");
-    if (!_adNetwork) throw Platform::ArgumentNull("adNetwork");
-}
+      _self(std::make_shared<AdNetworkRewardedVideoService*>(this)) {}
 
 AdNetworkRewardedVideoService::~AdNetworkRewardedVideoService() { Dispose(); }
 

@@ -14,6 +14,7 @@
 #include "foundation/ads/IRewardedVideoService.hpp"
 #include "foundation/timescale/IGamePauseService.hpp"
 #include "platform/core/Disposable.hpp"
+#include "platform/di/InjectRecipe.hpp"
 #include "platform/services/IAdNetwork.hpp"
 #include "shell/ads/AdNetworkInitializeService.hpp"
 #include "shell/ads/ShowingFullScreenAdsCountState.hpp"
@@ -22,8 +23,10 @@ namespace Brackwell::Dockmere::Ads {
 
 class AdNetworkRewardedVideoService : public Utils::Ads::IRewardedVideoService {
 public:
+    DOCKMERE_INJECT(AdNetworkRewardedVideoService, std::string, std::shared_ptr<Utils::GamePause::IGamePauseService>,
+                    std::shared_ptr<AdNetworkInitializeService>, std::shared_ptr<ShowingFullScreenAdsCountState>,
+                    std::shared_ptr<Platform::IAdNetwork>)
     // The ad unit id is a build setting; it is handed to the network and never logged.
-    // Throws ArgumentNull for a null service or network.
     AdNetworkRewardedVideoService(std::string rewardedVideoAdUnitId,
                                   std::shared_ptr<Utils::GamePause::IGamePauseService> gamePauseService,
                                   std::shared_ptr<AdNetworkInitializeService> adNetworkInitializeService,

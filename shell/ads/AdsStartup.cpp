@@ -1,13 +1,9 @@
 #include "shell/ads/AdsStartup.hpp"
 
-#include "platform/core/Exceptions.hpp"
-
 namespace Brackwell::Dockmere::Ads {
 
 AdsStartup::AdsStartup(std::shared_ptr<AdNetworkRewardedVideoService> rewardedVideoService)
-    : _rewardedVideoService(std::move(rewardedVideoService)) {
-    if (!_rewardedVideoService) throw Platform::ArgumentNull("rewardedVideoService");
-}
+    : _rewardedVideoService(std::move(rewardedVideoService)) {}
 
 void AdsStartup::Init() { _rewardedVideoService->Run(); }
 

@@ -4,13 +4,14 @@
 
 #include <memory>
 
+#include "platform/di/InjectRecipe.hpp"
 #include "shell/ads/AdNetworkRewardedVideoService.hpp"
 
 namespace Brackwell::Dockmere::Ads {
 
 class AdsStartup {
 public:
-    // Throws ArgumentNull for a null service.
+    DOCKMERE_INJECT(AdsStartup, std::shared_ptr<AdNetworkRewardedVideoService>)
     explicit AdsStartup(std::shared_ptr<AdNetworkRewardedVideoService> rewardedVideoService);
     void Init();
 

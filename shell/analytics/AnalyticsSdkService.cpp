@@ -2,8 +2,6 @@
 
 #include <variant>
 
-#include "platform/core/Exceptions.hpp"
-
 namespace Brackwell::Dockmere::Analytics {
 
 using Utils::Analytics::AnalyticsMessage;
@@ -11,10 +9,7 @@ using Utils::Analytics::AnalyticsValue;
 
 AnalyticsSdkService::AnalyticsSdkService(std::shared_ptr<Platform::IAnalyticsSdk> sdk,
                                          std::shared_ptr<Utils::Analytics::DictionaryPool> pool)
-    : _sdk(std::move(sdk)), _pool(std::move(pool)) {
-    if (!_sdk) throw Platform::ArgumentNull("sdk");
-    if (!_pool) throw Platform::ArgumentNull("pool");
-}
+    : _sdk(std::move(sdk)), _pool(std::move(pool)) {}
 
 namespace {
 AnalyticsValue Copy(const AnalyticsValue& value) {

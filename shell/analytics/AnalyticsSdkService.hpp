@@ -9,13 +9,14 @@
 
 #include "foundation/analytics/DictionaryPool.hpp"
 #include "foundation/analytics/IAnalyticsService.hpp"
+#include "platform/di/InjectRecipe.hpp"
 #include "platform/services/IAnalyticsSdk.hpp"
 
 namespace Brackwell::Dockmere::Analytics {
 
 class AnalyticsSdkService : public Utils::Analytics::IAnalyticsService {
 public:
-    // Throws ArgumentNull for a null argument.
+    DOCKMERE_INJECT(AnalyticsSdkService, std::shared_ptr<Platform::IAnalyticsSdk>, std::shared_ptr<Utils::Analytics::DictionaryPool>)
     AnalyticsSdkService(std::shared_ptr<Platform::IAnalyticsSdk> sdk, std::shared_ptr<Utils::Analytics::DictionaryPool> pool);
 
     void ReportEvent(std::string_view key, const Utils::Analytics::AnalyticsMessage* message) override;

@@ -1,7 +1,5 @@
 #include "shell/analytics/AnalyticsStartup.hpp"
 
-#include "platform/core/Exceptions.hpp"
-
 namespace Brackwell::Dockmere::Analytics {
 
 AnalyticsStartup::AnalyticsStartup(std::vector<std::shared_ptr<Utils::Analytics::IAppStateTracker>> appStateTrackers,
@@ -11,16 +9,7 @@ AnalyticsStartup::AnalyticsStartup(std::vector<std::shared_ptr<Utils::Analytics:
     : _appStateTrackers(std::move(appStateTrackers)),
       _adsStateTrackers(std::move(adsStateTrackers)),
       _watchCountService(std::move(watchCountService)),
-      _rateAppTracker(std::move(rateAppTracker)) {
-    if (!_watchCountService) throw Platform::ArgumentNull("watchCountService");
-    if (!_rateAppTracker) throw Platform::ArgumentNull("rateAppTracker");
-    for (const auto& tracker : _appStateTrackers) {
-        if (!tracker) throw Platform::ArgumentNull("appStateTrackers");
-    }
-    for (const auto& tracker : _adsStateTrackers) {
-        if (!tracker) throw Platform::ArgumentNull("adsStateTrackers");
-    }
-}
+      _rateAppTracker(std::move(rateAppTracker)) {}
 
 void AnalyticsStartup::Run() {
     _watchCountService->Run();

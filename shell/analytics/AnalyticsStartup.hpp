@@ -11,13 +11,16 @@
 #include "foundation/ads/IAdsStateTracker.hpp"
 #include "foundation/ads/RewardedVideosWatchCountService.hpp"
 #include "foundation/analytics/IAppStateTracker.hpp"
+#include "platform/di/InjectRecipe.hpp"
 #include "shell/analytics/RateAppTracker.hpp"
 
 namespace Brackwell::Dockmere::Analytics {
 
 class AnalyticsStartup {
 public:
-    // Throws ArgumentNull for a null service or a null list entry.
+    DOCKMERE_INJECT(AnalyticsStartup, Platform::AllBound<Utils::Analytics::IAppStateTracker>,
+                    Platform::AllBound<Utils::Ads::IAdsStateTracker>, std::shared_ptr<Utils::Ads::RewardedVideosWatchCountService>,
+                    std::shared_ptr<RateAppTracker>)
     AnalyticsStartup(std::vector<std::shared_ptr<Utils::Analytics::IAppStateTracker>> appStateTrackers,
                      std::vector<std::shared_ptr<Utils::Ads::IAdsStateTracker>> adsStateTrackers,
                      std::shared_ptr<Utils::Ads::RewardedVideosWatchCountService> watchCountService,

@@ -1,16 +1,12 @@
 #include "shell/analytics/RateAppTracker.hpp"
 
-#include "platform/core/Exceptions.hpp"
 #include "shell/analytics/AnalyticsKeys.hpp"
 
 namespace Brackwell::Dockmere::Analytics {
 
 RateAppTracker::RateAppTracker(std::shared_ptr<Utils::Analytics::IAnalyticsService> analyticsService,
                                std::shared_ptr<RateApp::IRateAppService> rateAppService)
-    : _analyticsService(std::move(analyticsService)), _rateAppService(std::move(rateAppService)) {
-    if (!_analyticsService) throw Platform::ArgumentNull("analyticsService");
-    if (!_rateAppService) throw Platform::ArgumentNull("rateAppService");
-}
+    : _analyticsService(std::move(analyticsService)), _rateAppService(std::move(rateAppService)) {}
 
 void RateAppTracker::Run() {
     _subscription.Dispose();

@@ -7,13 +7,14 @@
 
 #include "foundation/analytics/IAnalyticsService.hpp"
 #include "platform/core/Disposable.hpp"
+#include "platform/di/InjectRecipe.hpp"
 #include "shell/review/IRateAppService.hpp"
 
 namespace Brackwell::Dockmere::Analytics {
 
 class RateAppTracker {
 public:
-    // Throws ArgumentNull for a null argument.
+    DOCKMERE_INJECT(RateAppTracker, std::shared_ptr<Utils::Analytics::IAnalyticsService>, std::shared_ptr<RateApp::IRateAppService>)
     RateAppTracker(std::shared_ptr<Utils::Analytics::IAnalyticsService> analyticsService,
                    std::shared_ptr<RateApp::IRateAppService> rateAppService);
     ~RateAppTracker() { Dispose(); }

@@ -1,16 +1,12 @@
 #include "shell/cheats/CheatsStartup.hpp"
 
-#include "platform/core/Exceptions.hpp"
 #include "platform/tasks/Forget.hpp"
 
 namespace Brackwell::Dockmere::Cheats {
 
 CheatsStartup::CheatsStartup(std::shared_ptr<CommonProductsCheat> commonProductsCheat,
                              std::shared_ptr<RateAppCheat> rateAppCheat)
-    : _commonProductsCheat(std::move(commonProductsCheat)), _rateAppCheat(std::move(rateAppCheat)) {
-    if (!_commonProductsCheat) throw Platform::ArgumentNull("commonProductsCheat");
-    if (!_rateAppCheat) throw Platform::ArgumentNull("rateAppCheat");
-}
+    : _commonProductsCheat(std::move(commonProductsCheat)), _rateAppCheat(std::move(rateAppCheat)) {}
 
 void CheatsStartup::Run() {
     _commonProductsCheat->Run();

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/di/InjectRecipe.hpp"
 #include "shell/cheats/CommonProductsCheat.hpp"
 #include "shell/cheats/RateAppCheat.hpp"
 
@@ -11,7 +12,7 @@ namespace Brackwell::Dockmere::Cheats {
 
 class CheatsStartup {
 public:
-    // Throws ArgumentNull for a null cheat.
+    DOCKMERE_INJECT(CheatsStartup, std::shared_ptr<CommonProductsCheat>, std::shared_ptr<RateAppCheat>)
     CheatsStartup(std::shared_ptr<CommonProductsCheat> commonProductsCheat, std::shared_ptr<RateAppCheat> rateAppCheat);
 
     // The review loop is not awaited; its errors reach the task library's

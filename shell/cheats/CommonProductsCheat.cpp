@@ -13,9 +13,7 @@ CommonProductsCheat::CommonProductsCheat(std::shared_ptr<Products::ICommonProduc
                                          std::shared_ptr<const Products::ProductPersistenceId> softCurrency,
                                          std::shared_ptr<Platform::DebugOptions> panel)
     : _storage(std::move(storage)), _softCurrency(std::move(softCurrency)), _panel(std::move(panel)) {
-    if (!_storage) throw Platform::ArgumentNull("storage");
     if (!_softCurrency) throw Platform::ArgumentNull("softCurrency");
-    if (!_panel) throw Platform::ArgumentNull("panel");
 }
 
 int CommonProductsCheat::SaturatingAdd(int current, int amount) {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/core/Disposable.hpp"
+#include "platform/di/InjectRecipe.hpp"
 #include "platform/services/DebugOptions.hpp"
 #include "shell/cheats/CommonProductsCheatOptions.hpp"
 #include "shell/products/ICommonProductStorage.hpp"
@@ -15,7 +16,9 @@ namespace Brackwell::Dockmere::Cheats {
 
 class CommonProductsCheat {
 public:
-    // Throws ArgumentNull for any null argument.
+    DOCKMERE_INJECT(CommonProductsCheat, std::shared_ptr<Products::ICommonProductStorage>,
+                    std::shared_ptr<const Products::ProductPersistenceId>, std::shared_ptr<Platform::DebugOptions>)
+    // Throws ArgumentNull without a soft currency.
     CommonProductsCheat(std::shared_ptr<Products::ICommonProductStorage> storage,
                         std::shared_ptr<const Products::ProductPersistenceId> softCurrency,
                         std::shared_ptr<Platform::DebugOptions> panel);

@@ -7,10 +7,7 @@ namespace Brackwell::Dockmere::Cheats {
 
 RateAppCheat::RateAppCheat(std::shared_ptr<RateApp::IRateAppService> rateAppService,
                            std::shared_ptr<Platform::DebugOptions> panel)
-    : _rateAppService(std::move(rateAppService)), _panel(std::move(panel)) {
-    if (!_rateAppService) throw Platform::ArgumentNull("rateAppService");
-    if (!_panel) throw Platform::ArgumentNull("panel");
-}
+    : _rateAppService(std::move(rateAppService)), _panel(std::move(panel)) {}
 
 Platform::Task<> RateAppCheat::RunAsync() {
     if (_disposed) throw Platform::ObjectDisposed("RateAppCheat");

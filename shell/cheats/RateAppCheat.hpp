@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/core/CancellationToken.hpp"
+#include "platform/di/InjectRecipe.hpp"
 #include "platform/services/DebugOptions.hpp"
 #include "platform/tasks/Task.hpp"
 #include "shell/cheats/RateAppCheatOptions.hpp"
@@ -15,7 +16,7 @@ namespace Brackwell::Dockmere::Cheats {
 
 class RateAppCheat {
 public:
-    // Throws ArgumentNull for any null argument.
+    DOCKMERE_INJECT(RateAppCheat, std::shared_ptr<RateApp::IRateAppService>, std::shared_ptr<Platform::DebugOptions>)
     RateAppCheat(std::shared_ptr<RateApp::IRateAppService> rateAppService,
                  std::shared_ptr<Platform::DebugOptions> panel);
     ~RateAppCheat() { Dispose(); }

@@ -17,10 +17,8 @@ void VfxInstaller::ReadFields(Platform::FieldReader& reader) {
 void VfxInstaller::InstallBindings(Platform::Container& container) {
     container.Bind<VfxService>()
         .ToSelfAnd<VfxServiceBase, Platform::IDisposable>()
-        .FromFactory([playlist = _playlist, pool = _pool](Platform::Resolver&) {
-            return std::make_shared<VfxService>(playlist, pool);
-        })
-        .AsSingle();
+        .AsSingle()
+        .WithArguments(_playlist, _pool);
 }
 
 } // namespace Brackwell::Brinewisp::Vfx

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/core/Handle.hpp"
+#include "platform/di/InjectRecipe.hpp"
 #include "shell/effects/VfxPlaylist.hpp"
 #include "shell/effects/VfxServiceBase.hpp"
 
@@ -10,6 +11,7 @@ namespace Brackwell::Brinewisp::Vfx {
 
 class VfxService final : public VfxServiceBase {
 public:
+    DOCKMERE_INJECT(VfxService, Platform::Handle<VfxPlaylist>, Platform::Handle<VfxPool>)
     VfxService(Platform::Handle<VfxPlaylist> playlist, Platform::Handle<VfxPool> pool)
         : VfxServiceBase(std::move(pool)), _playlist(std::move(playlist)) {}
 

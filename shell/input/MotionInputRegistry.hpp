@@ -9,6 +9,7 @@
 #include "platform/core/Disposable.hpp"
 #include "platform/core/Handle.hpp"
 #include "platform/core/Math.hpp"
+#include "platform/di/InjectRecipe.hpp"
 #include "shell/input/IMotionInput.hpp"
 #include "shell/input/IMotionInputBlockService.hpp"
 
@@ -16,6 +17,7 @@ namespace Brackwell::Dockmere::Input {
 
 class MotionInputRegistry : public IMotionInputBlockService {
 public:
+    DOCKMERE_INJECT(MotionInputRegistry, std::vector<Platform::Handle<IMotionInput>>)
     // An input listed twice counts once.
     explicit MotionInputRegistry(std::vector<Platform::Handle<IMotionInput>> inputs);
 

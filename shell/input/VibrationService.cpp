@@ -18,8 +18,6 @@ constexpr double CooldownTolerance = 1e-6;
 VibrationService::VibrationService(VibrationServiceParams params, std::shared_ptr<Utils::Prefs::IPrefsService> prefs,
                                    std::shared_ptr<HapticsDevice> haptics, RealTimeClock realTimeSinceStart)
     : _params(params), _prefs(std::move(prefs)), _haptics(std::move(haptics)), _realTime(std::move(realTimeSinceStart)) {
-    if (!_prefs) throw ArgumentNull("prefs: the vibration service needs the preferences");
-    if (!_haptics) throw ArgumentNull("haptics: the vibration service needs a haptics device");
     if (!_realTime) throw ArgumentNull("realTimeSinceStart: the vibration service needs a real-time clock");
     if (!(std::isfinite(_params.Cooldown) && _params.Cooldown >= 0)) {
         throw ArgumentOutOfRange("Cooldown", std::to_string(_params.Cooldown),

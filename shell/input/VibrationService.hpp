@@ -23,7 +23,7 @@ public:
     // Seconds of real time since the app started.
     using RealTimeClock = std::function<double()>;
 
-    // Throws ArgumentNull for a missing collaborator and ArgumentOutOfRange
+    // Throws ArgumentNull for a null clock and ArgumentOutOfRange
     // for a negative or non-finite cooldown.
     VibrationService(VibrationServiceParams params, std::shared_ptr<Utils::Prefs::IPrefsService> prefs,
                      std::shared_ptr<Platform::HapticsDevice> haptics, RealTimeClock realTimeSinceStart);

@@ -2,7 +2,6 @@
 
 #include "foundation/extensions/TypeTaggedLogger.hpp"
 #include "foundation/persistence/PersistenceServiceExtension.hpp"
-#include "platform/core/Exceptions.hpp"
 
 namespace Brackwell::Dockmere::Products {
 
@@ -19,10 +18,7 @@ std::shared_ptr<const Up::PersistenceId> AsPersistenceId(const ProductPersistenc
 
 CommonProductStorage::CommonProductStorage(std::shared_ptr<Up::IPersistenceService> persistenceService,
                                            std::shared_ptr<const CommonProductsData> commonProductsData)
-    : _persistenceService(std::move(persistenceService)), _commonProductsData(std::move(commonProductsData)) {
-    if (!_persistenceService) throw Platform::ArgumentNull("persistenceService");
-    if (!_commonProductsData) throw Platform::ArgumentNull("commonProductsData");
-}
+    : _persistenceService(std::move(persistenceService)), _commonProductsData(std::move(commonProductsData)) {}
 
 void CommonProductStorage::Init() {
     for (const auto& currency : _commonProductsData->GetAll()) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "foundation/persistence/IPersistenceService.hpp"
+#include "platform/di/InjectRecipe.hpp"
 #include "shell/products/CommonProductsData.hpp"
 #include "shell/products/ICommonProductStorage.hpp"
 
@@ -12,6 +13,8 @@ namespace Brackwell::Dockmere::Products {
 
 class CommonProductStorage : public ICommonProductStorage {
 public:
+    DOCKMERE_INJECT(CommonProductStorage, std::shared_ptr<::Brackwell::Utils::Persistence::IPersistenceService>,
+                    std::shared_ptr<const CommonProductsData>)
     CommonProductStorage(std::shared_ptr<::Brackwell::Utils::Persistence::IPersistenceService> persistenceService,
                          std::shared_ptr<const CommonProductsData> commonProductsData);
 

@@ -31,11 +31,8 @@ void GameplayProductsInstaller::InstallBindings(Platform::Container& container) 
         .AsSingle();
     container.Bind<ProductUnlockedScreenFactory>()
         .ToSelf()
-        .FromFactory([data = _productsData, screenTemplate = _productUnlockedScreenTemplate,
-                      parent = _productUnlockedScreenParent](Platform::Resolver&) {
-            return std::make_shared<ProductUnlockedScreenFactory>(data, screenTemplate, parent);
-        })
-        .AsSingle();
+        .AsSingle()
+        .WithArguments(_productUnlockedScreenTemplate, _productUnlockedScreenParent);
 }
 
 void GameplayProductsInstaller::ReadFields(Platform::FieldReader& reader) {

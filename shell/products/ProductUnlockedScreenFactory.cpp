@@ -9,7 +9,6 @@ ProductUnlockedScreenFactory::ProductUnlockedScreenFactory(std::shared_ptr<const
                                                            Platform::TemplateRef screenTemplate,
                                                            Platform::Handle<Platform::GameObject> parent)
     : _productsData(std::move(productsData)), _screenTemplate(std::move(screenTemplate)), _parent(std::move(parent)) {
-    if (!_productsData) throw Platform::ArgumentNull("productsData");
     if (!_screenTemplate.Get()) throw Platform::ArgumentNull("screenTemplate");
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Handle.hpp"
+#include "platform/di/InjectRecipe.hpp"
 #include "platform/scene_io/TemplateRef.hpp"
 #include "shell/products/ProductUnlockedScreen.hpp"
 #include "shell/products/ProductsData.hpp"
@@ -15,7 +16,9 @@ namespace Brackwell::Dockmere::Products {
 
 class ProductUnlockedScreenFactory {
 public:
-    // Throws ArgumentNull without the products or the template.
+    DOCKMERE_INJECT(ProductUnlockedScreenFactory, std::shared_ptr<const ProductsData>, Platform::TemplateRef,
+                    Platform::Handle<Platform::GameObject>)
+    // Throws ArgumentNull without the template.
     ProductUnlockedScreenFactory(std::shared_ptr<const ProductsData> productsData, Platform::TemplateRef screenTemplate,
                                  Platform::Handle<Platform::GameObject> parent);
 

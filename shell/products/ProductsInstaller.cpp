@@ -18,13 +18,7 @@ void ProductsInstaller::InstallBindings(Platform::Container& container) {
         .ToSelf()
         .FromInstance(std::const_pointer_cast<CommonProductsData>(_commonProductsData))
         .AsSingle();
-    container.Bind<CommonProductStorage>()
-        .To<ICommonProductStorage>()
-        .FromFactory([data = _commonProductsData](Platform::Resolver& resolver) {
-            return std::make_shared<CommonProductStorage>(
-                resolver.Resolve<::Brackwell::Utils::Persistence::IPersistenceService>(), data);
-        })
-        .AsSingle();
+    container.Bind<CommonProductStorage>().To<ICommonProductStorage>().AsSingle();
 }
 
 } // namespace Brackwell::Dockmere::Products

@@ -1,15 +1,10 @@
 #include "shell/review/SingleCallRateAppService.hpp"
 
-#include "platform/core/Exceptions.hpp"
-
 namespace Brackwell::Dockmere::RateApp {
 
 SingleCallRateAppService::SingleCallRateAppService(std::shared_ptr<IRateAppService> inner,
                                                    std::shared_ptr<Utils::Prefs::IPrefsService> prefs)
-    : _inner(std::move(inner)), _prefs(std::move(prefs)) {
-    if (!_inner) throw Platform::ArgumentNull("inner");
-    if (!_prefs) throw Platform::ArgumentNull("prefs");
-}
+    : _inner(std::move(inner)), _prefs(std::move(prefs)) {}
 
 Platform::Task<> SingleCallRateAppService::RateAsync(Platform::CancellationToken ct) {
     ct.ThrowIfCancellationRequested();

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "foundation/prefs/IPrefsService.hpp"
+#include "platform/di/InjectRecipe.hpp"
 #include "shell/review/IRateAppService.hpp"
 
 namespace Brackwell::Dockmere::RateApp {
@@ -16,7 +17,7 @@ class SingleCallRateAppService : public IRateAppService {
 public:
     static constexpr std::string_view IsRateAppCalledKey = "IsRateAppCalled";
 
-    // Throws ArgumentNull for a null argument.
+    DOCKMERE_INJECT(SingleCallRateAppService, std::shared_ptr<IRateAppService>, std::shared_ptr<Utils::Prefs::IPrefsService>)
     SingleCallRateAppService(std::shared_ptr<IRateAppService> inner, std::shared_ptr<Utils::Prefs::IPrefsService> prefs);
 
     Platform::Event<IRateAppService&>& RateWillStart() override { return _inner->RateWillStart(); }

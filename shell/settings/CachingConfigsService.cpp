@@ -1,11 +1,7 @@
 #include "shell/settings/CachingConfigsService.hpp"
 
-#include "platform/core/Exceptions.hpp"
-
 namespace Brackwell::Dockmere::Settings {
 
-CachingConfigsService::CachingConfigsService(std::shared_ptr<IConfigsService> inner) : _inner(std::move(inner)) {
-    if (!_inner) throw Platform::ArgumentNull("inner");
-}
+CachingConfigsService::CachingConfigsService(std::shared_ptr<IConfigsService> inner) : _inner(std::move(inner)) {}
 
 } // namespace Brackwell::Dockmere::Settings

@@ -9,12 +9,14 @@
 #include <string_view>
 #include <tuple>
 
+#include "platform/di/InjectRecipe.hpp"
 #include "shell/settings/IConfigsService.hpp"
 
 namespace Brackwell::Dockmere::Settings {
 
 class CachingConfigsService : public IConfigsService {
 public:
+    DOCKMERE_INJECT(CachingConfigsService, std::shared_ptr<IConfigsService>)
     explicit CachingConfigsService(std::shared_ptr<IConfigsService> inner);
 
     bool TryGet(std::string_view key, std::string& value) override { return TryGetCached(key, value); }

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "foundation/extensions/TypeTaggedLogger.hpp"
-#include "platform/core/Exceptions.hpp"
 
 namespace Brackwell::Dockmere::Settings {
 
@@ -45,9 +44,7 @@ std::optional<T> ParseWhole(std::string_view text) {
 } // namespace
 
 RemoteSettingsConfigsService::RemoteSettingsConfigsService(std::shared_ptr<RemoteSettingsService> remoteSettings)
-    : _remoteSettings(std::move(remoteSettings)) {
-    if (!_remoteSettings) throw Platform::ArgumentNull("remoteSettings");
-}
+    : _remoteSettings(std::move(remoteSettings)) {}
 
 std::optional<int> RemoteSettingsConfigsService::ParseInt(std::string_view text) { return ParseWhole<int>(text); }
 std::optional<float> RemoteSettingsConfigsService::ParseFloat(std::string_view text) { return ParseWhole<float>(text); }

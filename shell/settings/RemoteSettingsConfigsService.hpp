@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/di/InjectRecipe.hpp"
 #include "shell/settings/IConfigsService.hpp"
 #include "shell/settings/RemoteSettingsService.hpp"
 
@@ -16,6 +17,7 @@ namespace Brackwell::Dockmere::Settings {
 
 class RemoteSettingsConfigsService : public IConfigsService {
 public:
+    DOCKMERE_INJECT(RemoteSettingsConfigsService, std::shared_ptr<RemoteSettingsService>)
     explicit RemoteSettingsConfigsService(std::shared_ptr<RemoteSettingsService> remoteSettings);
 
     bool TryGet(std::string_view key, std::string& value) override;

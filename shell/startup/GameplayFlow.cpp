@@ -14,14 +14,6 @@ GameplayFlow::GameplayFlow(GameplayFlowHand hand, std::shared_ptr<Input::IMotion
 
 GameplayFlow::~GameplayFlow() { Dispose(); }
 
-std::shared_ptr<GameplayFlow> GameplayFlow::Create(Resolver& resolver) {
-    auto hand = resolver.Get<GameplayFlowHand>();
-    // The block service comes with the player's input; a level without a
-    // player has no input to block.
-    auto motionInputBlockService = resolver.TryResolve<Input::IMotionInputBlockService>();
-    return std::make_shared<GameplayFlow>(std::move(hand), std::move(motionInputBlockService));
-}
-
 Task<> GameplayFlow::RunAsync() {
     if (_hand.PointerDown.IsEmpty()) co_return;
     CancellationToken token = _disposeTokenSource.Token();

@@ -8,7 +8,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Handle.hpp"
 #include "platform/di/IDisposable.hpp"
-#include "platform/di/Resolver.hpp"
+#include "platform/di/InjectRecipe.hpp"
 #include "platform/rx/Observable.hpp"
 #include "platform/rx/Unit.hpp"
 #include "platform/tasks/Task.hpp"
@@ -25,12 +25,13 @@ struct GameplayFlowHand {
 
 class GameplayFlow : public Platform::IDisposable {
 public:
+    // The block service comes with the player's input; a level without a
+    // player has no input to block.
+    DOCKMERE_INJECT(GameplayFlow, GameplayFlowHand, Platform::IfBound<Input::IMotionInputBlockService>)
     GameplayFlow(GameplayFlowHand hand, std::shared_ptr<Input::IMotionInputBlockService> motionInputBlockService);
     ~GameplayFlow() override;
     GameplayFlow(const GameplayFlow&) = delete;
     GameplayFlow& operator=(const GameplayFlow&) = delete;
-
-    static std::shared_ptr<GameplayFlow> Create(Platform::Resolver& resolver);
 
     // Blocks motion input until the first press on the hand, then releases it
     // and destroys the hand. Disposal while waiting releases the block and

@@ -13,7 +13,7 @@
 #include "foundation/sounds/SoundService.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/di/IInitializable.hpp"
-#include "platform/di/Resolver.hpp"
+#include "platform/di/InjectRecipe.hpp"
 #include "platform/tasks/Forget.hpp"
 #include "shell/cheats/CheatsStartup.hpp"
 #include "shell/input/VibrationService.hpp"
@@ -38,6 +38,10 @@ public:
     using GameplayFlow = typename Services::GameplayFlow;
     using GameStartTracker = typename Services::GameStartTracker;
 
+    DOCKMERE_INJECT(BasicGameplayStartup, std::shared_ptr<GameplayScreenPresenter>, std::shared_ptr<GameplayScreenTracker>,
+                    std::shared_ptr<TotalDeparturesStartedService>, std::shared_ptr<ToastsService>,
+                    std::shared_ptr<SoundService>, std::shared_ptr<VibrationService>, std::shared_ptr<CheatsStartup>,
+                    std::shared_ptr<GameplayFlow>, std::shared_ptr<GameStartTracker>)
     BasicGameplayStartup(std::shared_ptr<GameplayScreenPresenter> gameplayScreenPresenter,
                          std::shared_ptr<GameplayScreenTracker> gameplayScreenTracker,
                          std::shared_ptr<TotalDeparturesStartedService> totalDeparturesStartedService,
@@ -52,34 +56,7 @@ public:
           _vibrationService(std::move(vibrationService)),
           _cheatsStartup(std::move(cheatsStartup)),
           _gameplayFlow(std::move(gameplayFlow)),
-          _gameStartTracker(std::move(gameStartTracker)) {
-        if (!_gameplayScreenPresenter) throw Platform::ArgumentNull("gameplayScreenPresenter");
-        if (!_gameplayScreenTracker) throw Platform::ArgumentNull("gameplayScreenTracker");
-        if (!_totalDeparturesStartedService) throw Platform::ArgumentNull("totalDeparturesStartedService");
-        if (!_toastsService) throw Platform::ArgumentNull("toastsService");
-        if (!_soundService) throw Platform::ArgumentNull("soundService");
-        if (!_vibrationService) throw Platform::ArgumentNull("vibrationService");
-        if (!_cheatsStartup) throw Platform::ArgumentNull("cheatsStartup");
-        if (!_gameplayFlow) throw Platform::ArgumentNull("gameplayFlow");
-        if (!_gameStartTracker) throw Platform::ArgumentNull("gameStartTracker");
-    }
-
-    static std::shared_ptr<BasicGameplayStartup> Create(Platform::Resolver& resolver) {
-        auto gameplayScreenPresenter = resolver.Resolve<GameplayScreenPresenter>();
-        auto gameplayScreenTracker = resolver.Resolve<GameplayScreenTracker>();
-        auto totalDeparturesStartedService = resolver.Resolve<TotalDeparturesStartedService>();
-        auto toastsService = resolver.Resolve<ToastsService>();
-        auto soundService = resolver.Resolve<SoundService>();
-        auto vibrationService = resolver.Resolve<VibrationService>();
-        auto cheatsStartup = resolver.Resolve<CheatsStartup>();
-        auto gameplayFlow = resolver.Resolve<GameplayFlow>();
-        auto gameStartTracker = resolver.Resolve<GameStartTracker>();
-        return std::make_shared<BasicGameplayStartup>(std::move(gameplayScreenPresenter), std::move(gameplayScreenTracker),
-                                                      std::move(totalDeparturesStartedService), std::move(toastsService), std::move(soundService),
-                                                      std::move(vibrationService),
-                                                      std::move(cheatsStartup), std::move(gameplayFlow),
-                                                      std::move(gameStartTracker));
-    }
+          _gameStartTracker(std::move(gameStartTracker)) {}
 
     void Initialize() override {
         _gameplayScreenPresenter->Init();

@@ -54,22 +54,14 @@ void LevelInstaller::InstallBindings(Container& container) {
     if (Input::TouchMotionInput* input = _touchMotionInput.Get()) inputs.emplace_back(static_cast<Input::IMotionInput*>(input));
     container.Bind<Input::MotionInputRegistry>()
         .ToSelfAnd<Input::IMotionInputBlockService>()
-        .FromFactory([inputs](Resolver&) { return std::make_shared<Input::MotionInputRegistry>(inputs); })
-        .AsSingle();
+        .AsSingle()
+        .WithArguments(std::move(inputs));
 
-    container.Bind<Ui::GameplayScreenTracker>()
-        .ToSelfAnd<IDisposable>()
-        .FromFactory([screen = _gameplayScreen](Resolver& r) {
-            return std::make_shared<Ui::GameplayScreenTracker>(screen, r.Resolve<Utils::Analytics::IAnalyticsService>());
-        })
-        .AsSingle();
+    container.Bind<Ui::GameplayScreenTracker>().ToSelfAnd<IDisposable>().AsSingle().WithArguments(_gameplayScreen);
     container.Bind<Departures::TotalDeparturesStartedService>()
         .ToSelfAnd<IDisposable>()
-        .FromFactory([areas = _departureAreaPersistenceIds](Resolver& r) {
-            return std::make_shared<Departures::TotalDeparturesStartedService>(
-                r.Resolve<Utils::Persistence::IPersistenceService>(), areas);
-        })
-        .AsSingle();
+        .AsSingle()
+        .WithArguments(_departureAreaPersistenceIds);
     InstallCheats(container);
     container.Bind<GameplayStartup>().ToSelfAnd<IInitializable>().AsSingle();
     container.Bind<GameplayFlow>().ToSelfAnd<IDisposable>().AsSingle().WithArguments(FlowHand());
@@ -86,35 +78,15 @@ void LevelInstaller::InstallSounds(Container& container) const {
     Utils::Sounds::SoundInstaller(_sounds->ToSoundsData(*clips), _playlist->Data(), std::move(params))
         .InstallBindings(container);
     // The heads-up display's switches reach the same service through its base.
-    container.Bind<Utils::Sounds::SoundServiceBase>()
-        .ToSelf()
-        .FromFactory([](Resolver& r) -> std::shared_ptr<Utils::Sounds::SoundServiceBase> {
-            return r.Resolve<Utils::Sounds::SoundService>();
-        })
-        .AsSingle();
+    container.Bind<Utils::Sounds::SoundService>().To<Utils::Sounds::SoundServiceBase>().FromResolve();
 }
 
 void LevelInstaller::InstallCheats(Container& container) const {
-    container.Bind<Cheats::CommonProductsCheat>()
-        .ToSelf()
-        .FromFactory([softCurrency = _softCurrencyPersistenceId](Resolver& r) {
-            return std::make_shared<Cheats::CommonProductsCheat>(r.Resolve<Products::ICommonProductStorage>(), softCurrency,
-                                                                 r.Resolve<DebugOptions>());
-        })
-        .AsSingle();
-    container.Bind<Cheats::RateAppCheat>()
-        .ToSelf()
-        .FromFactory([](Resolver& r) {
-            return std::make_shared<Cheats::RateAppCheat>(r.Resolve<RateApp::IRateAppService>(), r.Resolve<DebugOptions>());
-        })
-        .AsSingle();
-    container.Bind<Cheats::CheatsStartup>()
-        .ToSelf()
-        .FromFactory([](Resolver& r) {
-            return std::make_shared<Cheats::CheatsStartup>(r.Resolve<Cheats::CommonProductsCheat>(),
-                                                           r.Resolve<Cheats::RateAppCheat>());
-        })
-        .AsSingle();
+    auto moneyCheat = container.Bind<Cheats::CommonProductsCheat>().ToSelf().AsSingle();
+    // Without a soft currency the cheat fails when it is made, naming what it lacks.
+    if (_softCurrencyPersistenceId) moneyCheat.WithArguments(_softCurrencyPersistenceId);
+    container.Bind<Cheats::RateAppCheat>().ToSelf().AsSingle();
+    container.Bind<Cheats::CheatsStartup>().ToSelf().AsSingle();
 }
 
 GameplayFlowHand LevelInstaller::FlowHand() const {

@@ -77,7 +77,8 @@ void ProjectContext::InstallPlatform(Container& project, Engine& engine, std::sh
     if (settings.AnalyticsSdk) {
         project.Bind<IAnalyticsSdk>().ToSelf().FromInstance(settings.AnalyticsSdk);
     } else {
-        // Made on first use, when the data folder is known to exist.
+        // Made on first use, when the data folder is known to exist. A factory:
+        // the SDK takes the file system by reference, which no recipe hands out.
         project.Bind<JsonLinesAnalyticsSdk>()
             .To<IAnalyticsSdk>()
             .FromFactory([files](Resolver&) { return std::make_shared<JsonLinesAnalyticsSdk>(*files); })

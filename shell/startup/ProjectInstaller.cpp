@@ -76,13 +76,7 @@ constexpr const char* SessionCountKey = "SessionCount";
 
 template <class Tracker>
 void BindRewardedVideoTracker(Container& container) {
-    container.Bind<Tracker>()
-        .template ToSelfAnd<UAds::IAdsStateTracker>()
-        .FromFactory([](Resolver& r) {
-            return std::make_shared<Tracker>(r.Resolve<UAds::IRewardedVideoService>(),
-                                             r.Resolve<UAnalytics::IAnalyticsService>());
-        })
-        .AsSingle();
+    container.Bind<Tracker>().template ToSelfAnd<UAds::IAdsStateTracker>().AsSingle();
 }
 } // namespace
 
@@ -92,10 +86,7 @@ void ProjectInstaller::ReadFields(FieldReader& reader) {
 
 void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<MessageBroker>().ToSelf().AsSingle();
-    container.Bind<Prefs::EnginePrefsService>()
-        .To<Prefs::IPrefsService>()
-        .FromFactory([](Resolver& r) { return std::make_shared<Prefs::EnginePrefsService>(r.Resolve<IPrefsStore>()); })
-        .AsSingle();
+    container.Bind<Prefs::EnginePrefsService>().To<Prefs::IPrefsService>().AsSingle();
     InstallSettings(container);
     InstallReview(container);
     InstallAdsAndTime(container);
@@ -104,95 +95,61 @@ void ProjectInstaller::InstallBindings(Container& container) {
 
 void ProjectInstaller::InstallSettings(Container& container) const {
     container.Bind<Settings::RemoteSettingsService>().ToSelf().AsSingle();
-    container.Bind<Settings::IConfigsService>()
-        .ToSelf()
-        .FromFactory([](Resolver& r) -> std::shared_ptr<Settings::IConfigsService> {
-            auto remote = std::make_shared<Settings::RemoteSettingsConfigsService>(
-                r.Resolve<Settings::RemoteSettingsService>());
-            return std::make_shared<Settings::CachingConfigsService>(std::move(remote));
-        })
-        .AsSingle();
+    // Configs are cached over the remote settings.
+    container.Bind<Settings::RemoteSettingsConfigsService>()
+        .To<Settings::IConfigsService>()
+        .AsSingle()
+        .WhenInjectedInto<Settings::CachingConfigsService>();
+    container.Bind<Settings::CachingConfigsService>().To<Settings::IConfigsService>().AsSingle();
 }
 
 void ProjectInstaller::InstallReview(Container& container) const {
     container.Bind<RateApp::AndroidRateAppService>().ToSelf().AsSingle();
     // The debug cheat asks the store every time it is pressed.
-    container.Bind<RateApp::IRateAppService>()
-        .ToSelf()
-        .FromFactory([](Resolver& r) -> std::shared_ptr<RateApp::IRateAppService> {
-            return r.Resolve<RateApp::AndroidRateAppService>();
-        })
-        .AsSingle()
+    container.Bind<RateApp::AndroidRateAppService>()
+        .To<RateApp::IRateAppService>()
+        .FromResolve()
         .WhenInjectedInto<Cheats::RateAppCheat>();
     // Asked for once per install: everyone but a debug cheat goes through the
     // single-call guard, so a second prompt never reaches the store.
-    container.Bind<RateApp::IRateAppService>()
-        .ToSelf()
-        .FromFactory([](Resolver& r) -> std::shared_ptr<RateApp::IRateAppService> {
-            return std::make_shared<RateApp::SingleCallRateAppService>(r.Resolve<RateApp::AndroidRateAppService>(),
-                                                                       r.Resolve<Prefs::IPrefsService>());
-        })
-        .AsSingle();
+    container.Bind<RateApp::AndroidRateAppService>()
+        .To<RateApp::IRateAppService>()
+        .FromResolve()
+        .WhenInjectedInto<RateApp::SingleCallRateAppService>();
+    container.Bind<RateApp::SingleCallRateAppService>().To<RateApp::IRateAppService>().AsSingle();
 }
 
 void ProjectInstaller::InstallAdsAndTime(Container& container) const {
     container.Bind<Ads::AdNetworkInitializeService>()
         .ToSelf()
-        .FromFactory([](Resolver&) {
-            return std::make_shared<Ads::AdNetworkInitializeService>(std::string(Ads::AdsBuildSettings::SdkKey()));
-        })
-        .AsSingle();
-    container.Bind<Utils::GamePause::TimeScaleGamePauseService>()
-        .To<Utils::GamePause::IGamePauseService>()
-        .FromFactory([](Resolver& r) {
-            return std::make_shared<Utils::GamePause::TimeScaleGamePauseService>(
-                r.Resolve<Zorvik::TimeScale::ITimeScaleService>());
-        })
-        .AsSingle();
+        .AsSingle()
+        .WithArguments(std::string(Ads::AdsBuildSettings::SdkKey()));
+    container.Bind<Utils::GamePause::TimeScaleGamePauseService>().To<Utils::GamePause::IGamePauseService>().AsSingle();
     // The physics step is not scaled with the game.
     container.Bind<Zorvik::TimeScale::EngineTimeScaleService>()
         .To<Zorvik::TimeScale::ITimeScaleService>()
-        .FromFactory([](Resolver&) { return std::make_shared<Zorvik::TimeScale::EngineTimeScaleService>(false); })
-        .AsSingle();
+        .AsSingle()
+        .WithArguments(false);
     container.Bind<Ads::AdNetworkRewardedVideoService>()
         .ToSelfAnd<UAds::IRewardedVideoService>()
-        .FromFactory([](Resolver& r) {
-            return std::make_shared<Ads::AdNetworkRewardedVideoService>(
-                std::string(Ads::AdsBuildSettings::RewardedVideoAdUnitId()),
-                r.Resolve<Utils::GamePause::IGamePauseService>(), r.Resolve<Ads::AdNetworkInitializeService>(),
-                r.Resolve<Ads::ShowingFullScreenAdsCountState>(), r.Resolve<IAdNetwork>());
-        })
-        .AsSingle();
+        .AsSingle()
+        .WithArguments(std::string(Ads::AdsBuildSettings::RewardedVideoAdUnitId()));
     container.Bind<Ads::ShowingFullScreenAdsCountState>().ToSelf().AsSingle();
-    container.Bind<Ads::AdsStartup>()
-        .ToSelf()
-        .FromFactory([](Resolver& r) {
-            return std::make_shared<Ads::AdsStartup>(r.Resolve<Ads::AdNetworkRewardedVideoService>());
-        })
-        .AsSingle();
+    container.Bind<Ads::AdsStartup>().ToSelf().AsSingle();
 }
 
 void ProjectInstaller::InstallAnalytics(Container& container) const {
-    container.Bind<UAnalytics::IAnalyticsService>()
-        .ToSelf()
-        .FromFactory([](Resolver& r) -> std::shared_ptr<UAnalytics::IAnalyticsService> {
-            auto sdkService = std::make_shared<Analytics::AnalyticsSdkService>(
-                r.Resolve<IAnalyticsSdk>(), std::make_shared<UAnalytics::DictionaryPool>());
-            return std::make_shared<UAnalytics::CommonPayloadAnalyticsServiceDecorator>(
-                std::move(sdkService), r.Resolve<UAnalytics::CommonPayloadProvidersStorage>());
-        })
-        .AsSingle();
-    container.Bind<Analytics::AnalyticsStartup>()
-        .ToSelf()
-        .FromFactory([](Resolver& r) {
-            return std::make_shared<Analytics::AnalyticsStartup>(
-                *r.Resolve<std::vector<std::shared_ptr<UAnalytics::IAppStateTracker>>>(),
-                *r.Resolve<std::vector<std::shared_ptr<UAds::IAdsStateTracker>>>(),
-                r.Resolve<UAds::RewardedVideosWatchCountService>(), r.Resolve<Analytics::RateAppTracker>());
-        })
-        .AsSingle();
+    // The SDK service, with its own dictionary pool, under the common payload.
+    container.Bind<UAnalytics::DictionaryPool>().ToSelf().AsSingle().WhenInjectedInto<Analytics::AnalyticsSdkService>();
+    container.Bind<Analytics::AnalyticsSdkService>()
+        .To<UAnalytics::IAnalyticsService>()
+        .AsSingle()
+        .WhenInjectedInto<UAnalytics::CommonPayloadAnalyticsServiceDecorator>();
+    container.Bind<UAnalytics::CommonPayloadAnalyticsServiceDecorator>().To<UAnalytics::IAnalyticsService>().AsSingle();
+    container.Bind<Analytics::AnalyticsStartup>().ToSelf().AsSingle();
 
     // One provider for the whole run, on an object that outlives every scene.
+    // A factory: the provider is a component the engine's kept object owns.
     container.Bind<App::AppStateProviderBehaviour>()
         .To<App::IAppPauseStateProvider, App::IAppFocusStateProvider, App::IAppQuitProvider,
             App::IGameLoopUpdateProvider>()
@@ -204,98 +161,36 @@ void ProjectInstaller::InstallAnalytics(Container& container) const {
             return std::shared_ptr<App::AppStateProviderBehaviour>(std::shared_ptr<void>{}, &provider);
         })
         .AsSingle();
-    container.Bind<Analytics::RateAppTracker>()
-        .ToSelf()
-        .FromFactory([](Resolver& r) {
-            return std::make_shared<Analytics::RateAppTracker>(r.Resolve<UAnalytics::IAnalyticsService>(),
-                                                               r.Resolve<RateApp::IRateAppService>());
-        })
-        .AsSingle();
+    container.Bind<Analytics::RateAppTracker>().ToSelf().AsSingle();
 
     InstallAppGlobalServices(container);
     InstallTrackers(container);
 }
 
 void ProjectInstaller::InstallAppGlobalServices(Container& container) const {
-    container.Bind<App::AppGlobalTimerService>()
-        .ToSelf()
-        .FromFactory([](Resolver& r) {
-            return std::make_shared<App::AppGlobalTimerService>(
-                r.Resolve<Prefs::IPrefsService>(), SecondsPassedGlobalKey, r.Resolve<App::IAppPauseStateProvider>(),
-                r.Resolve<App::IAppFocusStateProvider>(), r.Resolve<App::IGameClock>());
-        })
-        .AsSingle();
-    container.Bind<App::AppInstallDateTimeService>()
-        .ToSelf()
-        .FromFactory([](Resolver& r) {
-            return std::make_shared<App::AppInstallDateTimeService>(r.Resolve<Prefs::IPrefsService>(),
-                                                                    AppInstallTimestampKey, r.Resolve<App::IWallClock>());
-        })
-        .AsSingle();
-    container.Bind<App::AppSessionService>()
-        .ToSelf()
-        .FromFactory([](Resolver& r) {
-            return std::make_shared<App::AppSessionService>(
-                r.Resolve<Prefs::IPrefsService>(), SessionCountKey, r.Resolve<App::IAppPauseStateProvider>(),
-                SessionBumpAppPauseMinutes, r.Resolve<App::IWallClock>(), r.Resolve<App::IGameClock>());
-        })
-        .AsSingle();
-    container.Bind<App::AppGlobalServicesStartup>()
-        .ToSelf()
-        .FromFactory([](Resolver& r) {
-            return std::make_shared<App::AppGlobalServicesStartup>(r.Resolve<App::AppInstallDateTimeService>(),
-                                                                   r.Resolve<App::AppGlobalTimerService>(),
-                                                                   r.Resolve<App::AppSessionService>());
-        })
-        .AsSingle();
+    container.Bind<App::AppGlobalTimerService>().ToSelf().AsSingle().WithArguments(SecondsPassedGlobalKey);
+    container.Bind<App::AppInstallDateTimeService>().ToSelf().AsSingle().WithArguments(AppInstallTimestampKey);
+    container.Bind<App::AppSessionService>().ToSelf().AsSingle().WithArguments(SessionCountKey, SessionBumpAppPauseMinutes);
+    container.Bind<App::AppGlobalServicesStartup>().ToSelf().AsSingle();
 }
 
 void ProjectInstaller::InstallTrackers(Container& container) const {
     // Run by the gameplay start-up, not with the app-state trackers.
-    container.Bind<UAnalytics::GameStartTracker>()
-        .ToSelf()
-        .FromFactory([](Resolver& r) {
-            return std::make_shared<UAnalytics::GameStartTracker>(r.Resolve<UAnalytics::IAnalyticsService>());
-        })
-        .AsSingle();
-    container.Bind<UAnalytics::AppFocusStateTracker>()
-        .ToSelfAnd<UAnalytics::IAppStateTracker>()
-        .FromFactory([](Resolver& r) {
-            return std::make_shared<UAnalytics::AppFocusStateTracker>(r.Resolve<App::IAppFocusStateProvider>(),
-                                                                      r.Resolve<UAnalytics::IAnalyticsService>());
-        })
-        .AsSingle();
-    container.Bind<UAnalytics::HealthCheckTracker>()
-        .ToSelfAnd<UAnalytics::IAppStateTracker>()
-        .FromFactory([](Resolver& r) {
-            return std::make_shared<UAnalytics::HealthCheckTracker>(r.Resolve<App::AppGlobalTimerService>(),
-                                                                    r.Resolve<UAnalytics::IAnalyticsService>(),
-                                                                    r.Resolve<App::IGameLoopUpdateProvider>());
-        })
-        .AsSingle();
-    container.Bind<std::vector<std::shared_ptr<UAnalytics::IAppStateTracker>>>()
-        .ToSelf()
-        .FromFactory([](Resolver& r) {
-            return std::make_shared<std::vector<std::shared_ptr<UAnalytics::IAppStateTracker>>>(
-                r.ResolveAll<UAnalytics::IAppStateTracker>());
-        })
-        .AsSingle();
+    container.Bind<UAnalytics::GameStartTracker>().ToSelf().AsSingle();
+    container.Bind<UAnalytics::AppFocusStateTracker>().ToSelfAnd<UAnalytics::IAppStateTracker>().AsSingle();
+    container.Bind<UAnalytics::HealthCheckTracker>().ToSelfAnd<UAnalytics::IAppStateTracker>().AsSingle();
 
     container.Bind<UAds::RewardedVideosWatchCountService>()
         .ToSelfAnd<UAnalytics::IRewardedVideosWatchCountProvider>()
-        .FromFactory([](Resolver& r) {
-            return std::make_shared<UAds::RewardedVideosWatchCountService>(
-                r.Resolve<Prefs::IPrefsService>(), RewardedVideosWatchCountKey, r.Resolve<UAds::IRewardedVideoService>());
-        })
-        .AsSingle();
+        .AsSingle()
+        .WithArguments(RewardedVideosWatchCountKey);
+    // A factory: the soft-currency provider reads the wallet through a
+    // function made here, which no constructor recipe expresses.
     container.Bind<UAnalytics::CommonPayloadProvidersStorage>()
         .ToSelf()
         .FromFactory([softCurrency = _softCurrencyPersistenceId](Resolver& r) {
             auto storage = std::make_shared<UAnalytics::CommonPayloadProvidersStorage>();
-            storage->AddPayloadProvider(std::make_shared<UAnalytics::MainCommonPayloadProvider>(
-                r.Resolve<App::AppInstallDateTimeService>(), r.Resolve<App::AppSessionService>(),
-                r.Resolve<App::AppGlobalTimerService>(), r.Resolve<UAnalytics::IRewardedVideosWatchCountProvider>(),
-                r.Resolve<App::IWallClock>(), r.Resolve<Reachability>()));
+            storage->AddPayloadProvider(r.Instantiate<UAnalytics::MainCommonPayloadProvider>());
             // The wallet is read at each report: before its Init (and
             // without a soft currency) the payload leaves the amount out.
             std::weak_ptr<Products::ICommonProductStorage> wallet = r.TryResolve<Products::ICommonProductStorage>();
@@ -318,13 +213,6 @@ void ProjectInstaller::InstallTrackers(Container& container) const {
     BindRewardedVideoTracker<UAds::RewardedVideoWatchedTracker>(container);
     BindRewardedVideoTracker<UAds::RewardedVideoCanceledTracker>(container);
     BindRewardedVideoTracker<UAds::RewardedVideoLoadFailedTracker>(container);
-    container.Bind<std::vector<std::shared_ptr<UAds::IAdsStateTracker>>>()
-        .ToSelf()
-        .FromFactory([](Resolver& r) {
-            return std::make_shared<std::vector<std::shared_ptr<UAds::IAdsStateTracker>>>(
-                r.ResolveAll<UAds::IAdsStateTracker>());
-        })
-        .AsSingle();
 }
 
 } // namespace Brackwell::Dockmere::Startup

@@ -15,16 +15,7 @@ namespace Brackwell::Dockmere::Startup {
 using namespace Brackwell::Platform;
 
 ProjectStartup::ProjectStartup(Collaborators collaborators, Handle<GameObject> eventSystem)
-    : _c(std::move(collaborators)), _eventSystem(eventSystem) {
-    if (!_c.Engine) throw ArgumentNull("engine");
-    if (!_c.AppGlobalServicesStartup) throw ArgumentNull("appGlobalServicesStartup");
-    if (!_c.AnalyticsService) throw ArgumentNull("analyticsService");
-    if (!_c.RemoteConfigsService) throw ArgumentNull("remoteConfigsService");
-    if (!_c.PersistenceStartup) throw ArgumentNull("persistenceStartup");
-    if (!_c.CommonProductStorage) throw ArgumentNull("commonProductStorage");
-    if (!_c.AnalyticsStartup) throw ArgumentNull("analyticsStartup");
-    if (!_c.ConfigsService) throw ArgumentNull("configsService");
-}
+    : _c(std::move(collaborators)), _eventSystem(eventSystem) {}
 
 ProjectStartup::~ProjectStartup() { Dispose(); }
 

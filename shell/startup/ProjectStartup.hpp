@@ -49,12 +49,13 @@ public:
         std::shared_ptr<Platform::IPointerDevice> Pointer;
     };
 
-    // Throws ArgumentNull for a missing collaborator (the pointer may be null).
+    // The collaborators come from the container, so none is null but the pointer.
     ProjectStartup(Collaborators collaborators, Platform::Handle<Platform::GameObject> eventSystem);
     ~ProjectStartup() override;
     ProjectStartup(const ProjectStartup&) = delete;
     ProjectStartup& operator=(const ProjectStartup&) = delete;
 
+    // Written out rather than declared: the collaborators come as one record.
     static std::shared_ptr<ProjectStartup> Create(Platform::Resolver& resolver);
 
     // Runs the app-global services, reports "app_start", then starts the

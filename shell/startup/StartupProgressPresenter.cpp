@@ -1,24 +1,14 @@
 #include "shell/startup/StartupProgressPresenter.hpp"
 
-#include "platform/core/Exceptions.hpp"
-
 namespace Brackwell::Dockmere::Startup {
 
 using namespace Brackwell::Platform;
 
 StartupProgressPresenter::StartupProgressPresenter(Handle<StartupProgressView> view,
                                                    std::shared_ptr<ProjectStartup> projectStartup)
-    : _view(view), _projectStartup(std::move(projectStartup)) {
-    if (!_projectStartup) throw ArgumentNull("projectStartup");
-}
+    : _view(view), _projectStartup(std::move(projectStartup)) {}
 
 StartupProgressPresenter::~StartupProgressPresenter() { Dispose(); }
-
-std::shared_ptr<StartupProgressPresenter> StartupProgressPresenter::Create(Resolver& resolver) {
-    auto view = resolver.Get<Handle<StartupProgressView>>();
-    auto projectStartup = resolver.Resolve<ProjectStartup>();
-    return std::make_shared<StartupProgressPresenter>(view, std::move(projectStartup));
-}
 
 void StartupProgressPresenter::Initialize() {
     // The view is a scene object: it may be gone before the presenter.

@@ -8,7 +8,7 @@
 #include "platform/core/Handle.hpp"
 #include "platform/di/IDisposable.hpp"
 #include "platform/di/IInitializable.hpp"
-#include "platform/di/Resolver.hpp"
+#include "platform/di/InjectRecipe.hpp"
 #include "shell/startup/ProjectStartup.hpp"
 #include "shell/startup/StartupProgressView.hpp"
 
@@ -16,10 +16,9 @@ namespace Brackwell::Dockmere::Startup {
 
 class StartupProgressPresenter : public Platform::IInitializable, public Platform::IDisposable {
 public:
+    DOCKMERE_INJECT(StartupProgressPresenter, Platform::Handle<StartupProgressView>, std::shared_ptr<ProjectStartup>)
     StartupProgressPresenter(Platform::Handle<StartupProgressView> view, std::shared_ptr<ProjectStartup> projectStartup);
     ~StartupProgressPresenter() override;
-
-    static std::shared_ptr<StartupProgressPresenter> Create(Platform::Resolver& resolver);
 
     void Initialize() override;
     void Dispose() override;

@@ -9,6 +9,7 @@
 #include "foundation/persistence/IPersistenceService.hpp"
 #include "platform/core/Disposable.hpp"
 #include "platform/di/IDisposable.hpp"
+#include "platform/di/InjectRecipe.hpp"
 #include "platform/rx/ReactiveProperty.hpp"
 #include "platform/rx/ReadOnlyReactiveProperty.hpp"
 #include "shell/settings/LevelObjectPersistenceId.hpp"
@@ -19,6 +20,7 @@ class TotalDeparturesStartedService : public Platform::IDisposable {
 public:
     using AreaIds = std::vector<std::shared_ptr<const Level::LevelObjectPersistenceId>>;
 
+    DOCKMERE_INJECT(TotalDeparturesStartedService, std::shared_ptr<Utils::Persistence::IPersistenceService>, AreaIds)
     TotalDeparturesStartedService(std::shared_ptr<Utils::Persistence::IPersistenceService> persistenceService,
                                   AreaIds areaPersistenceIds);
 

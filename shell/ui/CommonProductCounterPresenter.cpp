@@ -11,10 +11,7 @@ using namespace Brackwell::Platform;
 CommonProductCounterPresenter::CommonProductCounterPresenter(
     Handle<CommonProductCounterView> view, std::shared_ptr<Products::ICommonProductStorage> storage,
     std::shared_ptr<const Products::CommonProductsData> commonProductsData)
-    : _view(std::move(view)), _storage(std::move(storage)), _commonProductsData(std::move(commonProductsData)) {
-    if (!_storage) throw ArgumentNull("storage");
-    if (!_commonProductsData) throw ArgumentNull("commonProductsData");
-}
+    : _view(std::move(view)), _storage(std::move(storage)), _commonProductsData(std::move(commonProductsData)) {}
 
 CommonProductCounterPresenter::~CommonProductCounterPresenter() { Dispose(); }
 

@@ -10,9 +10,7 @@ using namespace Brackwell::Platform;
 // The container owns this factory, so a weak reference avoids a cycle that
 // only the container's Dispose would break.
 CommonProductCounterPresenterFactory::CommonProductCounterPresenterFactory(std::shared_ptr<Container> container)
-    : _container(container) {
-    if (!container) throw ArgumentNull("container");
-}
+    : _container(container) {}
 
 Disposable CommonProductCounterPresenterFactory::CreateAndRun(CommonProductCounterView& view) {
     auto container = _container.lock();

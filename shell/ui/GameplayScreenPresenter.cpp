@@ -20,9 +20,6 @@ GameplayScreenPresenter::GameplayScreenPresenter(Platform::Handle<GameplayScreen
       _disposeCts(std::make_unique<Platform::CancellationTokenSource>()),
       _disposeToken(_disposeCts->Token()) {
     if (!_screen) throw Platform::ArgumentNull("screen");
-    if (!_soundService) throw Platform::ArgumentNull("soundService");
-    if (!_vibrationService) throw Platform::ArgumentNull("vibrationService");
-    if (!_counterFactory) throw Platform::ArgumentNull("counterFactory");
 }
 
 GameplayScreenPresenter::~GameplayScreenPresenter() { Dispose(); }

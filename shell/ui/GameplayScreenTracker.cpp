@@ -15,7 +15,6 @@ GameplayScreenTracker::GameplayScreenTracker(Platform::Handle<GameplayScreen> sc
                                              std::shared_ptr<Utils::Analytics::IAnalyticsService> analyticsService)
     : _screen(std::move(screen)), _analyticsService(std::move(analyticsService)) {
     if (!_screen) throw Platform::ArgumentNull("screen");
-    if (!_analyticsService) throw Platform::ArgumentNull("analyticsService");
 }
 
 GameplayScreenTracker::~GameplayScreenTracker() { Dispose(); }

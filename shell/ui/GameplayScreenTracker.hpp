@@ -9,12 +9,14 @@
 #include "platform/core/Disposable.hpp"
 #include "platform/core/Handle.hpp"
 #include "platform/di/IDisposable.hpp"
+#include "platform/di/InjectRecipe.hpp"
 #include "shell/ui/GameplayScreen.hpp"
 
 namespace Brackwell::Dockmere::Ui {
 
 class GameplayScreenTracker : public Platform::IDisposable {
 public:
+    DOCKMERE_INJECT(GameplayScreenTracker, Platform::Handle<GameplayScreen>, std::shared_ptr<Utils::Analytics::IAnalyticsService>)
     GameplayScreenTracker(Platform::Handle<GameplayScreen> screen,
                           std::shared_ptr<Utils::Analytics::IAnalyticsService> analyticsService);
     ~GameplayScreenTracker() override;

@@ -8,9 +8,7 @@ namespace Brackwell::Dockmere::Ui {
 
 using namespace Brackwell::Platform;
 
-SceneGameCameraProvider::SceneGameCameraProvider(std::shared_ptr<Engine> engine) : _engine(std::move(engine)) {
-    if (!_engine) throw ArgumentNull("engine");
-}
+SceneGameCameraProvider::SceneGameCameraProvider(std::shared_ptr<Engine> engine) : _engine(std::move(engine)) {}
 
 Transform& SceneGameCameraProvider::GameCameraTransform() const {
     GameCamera* camera = _engine->FindFirstObjectOfType<GameCamera>();

@@ -26,8 +26,6 @@ IObjectPool& PoolOf(const Handle<Utils::Pools::ObjectPoolBehaviour>& pool, const
 ToastsService::ToastsService(ToastsServiceArgs args, std::shared_ptr<const Products::ProductsData> consumablesData,
                              std::shared_ptr<IGameCameraProvider> cameraProvider)
     : _args(std::move(args)), _consumablesData(std::move(consumablesData)) {
-    if (!_consumablesData) throw ArgumentNull("consumablesData");
-    if (!cameraProvider) throw ArgumentNull("cameraProvider");
     _gameCameraTransform = Handle<GameObject>(cameraProvider->GameCameraTransform().GetGameObject());
 }
 

@@ -27,12 +27,14 @@
 #include "foundation/timescale/IGamePauseService.hpp"
 #include "foundation/timescale/ITimeScaleService.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/services/DebugOptions.hpp"
 #include "platform/ui/IPointerDevice.hpp"
 #include "shell/ads/AdNetworkRewardedVideoService.hpp"
 #include "shell/ads/AdsStartup.hpp"
 #include "shell/analytics/AnalyticsStartup.hpp"
 #include "shell/analytics/RateAppTracker.hpp"
 #include "shell/analytics/SoftCurrencyCommonPayloadProvider.hpp"
+#include "shell/cheats/RateAppCheat.hpp"
 #include "shell/products/ICommonProductStorage.hpp"
 #include "shell/review/AndroidRateAppService.hpp"
 #include "shell/review/SingleCallRateAppService.hpp"
@@ -90,12 +92,12 @@ TEST_F(ProjectScopeTest, EveryAppWideServiceResolves) {
 
 TEST_F(ProjectScopeTest, TrackerListsAndPayloadProvidersComeInTheirOrder) {
     Container& project = Context->Project();
-    auto appTrackers = *project.Resolve<std::vector<std::shared_ptr<UAnalytics::IAppStateTracker>>>();
+    auto appTrackers = project.ResolveAll<UAnalytics::IAppStateTracker>();
     ASSERT_EQ(appTrackers.size(), 2u) << "the game-start tracker is run by the gameplay start-up, not listed";
     EXPECT_NE(dynamic_cast<UAnalytics::AppFocusStateTracker*>(appTrackers[0].get()), nullptr);
     EXPECT_NE(dynamic_cast<UAnalytics::HealthCheckTracker*>(appTrackers[1].get()), nullptr);
 
-    auto adsTrackers = *project.Resolve<std::vector<std::shared_ptr<UAds::IAdsStateTracker>>>();
+    auto adsTrackers = project.ResolveAll<UAds::IAdsStateTracker>();
     const std::vector<const std::type_info*> expected = {
         &typeid(UAds::RewardedVideoStartSucceededTracker), &typeid(UAds::RewardedVideoNotReadyTracker),
         &typeid(UAds::RewardedVideoRevealFailedTracker),   &typeid(UAds::RewardedVideoHasRevealedTracker),
@@ -110,6 +112,31 @@ TEST_F(ProjectScopeTest, TrackerListsAndPayloadProvidersComeInTheirOrder) {
     ASSERT_EQ(payload->Count(), 2u);
     EXPECT_NE(dynamic_cast<UAnalytics::MainCommonPayloadProvider*>(payload->begin()->get()), nullptr);
     EXPECT_NE(dynamic_cast<Analytics::SoftCurrencyCommonPayloadProvider*>((payload->begin() + 1)->get()), nullptr);
+}
+
+TEST_F(ProjectScopeTest, TheGameAsksTheStoreOnceThroughItsGuardAndTheReviewCheatAsksItDirectly) {
+    Container& project = Context->Project();
+    auto store = project.Resolve<RateApp::AndroidRateAppService>();
+    int storeAsked = 0;
+    Disposable counting = store->RateWillStart().Subscribe([&](RateApp::IRateAppService&) { ++storeAsked; });
+
+    auto game = project.Resolve<RateApp::IRateAppService>();
+    auto first = game->RateAsync({});
+    auto second = game->RateAsync({});
+    EXPECT_EQ(storeAsked, 1) << "the guard wraps the project's one store service";
+
+    // A level scope with the cheat, as the gameplay scene binds it.
+    auto level = project.CreateChild();
+    level->Bind<Cheats::RateAppCheat>().ToSelf();
+    level->Build();
+    auto cheat = level->Resolve<Cheats::RateAppCheat>();
+    auto loop = cheat->RunAsync();
+    project.Resolve<DebugOptions>()->Press(Cheats::RateAppCheatOptions::CategoryName,
+                                           Cheats::RateAppCheatOptions::RequestRateAppName);
+    EXPECT_EQ(storeAsked, 2) << "the cheat reaches the store past the guard";
+    cheat->Dispose();
+    level->Dispose();
+    counting.Dispose();
 }
 
 } // namespace

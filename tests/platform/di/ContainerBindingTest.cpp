@@ -269,8 +269,7 @@ TEST(ContainerBinding, ContextualBindingsServeTheirConsumerFirst) {
     auto root = Container::CreateRoot();
     root->Bind<NativeRateApp>().ToSelf();
     // The cheat talks to the native service directly; everyone else goes through the wrapper.
-    root->Bind<NativeRateApp>().To<IRateApp>().WhenInjectedInto<RateCheat>().FromFactory(
-        [](Resolver& r) { return r.Resolve<NativeRateApp>(); });
+    root->Bind<NativeRateApp>().To<IRateApp>().WhenInjectedInto<RateCheat>().FromResolve();
     root->Bind<SingleCallRateApp>().To<IRateApp>();
     root->Bind<RateCheat>().ToSelf();
     root->Bind<RatePresenter>().ToSelf();
@@ -378,4 +377,105 @@ TEST(ContainerBinding, BindingMistakesAreCaughtWhenBuilding) {
     EXPECT_THROW(other->Bind<SingleCallRateApp>(), InvalidOperation);
     EXPECT_THROW(other->Bind<NativeRateApp>().ToSelf().FromInstance(nullptr), InvalidOperation);
     EXPECT_THROW(Container::CreateRoot()->Bind<NativeRateApp>().ToSelf().FromInstance(nullptr), ArgumentNull);
+}
+
+namespace {
+
+// A service declared the one way: every parameter kind a recipe offers.
+class Assembled {
+public:
+    DOCKMERE_INJECT(Assembled, std::shared_ptr<IRateApp>, std::string, IfBound<IMissing>, IfBound<View>,
+                    AllBound<IReader>, double)
+    Assembled(std::shared_ptr<IRateApp> app, std::string key, std::shared_ptr<IMissing> missing, std::shared_ptr<View> view,
+              std::vector<std::shared_ptr<IReader>> readers, double gap)
+        : App(std::move(app)),
+          Key(std::move(key)),
+          Missing(std::move(missing)),
+          ViewUsed(std::move(view)),
+          Readers(std::move(readers)),
+          Gap(gap) {}
+    std::shared_ptr<IRateApp> App;
+    std::string Key;
+    std::shared_ptr<IMissing> Missing;
+    std::shared_ptr<View> ViewUsed;
+    std::vector<std::shared_ptr<IReader>> Readers;
+    double Gap;
+};
+
+// A written-out recipe that makes nothing.
+class MakesNothing {
+public:
+    static std::shared_ptr<MakesNothing> Create(Resolver&) { return nullptr; }
+};
+
+} // namespace
+
+TEST(ContainerBinding, ADeclaredRecipeTakesArgumentsOptionalCollaboratorsAndEveryBindingOfAType) {
+    auto journal = std::make_shared<Journal>();
+    auto root = RootWithJournal(journal);
+    auto view = std::make_shared<View>(View{"bound"});
+    root->Bind<View>().ToSelf().FromInstance(view);
+    root->Bind<NativeRateApp>().ToSelf();
+    // A second view of the native single, not a second instance.
+    root->Bind<NativeRateApp>().To<IRateApp>().FromResolve();
+    root->Bind<Store>().To<IReader>();
+    root->Bind<Store>().To<IReader>().AsTransient();
+    root->Bind<Assembled>().ToSelf().WithArguments("key", 2.5);
+    root->Build();
+
+    auto made = root->Resolve<Assembled>();
+    EXPECT_EQ(made->App, root->Resolve<NativeRateApp>());
+    EXPECT_EQ(made->Key, "key");
+    EXPECT_EQ(made->Missing, nullptr) << "IfBound gives null when nothing answers";
+    EXPECT_EQ(made->ViewUsed, view) << "IfBound gives the binding when there is one";
+    ASSERT_EQ(made->Readers.size(), 2u);
+    EXPECT_NE(made->Readers[0], made->Readers[1]);
+    EXPECT_EQ(made->Readers[0], root->ResolveAll<IReader>()[0]) << "the single reader is the same object";
+    EXPECT_DOUBLE_EQ(made->Gap, 2.5);
+    EXPECT_EQ(journal->Constructed, 3);
+}
+
+TEST(ContainerBinding, TheContainerNeverHandsOutNull) {
+    struct Case {
+        const char* Name;
+        std::function<void(Container&)> Act;
+        std::vector<std::string> Expected;
+    };
+    const std::vector<Case> cases = {
+        {"null instance", [](Container& c) { c.Bind<View>().ToSelf().FromInstance(nullptr); }, {"ArgumentNull", "View'"}},
+        {"null argument at binding",
+         [](Container& c) { c.Bind<Presenter>().ToSelf().WithArguments(std::shared_ptr<View>(), 1); },
+         {"ArgumentNull", "View'"}},
+        {"factory making null",
+         [](Container& c) {
+             c.Bind<View>().ToSelf().FromFactory([](Resolver&) { return std::shared_ptr<View>(); });
+             c.Build();
+             c.Resolve<View>();
+         },
+         {"InvalidOperation", "View'", "null"}},
+        {"null argument to Instantiate",
+         [](Container& c) {
+             c.Build();
+             c.Instantiate<Presenter>(std::shared_ptr<View>(), 1);
+         },
+         {"ArgumentNull", "View'"}},
+        {"recipe making null",
+         [](Container& c) {
+             c.Build();
+             c.Instantiate<MakesNothing>();
+         },
+         {"InvalidOperation", "MakesNothing'", "null"}},
+        {"required collaborator missing",
+         [](Container& c) {
+             c.Build();
+             c.Instantiate<Presenter>(1);
+         },
+         {"KeyNotFound", "View'", "Presenter'"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto root = Container::CreateRoot();
+        std::string message = MessageOf([&] { c.Act(*root); });
+        for (const auto& part : c.Expected) EXPECT_NE(message.find(part), std::string::npos) << message;
+    }
 }

@@ -10,6 +10,7 @@
 #include "foundation/analytics/IAppStateTracker.hpp"
 #include "foundation/analytics/IAnalyticsService.hpp"
 #include "foundation/prefs/EnginePrefsService.hpp"
+#include "platform/di/Container.hpp"
 #include "platform/prefs/MemoryPrefsStore.hpp"
 #include "platform/services/ReviewManager.hpp"
 #include "tests/platform/tasks/TaskTestSupport.hpp"
@@ -111,7 +112,33 @@ TEST_F(RateAppTrackerTest, StartupRefusesMissingParts) {
     auto videos = std::make_shared<StubRewardedVideoService>(RewardedVideoStartResult::Success);
     auto watchCount = std::make_shared<RewardedVideosWatchCountService>(std::make_shared<EnginePrefsService>(Store), "k", videos);
     auto rateTracker = std::make_shared<Analytics::RateAppTracker>(Analytics, SingleCall);
-    EXPECT_THROW(Analytics::AnalyticsStartup({nullptr}, {}, watchCount, rateTracker), ArgumentNull);
-    EXPECT_THROW(Analytics::AnalyticsStartup({}, {}, nullptr, rateTracker), ArgumentNull);
-    EXPECT_THROW(Analytics::AnalyticsStartup({}, {}, watchCount, nullptr), ArgumentNull);
+    // The parts come from the container, which never hands out null: a
+    // missing one stops the making, named in the error.
+    struct Case {
+        const char* Name;
+        bool BindWatchCount;
+        bool BindRateTracker;
+        const char* Missing;
+    };
+    const Case cases[] = {{"no watch count", false, true, "RewardedVideosWatchCountService'"},
+                          {"no review tracker", true, false, "RateAppTracker'"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto container = Container::CreateRoot();
+        if (c.BindWatchCount) container->Bind<RewardedVideosWatchCountService>().ToSelf().FromInstance(watchCount);
+        if (c.BindRateTracker) container->Bind<Analytics::RateAppTracker>().ToSelf().FromInstance(rateTracker);
+        container->Bind<Analytics::AnalyticsStartup>().ToSelf();
+        container->Build();
+        try {
+            container->Resolve<Analytics::AnalyticsStartup>();
+            ADD_FAILURE() << "the start-up was made without its parts";
+        } catch (const KeyNotFound& e) {
+            EXPECT_NE(std::string(e.what()).find(c.Missing), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("AnalyticsStartup'"), std::string::npos) << e.what();
+        }
+    }
+    auto lists = Container::CreateRoot();
+    EXPECT_THROW(lists->Bind<OrderProbe>().To<Brackwell::Utils::Analytics::IAppStateTracker>().FromInstance(nullptr),
+                 ArgumentNull)
+        << "a null tracker never reaches the lists";
 }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
 #include <optional>
 
 #include "platform/core/Exceptions.hpp"
+#include "platform/di/Container.hpp"
 #include "tests/shell/cheats/CheatsFixture.hpp"
 
 using namespace Brackwell::Dockmere::Cheats;
@@ -81,9 +83,32 @@ TEST_F(CommonProductsCheatTest, DisposedMoneyCheatLeavesThePanelAndIgnoresAPress
 }
 
 TEST_F(CommonProductsCheatTest, RejectsMissingDependencies) {
-    EXPECT_THROW(CommonProductsCheat(nullptr, Money, Panel), ArgumentNull);
-    EXPECT_THROW(CommonProductsCheat(Wallet, nullptr, Panel), ArgumentNull);
-    EXPECT_THROW(CommonProductsCheat(Wallet, Money, nullptr), ArgumentNull);
+    EXPECT_THROW(CommonProductsCheat(Wallet, nullptr, Panel), ArgumentNull) << "the soft currency is the installer's";
+    // The wallet and the panel come from the container, which never hands out
+    // null: without one the cheat is not made, and the error names what it lacks.
+    struct Case {
+        const char* Name;
+        bool BindWallet;
+        bool BindPanel;
+        const char* Missing;
+    };
+    const Case cases[] = {{"no wallet", false, true, "ICommonProductStorage'"}, {"no panel", true, false, "DebugOptions'"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto container = Container::CreateRoot();
+        if (c.BindWallet) container->Bind<Brackwell::Dockmere::Products::ICommonProductStorage>().ToSelf().FromInstance(Wallet);
+        if (c.BindPanel) container->Bind<DebugOptions>().ToSelf().FromInstance(Panel);
+        container->Bind<CommonProductsCheat>().ToSelf().WithArguments(Money);
+        container->Build();
+        try {
+            container->Resolve<CommonProductsCheat>();
+            ADD_FAILURE() << "a cheat was made without its collaborators";
+        } catch (const KeyNotFound& e) {
+            EXPECT_NE(std::string(e.what()).find(c.Missing), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("CommonProductsCheat'"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(Container::CreateRoot()->Bind<DebugOptions>().ToSelf().FromInstance(nullptr), ArgumentNull);
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "foundation/prefs/EnginePrefsService.hpp"
 #include "platform/core/Exceptions.hpp"
+#include "platform/di/Container.hpp"
 #include "platform/prefs/MemoryPrefsStore.hpp"
 #include "platform/services/ReviewManager.hpp"
 #include "tests/shell/cheats/CheatsFixture.hpp"
@@ -118,10 +120,37 @@ TEST_F(RateAppCheatTest, StartupRegistersBothCheatsAndAReviewErrorEndsTheLoopLog
 }
 
 TEST_F(RateAppCheatTest, RejectsMissingDependencies) {
-    EXPECT_THROW(RateAppCheat(nullptr, Panel), ArgumentNull);
-    EXPECT_THROW(RateAppCheat(Android, nullptr), ArgumentNull);
-    EXPECT_THROW(CheatsStartup(nullptr, ReviewCheat()), ArgumentNull);
-    EXPECT_THROW(CheatsStartup(MoneyCheat(), nullptr), ArgumentNull);
+    // The cheats and their collaborators come from the container, which never
+    // hands out null: what is missing stops the making, named in the error.
+    struct Case {
+        const char* Name;
+        bool BindReview;
+        bool BindPanel;
+        bool BindMoneyCheat;
+        std::vector<std::string> Expected;
+    };
+    const Case cases[] = {
+        {"review cheat without the store", false, true, true, {"IRateAppService'", "RateAppCheat'"}},
+        {"review cheat without the panel", true, false, true, {"DebugOptions'", "RateAppCheat'"}},
+        {"start-up without the money cheat", true, true, false, {"CommonProductsCheat'", "CheatsStartup'"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto container = Container::CreateRoot();
+        if (c.BindReview) container->Bind<IRateAppService>().ToSelf().FromInstance(Android);
+        if (c.BindPanel) container->Bind<DebugOptions>().ToSelf().FromInstance(Panel);
+        if (c.BindMoneyCheat) container->Bind<CommonProductsCheat>().ToSelf().FromInstance(MoneyCheat());
+        container->Bind<RateAppCheat>().ToSelf();
+        container->Bind<CheatsStartup>().ToSelf();
+        container->Build();
+        try {
+            container->Resolve<CheatsStartup>();
+            ADD_FAILURE() << "the cheats started without their collaborators";
+        } catch (const KeyNotFound& e) {
+            for (const auto& part : c.Expected) EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(Container::CreateRoot()->Bind<RateAppCheat>().ToSelf().FromInstance(nullptr), ArgumentNull);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "foundation/prefs/EnginePrefsService.hpp"
 #include "platform/core/Engine.hpp"
@@ -104,9 +105,31 @@ TEST_F(VibrationServiceTest, WithTheSwitchOffNothingTicksAndTheCooldownDoesNotMo
 
 TEST_F(VibrationServiceTest, BadCollaboratorsOrTuningAreRejected) {
     EXPECT_THROW(Make(-0.1f), ArgumentOutOfRange);
-    EXPECT_THROW(VibrationService(VibrationServiceParams{}, nullptr, haptics, [] { return 0.0; }), ArgumentNull);
-    EXPECT_THROW(VibrationService(VibrationServiceParams{}, prefs, nullptr, [] { return 0.0; }), ArgumentNull);
     EXPECT_THROW(VibrationService(VibrationServiceParams{}, prefs, haptics, nullptr), ArgumentNull);
+    // The preferences and the device come from the container, which never
+    // hands out null: a missing one stops the making, named in the error.
+    struct Case {
+        const char* Name;
+        bool BindPrefs;
+        bool BindHaptics;
+        const char* Missing;
+    };
+    const Case cases[] = {{"no preferences", false, true, "IPrefsService'"}, {"no haptics", true, false, "HapticsDevice'"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto container = Container::CreateRoot();
+        if (c.BindPrefs) container->Bind<Brackwell::Utils::Prefs::IPrefsService>().ToSelf().FromInstance(prefs);
+        if (c.BindHaptics) container->Bind<HapticsDevice>().ToSelf().FromInstance(haptics);
+        container->Bind<VibrationService>().ToSelf().WithArguments(VibrationServiceParams{});
+        container->Build();
+        try {
+            container->Resolve<VibrationService>();
+            ADD_FAILURE() << "a vibration service was made without its collaborators";
+        } catch (const KeyNotFound& e) {
+            EXPECT_NE(std::string(e.what()).find(c.Missing), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(Container::CreateRoot()->Bind<HapticsDevice>().ToSelf().FromInstance(nullptr), ArgumentNull);
 }
 
 TEST_F(VibrationServiceTest, TheInstallerBindsOneServiceWithItsTuningAndTheEngineClock) {

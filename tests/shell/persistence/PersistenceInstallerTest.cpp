@@ -53,7 +53,7 @@ TEST(PersistenceInstallerTest, StartupLoadsTheNamedFileAndEveryPauseChangeWrites
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0]["Components"][0]["Name"], "UnlockPersistentComponent");
     EXPECT_EQ(saved[0]["Components"][0]["Component"]["Value"], 40);
-    EXPECT_EQ(container->Resolve<std::vector<std::shared_ptr<IAutoSaveService>>>()->size(), 1u)
+    EXPECT_EQ(container->ResolveAll<IAutoSaveService>().size(), 1u)
         << "the pause auto-save is the only one";
     container->Dispose();
 }

@@ -14,8 +14,7 @@ namespace Brackwell::Zorvik::TimeScale {
 
 class EngineTimeScaleService : public ITimeScaleService {
 public:
-    // Over the running frame loop's clock; throws InvalidOperation when no loop runs.
-    explicit EngineTimeScaleService(bool shouldScaleFixedDeltaTime);
+    // Over the engine's clock (the project container's Platform::Time), which must outlive it.
     EngineTimeScaleService(bool shouldScaleFixedDeltaTime, Platform::Time& time);
     ~EngineTimeScaleService() override;
     EngineTimeScaleService(const EngineTimeScaleService&) = delete;

@@ -16,6 +16,8 @@
 
 namespace Brackwell::Platform {
 
+class Engine;
+
 enum class FramePhase : int {
     Begin,           // 0: app events, start pass A
     EarlyUpdate,     // 1: pointer dispatch, early-update callbacks
@@ -72,6 +74,8 @@ public:
     bool InFrame() const { return _inFrame; }
 
 private:
+    friend class Engine;
+
     struct Entry {
         std::uint64_t Id;
         std::string Tag;
@@ -91,6 +95,8 @@ private:
     FramePhase _currentPhase = FramePhase::Count;
     bool _inFrame = false;
     std::shared_ptr<bool> _alive;
+    // The engine that owns this loop, if any; Engine::Current() reads it.
+    Engine* _engine = nullptr;
 };
 
 } // namespace Brackwell::Platform

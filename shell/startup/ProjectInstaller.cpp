@@ -152,7 +152,9 @@ void ProjectInstaller::InstallAdsAndTime(Container& container) const {
     // The physics step is not scaled with the game.
     container.Bind<Zorvik::TimeScale::EngineTimeScaleService>()
         .To<Zorvik::TimeScale::ITimeScaleService>()
-        .FromFactory([](Resolver&) { return std::make_shared<Zorvik::TimeScale::EngineTimeScaleService>(false); })
+        .FromFactory([](Resolver& r) {
+            return std::make_shared<Zorvik::TimeScale::EngineTimeScaleService>(false, *r.Resolve<Time>());
+        })
         .AsSingle();
     container.Bind<Ads::AdNetworkRewardedVideoService>()
         .ToSelfAnd<UAds::IRewardedVideoService>()

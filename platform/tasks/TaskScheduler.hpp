@@ -1,9 +1,10 @@
 // The engine's resumption queues behind NextFrame, Delay, DelayReal, WaitUntil
 // and RunOnThreadPool: a frame system (the Tasks slot), made with the engine.
-// One callback in FramePhase::Resumptions serves every pending wait: frame yields from a queue, delays from two heaps
-// (game time and real time), wait-until polls from a list, and thread-pool
-// completions from a locked inbox. A wait is first examined in a frame after
-// the one that started it, so one started during Resumptions resumes next frame.
+// One callback in FramePhase::Resumptions serves every pending wait: frame
+// yields from a queue, delays from two heaps (game time and real time),
+// wait-until polls from a list, and thread-pool completions from a locked
+// inbox. A wait is first examined in a frame after the one that started it,
+// so one started during Resumptions resumes next frame.
 #pragma once
 
 #include <chrono>

@@ -179,7 +179,7 @@ int FrontEndRunner::RunScreenshot() {
             display.TheWindow.PollEvents([&](const SDL_Event& e) { display.Ui.ProcessEvent(e); });
             _engine.Step(lastDt);
             // Fixed steps: the worker's result lands in the same frame on any machine.
-            Platform::TaskScheduler::For(_engine.Loop())->WaitForWorkers(std::chrono::seconds(10));
+            _engine.System<Platform::TaskScheduler>().WaitForWorkers(std::chrono::seconds(10));
             display.TheWindow.Present();
         }
         drawing.Dispose();

@@ -86,7 +86,7 @@ int RunHeadless(Engine& engine, const AppOptions& options) {
         // The one worker job (the "Configs.json" parse) finishes within the
         // frame, as it would in a real device's frame time, so a run gives the
         // same frames on a loaded machine as on an idle one.
-        Brackwell::Platform::TaskScheduler::For(engine.Loop())->WaitForWorkers(std::chrono::seconds(10));
+        engine.System<Brackwell::Platform::TaskScheduler>().WaitForWorkers(std::chrono::seconds(10));
     }
     const double gameSeconds = engine.GetTime().GameTime();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

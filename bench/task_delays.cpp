@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/core/CancellationToken.hpp"
-#include "platform/core/FrameLoop.hpp"
+#include "platform/core/Engine.hpp"
 #include "platform/tasks/Task.hpp"
 #include "platform/tasks/Waits.hpp"
 
@@ -31,7 +31,8 @@ Task<> WaitEveryFrameOnToken(CancellationToken token) {
 
 template <class Start>
 void FrameWithDelays(benchmark::State& state, Start start) {
-    FrameLoop loop;
+    Engine engine; // the waits need its task scheduler
+    FrameLoop& loop = engine.Loop();
     CancellationTokenSource stop;
     std::vector<Task<>> tasks;
     tasks.reserve(PendingDelays);

@@ -56,7 +56,7 @@ void Frame(benchmark::State& state, bool tweens, bool particles) {
     if (particles) AddParticles(engine);
     engine.Step(FrameDt); // start values captured, passes registered
     for (auto _ : state) engine.Step(FrameDt);
-    state.counters["tweens"] = static_cast<double>(TweenRunner::For(engine.Loop()).ActiveCount());
+    state.counters["tweens"] = static_cast<double>(engine.System<TweenRunner>().ActiveCount());
     state.counters["particles"] = particles ? ParticleCount : 0;
 }
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "platform/core/FrameLoop.hpp"
+#include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
 #include "platform/ui/Text.hpp"
@@ -18,9 +18,7 @@ void FpsCounter::ReadFields(Platform::FieldReader& reader) {
 }
 
 void FpsCounter::Update() {
-    const auto* loop = Platform::FrameLoop::Current();
-    if (loop == nullptr) return;
-    const float dt = loop->GetTime().UnscaledDeltaTime();
+    const float dt = GetEngine().GetTime().UnscaledDeltaTime();
     _sinceRefresh += dt;
     if (_sinceRefresh < HudRefreshRate) return;
     _sinceRefresh = 0;

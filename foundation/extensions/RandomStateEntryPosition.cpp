@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/animation/Animator.hpp"
-#include "platform/core/FrameLoop.hpp"
+#include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
 #include "platform/text/Random.hpp"
@@ -33,8 +33,7 @@ void RandomStateEntryPosition::Update() {
         if (controller) {
             if (auto index = controller->StateIndex(StateName)) length = controller->States()[*index].Length;
         }
-        const auto* loop = Platform::FrameLoop::Current();
-        const float dt = loop ? loop->GetTime().DeltaTime() : 0.0f;
+        const float dt = GetEngine().GetTime().DeltaTime();
         // A zero-length state has no progress to make; the position stays put.
         if (length > 0 && std::isfinite(length)) {
             _position += dt / length;

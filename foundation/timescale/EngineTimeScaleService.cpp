@@ -4,22 +4,8 @@
 #include <limits>
 
 #include "platform/core/Exceptions.hpp"
-#include "platform/core/FrameLoop.hpp"
 
 namespace Brackwell::Zorvik::TimeScale {
-
-namespace {
-
-Platform::Time& CurrentTime() {
-    auto* loop = Platform::FrameLoop::Current();
-    if (!loop) throw Platform::InvalidOperation("No frame loop is running");
-    return loop->GetTime();
-}
-
-} // namespace
-
-EngineTimeScaleService::EngineTimeScaleService(bool shouldScaleFixedDeltaTime)
-    : EngineTimeScaleService(shouldScaleFixedDeltaTime, CurrentTime()) {}
 
 EngineTimeScaleService::EngineTimeScaleService(bool shouldScaleFixedDeltaTime, Platform::Time& time)
     : _time(time), _shouldScaleFixedDeltaTime(shouldScaleFixedDeltaTime), _initialFixedDeltaTime(time.FixedDeltaTime()) {}

@@ -15,9 +15,10 @@ namespace Brackwell::Zorvik::TimeScale {
 
 class EngineTimeScaleService : public ITimeScaleService {
 public:
- DOCKMERE_INJECT(EngineTimeScaleService, bool)
-    // Over the running frame loop's clock; throws InvalidOperation when no loop runs.
-    explicit EngineTimeScaleService(bool shouldScaleFixedDeltaTime);
+    DOCKMERE_INJECT(EngineTimeScaleService, bool, std::shared_ptr<Platform::Time>)
+    // Over the engine's clock (the project container's Platform::Time), which must outlive it.
+    EngineTimeScaleService(bool shouldScaleFixedDeltaTime, std::shared_ptr<Platform::Time> time)
+        : EngineTimeScaleService(shouldScaleFixedDeltaTime, *time) {}
     EngineTimeScaleService(bool shouldScaleFixedDeltaTime, Platform::Time& time);
     ~EngineTimeScaleService() override;
     EngineTimeScaleService(const EngineTimeScaleService&) = delete;

@@ -1,45 +1,20 @@
 #include "platform/audio/AudioService.hpp"
 
 #include <utility>
-#include <vector>
 
 #include "platform/audio/AudioDevice.hpp"
+#include "platform/core/Engine.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/core/FrameLoop.hpp"
+#include "platform/core/FrameSystemCatalog.hpp"
 
 namespace Brackwell::Platform {
 
-namespace {
+DOCKMERE_FRAME_SYSTEM(AudioService);
 
-// Loops of this thread and their services. Weak: each service is owned by its
-// loop's phase callback, so a dead loop leaves an expired entry behind, even
-// if a new loop later takes the same address.
-std::vector<std::pair<FrameLoop*, std::weak_ptr<AudioService>>>& Registry() {
-    thread_local std::vector<std::pair<FrameLoop*, std::weak_ptr<AudioService>>> registry;
-    return registry;
-}
-
-} // namespace
-
-AudioService::AudioService(FrameLoop& loop) : _loop(loop) {}
-
-std::shared_ptr<AudioService> AudioService::For(FrameLoop& loop) {
-    auto& registry = Registry();
-    for (auto& [key, weak] : registry) {
-        if (key != &loop) continue;
-        if (auto existing = weak.lock()) return existing;
-    }
-    std::erase_if(registry, [](const auto& entry) { return entry.second.expired(); });
-    auto service = std::make_shared<AudioService>(loop);
-    service->_callback = loop.AddCallback(FramePhase::LateUpdate, "Audio", [service] { service->Update(); });
-    registry.emplace_back(&loop, service);
-    return service;
-}
-
-std::shared_ptr<AudioService> AudioService::Current() {
-    auto* loop = FrameLoop::Current();
-    if (!loop) throw InvalidOperation("No frame loop is running on this thread.");
-    return For(*loop);
+AudioService::AudioService(Engine& engine) : _loop(engine.Loop()) {
+    // The service owns the registration and goes before the loop, so `this` stays valid in it.
+    _callback = _loop.AddCallback(FramePhase::LateUpdate, "Audio", [this] { Update(); });
 }
 
 void AudioService::RequireClosed(const char* what) const {

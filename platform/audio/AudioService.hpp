@@ -1,8 +1,8 @@
-// The engine's sound output for one frame loop: the device (opened once, on
-// first use; a machine without sound gets the silent device and one logged
-// warning), the mixer's groups and the listener. It advances the device every
-// frame with real time in FramePhase::LateUpdate. The loop owns it, so it goes
-// when the loop goes.
+// The engine's sound output, a frame system (the Audio slot): the device
+// (opened once, on first use; a machine without sound gets the silent device
+// and one logged warning), the mixer's groups and the listener. It advances
+// the device every frame with real time in FramePhase::LateUpdate, and goes
+// with its engine.
 #pragma once
 
 #include <memory>
@@ -12,21 +12,19 @@
 #include "platform/audio/AudioMixer.hpp"
 #include "platform/audio/IAudioDevice.hpp"
 #include "platform/core/Disposable.hpp"
+#include "platform/core/FrameSystem.hpp"
 
 namespace Brackwell::Platform {
 
+class Engine;
 class FrameLoop;
 
-class AudioService {
+class AudioService : public FrameSystem {
 public:
-    explicit AudioService(FrameLoop& loop);
-    AudioService(const AudioService&) = delete;
-    AudioService& operator=(const AudioService&) = delete;
+    static constexpr FrameSystemSlot Slot = FrameSystemSlot::Audio;
 
-    // The loop's service, made on first use.
-    static std::shared_ptr<AudioService> For(FrameLoop& loop);
-    // The service of FrameLoop::Current(); InvalidOperation without a loop.
-    static std::shared_ptr<AudioService> Current();
+    // Registers the LateUpdate callback on the engine's loop; opens no device.
+    explicit AudioService(Engine& engine);
 
     // Chooses the device before anything is played: tests hand in a recording
     // device, the front end its options. Once the device is open, changing it

@@ -23,7 +23,7 @@ AudioSource::~AudioSource() = default;
 
 void AudioSource::Awake() {
     if (_core) return;
-    auto device = AudioService::For(GetEngine().Loop())->Device();
+    auto device = GetEngine().System<AudioService>().Device();
     _core = std::make_unique<AudioSourceCore>(device, GetGameObject().Name());
     _core->SetOutputGroup(_group);
     _core->SetMute(_mute);

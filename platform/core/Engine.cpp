@@ -42,7 +42,8 @@ void Engine::GuardHooks(const char* tag, Fn&& fn) {
     ErrorGuard::Run(tag, std::forward<Fn>(fn));
 }
 
-Engine::Engine() {
+Engine::Engine(const FrameSystemCatalog& systems) {
+    _loop._engine = this;
     _kept = std::make_unique<Scene>(Scene::CreationKey{}, "Kept", SceneKind::Kept, *this);
     _kept->_live = true;
     _templates = std::make_unique<Scene>(Scene::CreationKey{}, "Templates", SceneKind::Templates, *this);
@@ -68,12 +69,40 @@ Engine::Engine() {
         RunPendingUnloads();
         if (_quitDelivered && !_finished) Shutdown();
     }));
+    CreateSystems(systems);
 }
 
 Engine::~Engine() {
     if (!_finished) Shutdown();
     ClearScene(*_templates);
     _passes.clear();
+    DestroySystems();
+    _loop._engine = nullptr;
+}
+
+Engine* Engine::Current() {
+    FrameLoop* loop = FrameLoop::Current();
+    return loop ? loop->_engine : nullptr;
+}
+
+void Engine::CreateSystems(const FrameSystemCatalog& catalog) {
+    for (std::size_t i = 0; i < _systems.size(); ++i) {
+        if (const auto* entry = catalog.Find(static_cast<FrameSystemSlot>(i))) _systems[i] = entry->Create(*this);
+    }
+}
+
+void Engine::DestroySystems() {
+    // Reverse order: a later system may lean on an earlier one until it goes.
+    for (std::size_t i = _systems.size(); i-- > 0;) _systems[i].reset();
+}
+
+FrameSystem& Engine::SystemIn(FrameSystemSlot slot) const {
+    const auto& system = _systems.at(static_cast<std::size_t>(slot));
+    if (!system) {
+        throw InvalidOperation(std::string("The engine has no ") + FrameSystemSlotName(slot) +
+                               " system: the module that registers it is not linked in");
+    }
+    return *system;
 }
 
 

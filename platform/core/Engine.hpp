@@ -8,8 +8,13 @@
 // FixedUpdate: fixed updates. Update: start pass B, then updates. LateUpdate:
 // late updates. EndOfFrame: end-of-frame hooks; after the phase's other
 // callbacks: the destruction batch, then pending scene unloads.
+//
+// It also owns the frame systems (FrameSystem.hpp): one per slot of its
+// catalog, created in slot order right after the passes above and destroyed
+// with the engine, after the scenes.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +24,8 @@
 #include "platform/core/Component.hpp"
 #include "platform/core/Disposable.hpp"
 #include "platform/core/FrameLoop.hpp"
+#include "platform/core/FrameSystem.hpp"
+#include "platform/core/FrameSystemCatalog.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Handle.hpp"
 #include "platform/core/ISceneHooks.hpp"
@@ -33,14 +40,36 @@ using SceneBuilder = std::function<void(Scene&)>;
 
 class Engine {
 public:
-    Engine();
-    // Tears down whatever is still loaded, with the usual callbacks.
+    // Creates one system of each type in the catalog, in slot order.
+    explicit Engine(const FrameSystemCatalog& systems = FrameSystemCatalog::Builtin());
+    // Tears down whatever is still loaded, with the usual callbacks, then the systems.
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
+    // The engine whose loop is FrameLoop::Current(); null when that loop is
+    // not an engine's. Platform code that is handed no engine (awaitables,
+    // tween factories) finds its systems here; code above the platform is
+    // given the engine instead (the project container, GetEngine()).
+    static Engine* Current();
+
     FrameLoop& Loop() { return _loop; }
     Time& GetTime() { return _loop.GetTime(); }
+
+    // The engine's system of type T (in T::Slot). InvalidOperation when no
+    // such system was registered, i.e. its module is not linked in.
+    template <class T>
+    T& System() const {
+        return static_cast<T&>(SystemIn(T::Slot));
+    }
+    // For holders that must notice the engine going (awaitables): the engine
+    // keeps the only owning reference.
+    template <class T>
+    std::weak_ptr<T> WeakSystem() const {
+        (void)SystemIn(T::Slot);
+        return std::static_pointer_cast<T>(_systems[static_cast<std::size_t>(T::Slot)]);
+    }
+    bool HasSystem(FrameSystemSlot slot) const { return _systems[static_cast<std::size_t>(slot)] != nullptr; }
 
     void Step(double dt);
     void RunFrames(int frames, double dt);
@@ -147,6 +176,10 @@ private:
         bool HasDead = false;
     };
 
+    FrameSystem& SystemIn(FrameSystemSlot slot) const;
+    void CreateSystems(const FrameSystemCatalog& catalog);
+    void DestroySystems();
+
     // Lifecycle, called by GameObject and Component.
     void ActivateSubtree(GameObject& root);
     void DeactivateSubtree(GameObject& root);
@@ -205,6 +238,9 @@ private:
     bool _quitRequested = false;
     bool _quitDelivered = false;
     bool _finished = false;
+
+    // Filled after the passes; emptied by the destructor once the scenes are gone.
+    std::array<std::shared_ptr<FrameSystem>, static_cast<std::size_t>(FrameSystemSlot::Count)> _systems;
 
     // Last: disposed first, while everything the passes touch still exists.
     std::vector<Disposable> _passes;

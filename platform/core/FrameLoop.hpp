@@ -1,8 +1,9 @@
 // The frame loop: the fixed order of phases in which every per-frame piece of
 // the platform runs. Callbacks run in registration order over a snapshot (one
 // registered during its phase first runs next frame), each inside the error
-// guard. The Engine registers the component passes; rx timers, task
-// resumptions, tweens and the rest register their own phase callbacks.
+// guard. The Engine registers the component passes and, right after them, its
+// frame systems' callbacks (task resumptions, tweens, audio, ...; see
+// FrameSystem.hpp); rx timers, file polls and the rest register their own.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,8 @@
 #include "platform/core/Time.hpp"
 
 namespace Brackwell::Platform {
+
+class Engine;
 
 enum class FramePhase : int {
     Begin,           // 0: app events, start pass A
@@ -44,7 +47,9 @@ public:
     FrameLoop& operator=(const FrameLoop&) = delete;
 
     // The loop of the running engine on this thread: the most recently
-    // constructed one still alive, or the one made current explicitly.
+    // constructed one still alive, or the one made current explicitly. For
+    // platform code that is handed no loop; code above the platform is given
+    // its engine (the project container, Component::GetEngine()).
     static FrameLoop* Current();
     void MakeCurrent();
 
@@ -72,6 +77,8 @@ public:
     bool InFrame() const { return _inFrame; }
 
 private:
+    friend class Engine;
+
     struct Entry {
         std::uint64_t Id;
         std::string Tag;
@@ -91,6 +98,8 @@ private:
     FramePhase _currentPhase = FramePhase::Count;
     bool _inFrame = false;
     std::shared_ptr<bool> _alive;
+    // The engine that owns this loop, if any; Engine::Current() reads it.
+    Engine* _engine = nullptr;
 };
 
 } // namespace Brackwell::Platform

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/core/Exceptions.hpp"
-#include "platform/core/FrameLoop.hpp"
+#include "platform/core/Engine.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/tasks/Waits.hpp"
 
@@ -15,7 +15,7 @@ ReviewManager::~ReviewManager() {
 }
 
 std::shared_ptr<ReviewOperation> ReviewManager::RequestReviewFlow() {
-    if (!FrameLoop::Current()) throw InvalidOperation("The in-app review needs a running frame loop.");
+    if (!Engine::Current()) throw InvalidOperation("The in-app review needs a running engine.");
     ++_requestCount;
     auto operation = std::make_shared<ReviewOperation>();
     Answer(this, Kind::Request, operation, TakeScripted(_requestErrors), _lifetime.Token()).Detach();
@@ -26,7 +26,7 @@ std::shared_ptr<ReviewOperation> ReviewManager::LaunchReviewFlow(const ReviewInf
     if (!_issued.contains(info.Id)) {
         throw ArgumentOutOfRange("info", std::to_string(info.Id), "Not issued by this review manager");
     }
-    if (!FrameLoop::Current()) throw InvalidOperation("The in-app review needs a running frame loop.");
+    if (!Engine::Current()) throw InvalidOperation("The in-app review needs a running engine.");
     ++_launchCount;
     auto operation = std::make_shared<ReviewOperation>();
     Answer(this, Kind::Launch, operation, TakeScripted(_launchErrors), _lifetime.Token()).Detach();

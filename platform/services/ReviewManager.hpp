@@ -26,7 +26,7 @@ public:
     ReviewManager(const ReviewManager&) = delete;
     ReviewManager& operator=(const ReviewManager&) = delete;
 
-    // Needs a current frame loop (InvalidOperation otherwise).
+    // Needs a current engine, whose task scheduler runs its waits (InvalidOperation otherwise).
     std::shared_ptr<ReviewOperation> RequestReviewFlow();
     // Throws ArgumentOutOfRange for information this manager did not issue.
     std::shared_ptr<ReviewOperation> LaunchReviewFlow(const ReviewInfo& info);

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Exceptions.hpp"
-#include "platform/core/FrameLoop.hpp"
+#include "platform/core/Engine.hpp"
 #include "platform/tasks/Waits.hpp"
 
 namespace Brackwell::Platform {
@@ -25,7 +25,7 @@ StandInAdNetwork::~StandInAdNetwork() {
 
 void StandInAdNetwork::Show(std::string placement, std::shared_ptr<IAdNetworkListener> listener) {
     if (!listener) throw ArgumentNull("listener");
-    if (!FrameLoop::Current()) throw InvalidOperation("The stand-in ad network needs a running frame loop.");
+    if (!Engine::Current()) throw InvalidOperation("The stand-in ad network needs a running engine.");
     auto show = std::make_shared<ShowState>();
     show->Placement = std::move(placement);
     show->Listener = std::move(listener);

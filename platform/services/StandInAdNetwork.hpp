@@ -29,7 +29,7 @@ public:
     StandInAdNetwork& operator=(const StandInAdNetwork&) = delete;
 
     bool IsReady() const override { return _mode == Mode::Demo; }
-    // Needs a current frame loop (InvalidOperation otherwise).
+    // Needs a current engine, whose task scheduler runs its waits (InvalidOperation otherwise).
     void Show(std::string placement, std::shared_ptr<IAdNetworkListener> listener) override;
     int ShowingCount() const override { return static_cast<int>(_shows.size()); }
     std::string_view NetworkName() const override { return "StandIn"; }

@@ -1,4 +1,4 @@
-// RunOnThreadPool: runs fn on a worker of the current loop's pool, then
+// RunOnThreadPool: runs fn on a worker of the current engine's pool, then
 // resumes the awaiting coroutine on the main thread in Resumptions of a later
 // frame and checks the token there. fn's value or exception is handed back.
 // fn cannot be interrupted: a cancellation is noticed once it has returned.
@@ -33,7 +33,7 @@ struct PoolAwaiter {
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> coroutine) {
         Node->Coroutine = coroutine;
-        // Only the loop keeps its scheduler; a suspended frame must not.
+        // Only the engine keeps its scheduler; a suspended frame must not.
         auto scheduler = std::move(Scheduler);
         scheduler->RunOnWorker(Node, std::move(Job));
     }

@@ -4,20 +4,16 @@
 #include <thread>
 #include <utility>
 
+#include "platform/core/Engine.hpp"
 #include "platform/core/Exceptions.hpp"
+#include "platform/core/FrameSystemCatalog.hpp"
 #include "platform/tasks/ThreadPool.hpp"
 
 namespace Brackwell::Platform {
 
-namespace {
+DOCKMERE_FRAME_SYSTEM(TaskScheduler);
 
-// Loops of this thread and their schedulers. Weak: each scheduler is owned by
-// its loop's phase callback, so a dead loop leaves an expired entry behind,
-// even if a new loop later takes the same address.
-std::vector<std::pair<FrameLoop*, std::weak_ptr<TaskScheduler>>>& Registry() {
-    thread_local std::vector<std::pair<FrameLoop*, std::weak_ptr<TaskScheduler>>> registry;
-    return registry;
-}
+namespace {
 
 // Tolerance for comparing accumulated frame deltas with a due time, so that
 // thirty frames of 1/30 s make one second.
@@ -35,30 +31,19 @@ std::size_t PoolSize() {
 
 } // namespace
 
-TaskScheduler::TaskScheduler(FrameLoop& loop) : _loop(loop), _inbox(std::make_shared<Inbox>()) {}
+TaskScheduler::TaskScheduler(Engine& engine) : _loop(engine.Loop()), _inbox(std::make_shared<Inbox>()) {
+    // The scheduler owns the registration and goes before the loop, so `this` stays valid in it.
+    _callback = _loop.AddCallback(FramePhase::Resumptions, "Tasks", [this] { Run(); });
+}
 
 // Suspended waits still queued here are not destroyed: their frames belong to
 // their coroutines, and TaskDiagnostics reports them.
 TaskScheduler::~TaskScheduler() = default;
 
 std::shared_ptr<TaskScheduler> TaskScheduler::Current() {
-    auto* loop = FrameLoop::Current();
-    if (!loop) throw InvalidOperation("No frame loop is running on this thread.");
-    return For(*loop);
-}
-
-std::shared_ptr<TaskScheduler> TaskScheduler::For(FrameLoop& loop) {
-    auto& registry = Registry();
-    for (auto& [key, weak] : registry) {
-        if (key != &loop) continue;
-        if (auto existing = weak.lock()) return existing;
-    }
-    std::erase_if(registry, [](const auto& entry) { return entry.second.expired(); });
-    auto scheduler = std::make_shared<TaskScheduler>(loop);
-    scheduler->_callback =
-        loop.AddCallback(FramePhase::Resumptions, "Tasks", [scheduler] { scheduler->Run(); });
-    registry.emplace_back(&loop, scheduler);
-    return scheduler;
+    Engine* engine = Engine::Current();
+    if (!engine) throw InvalidOperation("No engine is running on this thread.");
+    return engine->WeakSystem<TaskScheduler>().lock();
 }
 
 void TaskScheduler::Enqueue(const Detail::WaitNodePtr& node) {

@@ -1,9 +1,10 @@
-// The per-loop resumption queues behind NextFrame, Delay, DelayReal, WaitUntil
-// and RunOnThreadPool. One callback in FramePhase::Resumptions serves every
-// pending wait of its loop: frame yields from a queue, delays from two heaps
-// (game time and real time), wait-until polls from a list, and thread-pool
-// completions from a locked inbox. A wait is first examined in a frame after
-// the one that started it, so one started during Resumptions resumes next frame.
+// The engine's resumption queues behind NextFrame, Delay, DelayReal, WaitUntil
+// and RunOnThreadPool: a frame system (the Tasks slot), made with the engine.
+// One callback in FramePhase::Resumptions serves every pending wait: frame
+// yields from a queue, delays from two heaps (game time and real time),
+// wait-until polls from a list, and thread-pool completions from a locked
+// inbox. A wait is first examined in a frame after the one that started it,
+// so one started during Resumptions resumes next frame.
 #pragma once
 
 #include <chrono>
@@ -19,9 +20,11 @@
 #include "platform/core/CancellationToken.hpp"
 #include "platform/core/Disposable.hpp"
 #include "platform/core/FrameLoop.hpp"
+#include "platform/core/FrameSystem.hpp"
 
 namespace Brackwell::Platform {
 
+class Engine;
 class ThreadPool;
 
 namespace Detail {
@@ -48,18 +51,18 @@ using WaitNodePtr = std::shared_ptr<WaitNode>;
 
 } // namespace Detail
 
-class TaskScheduler : public std::enable_shared_from_this<TaskScheduler> {
+class TaskScheduler : public FrameSystem, public std::enable_shared_from_this<TaskScheduler> {
 public:
-    explicit TaskScheduler(FrameLoop& loop);
-    ~TaskScheduler();
-    TaskScheduler(const TaskScheduler&) = delete;
-    TaskScheduler& operator=(const TaskScheduler&) = delete;
+    static constexpr FrameSystemSlot Slot = FrameSystemSlot::Tasks;
 
-    // The scheduler of FrameLoop::Current(); throws InvalidOperation without one.
+    // Registers the Resumptions callback on the engine's loop.
+    explicit TaskScheduler(Engine& engine);
+    ~TaskScheduler() override;
+
+    // The scheduler of Engine::Current(); throws InvalidOperation without one.
+    // For the waits, which are handed no engine; everything else asks its
+    // engine: engine.System<TaskScheduler>().
     static std::shared_ptr<TaskScheduler> Current();
-    // The loop's scheduler, created with its phase callback on first use. The
-    // loop owns it: it goes when the loop goes.
-    static std::shared_ptr<TaskScheduler> For(FrameLoop& loop);
 
     FrameLoop& Loop() const { return _loop; }
 

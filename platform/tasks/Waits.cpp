@@ -43,7 +43,7 @@ bool FrameWait::await_ready() {
 
 void FrameWait::await_suspend(std::coroutine_handle<> coroutine) {
     auto scheduler = _scheduler.lock();
-    if (!scheduler) throw InvalidOperation("The frame loop of this wait is gone.");
+    if (!scheduler) throw InvalidOperation("The engine of this wait is gone.");
     _node->Coroutine = coroutine;
     scheduler->Enqueue(_node);
     if (!_token.CanBeCanceled()) return;

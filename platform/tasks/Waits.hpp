@@ -1,6 +1,6 @@
 // Frame-based waits for coroutines: NextFrame, Delay (scaled game time),
 // DelayReal (unscaled time) and WaitUntil. They resume in FramePhase::Resumptions
-// of the loop that is current when they are called. Each takes a token: an
+// of the engine that is current when they are called. Each takes a token: an
 // already-cancelled token throws OperationCanceled at the call, before anything
 // else is checked; a cancellation while waiting resumes the coroutine inside
 // Cancel() with OperationCanceled, so its scope unwinds while the objects it
@@ -17,9 +17,9 @@
 
 namespace Brackwell::Platform {
 
-// The awaitable the waits return. Await it once. It holds its loop's
-// scheduler weakly: the loop alone owns it, so a wait left behind by a
-// destroyed loop cannot hand a dead scheduler to a new loop.
+// The awaitable the waits return. Await it once. It holds its engine's
+// scheduler weakly: the engine alone owns it, so a wait left behind by a
+// destroyed engine cannot hand a dead scheduler to a new one.
 class [[nodiscard]] FrameWait {
 public:
     FrameWait(const std::shared_ptr<TaskScheduler>& scheduler, Detail::WaitNodePtr node, CancellationToken token)

@@ -3,24 +3,19 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/core/Engine.hpp"
 #include "platform/core/ErrorGuard.hpp"
 #include "platform/core/Exceptions.hpp"
+#include "platform/core/FrameSystemCatalog.hpp"
 
 namespace Brackwell::Platform {
 
-namespace {
+DOCKMERE_FRAME_SYSTEM(TweenRunner);
 
-// Loops of this thread and their runners. Weak: each runner is owned by its
-// loop's phase callback, so a dead loop leaves an expired entry, even if a
-// new loop later takes the same address.
-std::vector<std::pair<FrameLoop*, std::weak_ptr<TweenRunner>>>& Registry() {
-    thread_local std::vector<std::pair<FrameLoop*, std::weak_ptr<TweenRunner>>> registry;
-    return registry;
+TweenRunner::TweenRunner(Engine& engine) : _loop(engine.Loop()) {
+    // The runner owns the registration and goes before the loop, so `this` stays valid in it.
+    _callback = _loop.AddCallback(FramePhase::Tweens, "Tweens", [this] { Update(_loop.GetTime().DeltaTime()); });
 }
-
-} // namespace
-
-TweenRunner::TweenRunner(FrameLoop& loop) : _loop(loop) {}
 
 TweenRunner::~TweenRunner() {
     auto tweens = std::move(_tweens);
@@ -30,24 +25,9 @@ TweenRunner::~TweenRunner() {
 }
 
 TweenRunner& TweenRunner::Current() {
-    auto* loop = FrameLoop::Current();
-    if (!loop) throw InvalidOperation("No frame loop is running on this thread.");
-    return For(*loop);
-}
-
-TweenRunner& TweenRunner::For(FrameLoop& loop) {
-    auto& registry = Registry();
-    for (auto& [key, weak] : registry) {
-        if (key != &loop) continue;
-        if (auto existing = weak.lock()) return *existing;
-    }
-    std::erase_if(registry, [](const auto& entry) { return entry.second.expired(); });
-    auto runner = std::make_shared<TweenRunner>(loop);
-    TweenRunner* raw = runner.get();
-    runner->_callback = loop.AddCallback(FramePhase::Tweens, "Tweens",
-                                         [runner] { runner->Update(runner->_loop.GetTime().DeltaTime()); });
-    registry.emplace_back(&loop, runner);
-    return *raw;
+    Engine* engine = Engine::Current();
+    if (!engine) throw InvalidOperation("No engine is running on this thread.");
+    return engine->System<TweenRunner>();
 }
 
 void TweenRunner::Add(TweenPtr tween) {

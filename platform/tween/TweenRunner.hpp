@@ -1,8 +1,8 @@
-// The tween runner of one frame loop: it owns the running tweens and advances
-// them in the tween phase, in creation order, on the scaled delta. A tween
-// created before the phase advances in that frame; one created during it
-// starts next frame. The loop owns its runner; a runner that goes with its
-// loop kills what is still running, so every waiter hears an end.
+// The engine's tween runner, a frame system (the Tweens slot): it owns the
+// running tweens and advances them in the tween phase, in creation order, on
+// the scaled delta. A tween created before the phase advances in that frame;
+// one created during it starts next frame. The runner goes with its engine
+// and kills what is still running, so every waiter hears an end.
 #pragma once
 
 #include <cstddef>
@@ -11,21 +11,25 @@
 
 #include "platform/core/Disposable.hpp"
 #include "platform/core/FrameLoop.hpp"
+#include "platform/core/FrameSystem.hpp"
 #include "platform/tween/Tween.hpp"
 
 namespace Brackwell::Platform {
 
-class TweenRunner {
-public:
-    explicit TweenRunner(FrameLoop& loop);
-    ~TweenRunner();
-    TweenRunner(const TweenRunner&) = delete;
-    TweenRunner& operator=(const TweenRunner&) = delete;
+class Engine;
 
-    // The runner of FrameLoop::Current(); throws InvalidOperation without one.
+class TweenRunner : public FrameSystem {
+public:
+    static constexpr FrameSystemSlot Slot = FrameSystemSlot::Tweens;
+
+    // Registers the Tweens callback on the engine's loop.
+    explicit TweenRunner(Engine& engine);
+    ~TweenRunner() override;
+
+    // The runner of Engine::Current(); throws InvalidOperation without one.
+    // For the Tweens factories, which are handed no engine; everything else
+    // asks its engine: engine.System<TweenRunner>().
     static TweenRunner& Current();
-    // The loop's runner, created with its phase callback on first use.
-    static TweenRunner& For(FrameLoop& loop);
 
     // Takes a new tween into the run. Factories call this.
     void Add(TweenPtr tween);

@@ -1,5 +1,5 @@
 // The tween factories and bulk controls. Every factory starts the tween on
-// the current loop's runner; configure it in the same call. Transform tweens
+// the current engine's runner; configure it in the same call. Transform tweens
 // have the transform as target and die with its object.
 #pragma once
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/core/Exceptions.hpp"
-#include "platform/core/FrameLoop.hpp"
+#include "platform/core/Time.hpp"
 
 namespace Brackwell::Dockmere::Input {
 
@@ -29,11 +29,8 @@ std::shared_ptr<VibrationService> VibrationService::Create(Resolver& resolver) {
     auto params = resolver.Get<VibrationServiceParams>();
     auto prefs = resolver.Get<std::shared_ptr<Utils::Prefs::IPrefsService>>();
     auto haptics = resolver.Get<std::shared_ptr<HapticsDevice>>();
-    // Looked up on each call: the loop running then is the one whose clock counts.
-    RealTimeClock clock = [] {
-        FrameLoop* loop = FrameLoop::Current();
-        return loop ? loop->GetTime().RealTimeSinceStart() : 0.0;
-    };
+    // The engine's clock; the engine outlives the container that holds this service.
+    RealTimeClock clock = [time = resolver.Get<std::shared_ptr<Time>>()] { return time->RealTimeSinceStart(); };
     return std::make_shared<VibrationService>(params, std::move(prefs), std::move(haptics), std::move(clock));
 }
 

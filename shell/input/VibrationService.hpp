@@ -27,7 +27,7 @@ public:
     // for a negative or non-finite cooldown.
     VibrationService(VibrationServiceParams params, std::shared_ptr<Utils::Prefs::IPrefsService> prefs,
                      std::shared_ptr<Platform::HapticsDevice> haptics, RealTimeClock realTimeSinceStart);
-    // The container's recipe: the clock is the running frame loop's real time.
+    // The container's recipe: the clock is the real time of the container's Platform::Time.
     static std::shared_ptr<VibrationService> Create(Platform::Resolver& resolver);
 
     // Takes the stored switch, if there is one; a fresh install stays on.

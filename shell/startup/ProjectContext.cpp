@@ -7,6 +7,7 @@
 #include "foundation/app/SystemWallClock.hpp"
 #include "foundation/configs/RemoteConfigInstaller.hpp"
 #include "platform/audio/AudioClipLibrary.hpp"
+#include "platform/audio/AudioService.hpp"
 #include "platform/io/Reachability.hpp"
 #include "platform/prefs/FilePrefsStore.hpp"
 #include "platform/prefs/IPrefsStore.hpp"
@@ -16,6 +17,8 @@
 #include "platform/scene_io/ReadContext.hpp"
 #include "platform/services/DebugOptions.hpp"
 #include "platform/services/JsonLinesAnalyticsSdk.hpp"
+#include "platform/tasks/TaskScheduler.hpp"
+#include "platform/tween/TweenRunner.hpp"
 #include "platform/ui/IPointerDevice.hpp"
 #include "shell/persistence/PersistenceInstaller.hpp"
 #include "shell/products/CommonProductsData.hpp"
@@ -59,8 +62,15 @@ void ProjectContext::Start() { (void)_engine->LoadStartupScene(); }
 
 void ProjectContext::InstallPlatform(Container& project, Engine& engine, std::shared_ptr<FileSystem> files,
                                      const ProjectContextSettings& settings) {
-    // Non-owning: the engine is the host's and outlives the container.
-    project.Bind<Engine>().ToSelf().FromInstance(std::shared_ptr<Engine>(std::shared_ptr<void>{}, &engine));
+    // Non-owning: the engine is the host's and outlives the container, and so
+    // do its clock, its loop and its frame systems.
+    const auto unowned = []<class T>(T& object) { return std::shared_ptr<T>(std::shared_ptr<void>{}, &object); };
+    project.Bind<Engine>().ToSelf().FromInstance(unowned(engine));
+    project.Bind<Time>().ToSelf().FromInstance(unowned(engine.GetTime()));
+    project.Bind<FrameLoop>().ToSelf().FromInstance(unowned(engine.Loop()));
+    project.Bind<TaskScheduler>().ToSelf().FromInstance(unowned(engine.System<TaskScheduler>()));
+    project.Bind<TweenRunner>().ToSelf().FromInstance(unowned(engine.System<TweenRunner>()));
+    project.Bind<AudioService>().ToSelf().FromInstance(unowned(engine.System<AudioService>()));
     project.Bind<FileSystem>().ToSelf().FromInstance(files);
     project.Bind<FilePrefsStore>().To<IPrefsStore>().FromInstance(std::make_shared<FilePrefsStore>(files));
     std::shared_ptr<Utils::App::IWallClock> wallClock = settings.WallClock;
@@ -68,7 +78,7 @@ void ProjectContext::InstallPlatform(Container& project, Engine& engine, std::sh
     project.Bind<Utils::App::IWallClock>().ToSelf().FromInstance(std::move(wallClock));
     project.Bind<Utils::App::FrameLoopGameClock>()
         .To<Utils::App::IGameClock>()
-        .FromInstance(std::make_shared<Utils::App::FrameLoopGameClock>());
+        .FromInstance(std::make_shared<Utils::App::FrameLoopGameClock>(engine.GetTime()));
     project.Bind<Reachability>().ToSelf().AsSingle();
 
     std::shared_ptr<IAdNetwork> adNetwork = settings.AdNetwork;

@@ -71,7 +71,8 @@ public:
     static constexpr const char* CommonProductsDataAssetName = "CommonProductsData";
 
     // What the game's own installers take for granted in the project scope:
-    // the engine (which must outlive the container), the folders, the
+    // the engine (which must outlive the container) with its Time, FrameLoop,
+    // TaskScheduler, TweenRunner and AudioService, the folders, the
     // preferences store, the clocks, the network reachability and the
     // platform stand-ins of the settings.
     static void InstallPlatform(Platform::Container& project, Platform::Engine& engine,

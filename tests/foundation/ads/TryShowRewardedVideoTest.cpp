@@ -9,6 +9,7 @@
 #include "tests/foundation/ads/AdsTestSupport.hpp"
 #include "foundation/ads/RewardedVideoServiceExtension.hpp"
 #include "foundation/ads/StubRewardedVideoService.hpp"
+#include "platform/core/Engine.hpp"
 #include "platform/core/FrameLoop.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/services/StandInAdNetwork.hpp"
@@ -25,7 +26,6 @@ class TryShowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         _baseline = TaskDiagnostics::LiveFrames();
-        Loop.MakeCurrent();
     }
     void TearDown() override { EXPECT_EQ(TaskDiagnostics::LiveFrames(), _baseline) << "a show helper outlived its test"; }
 
@@ -33,7 +33,9 @@ protected:
         for (int i = 0; i < n; ++i) Loop.RunFrame(dt);
     }
 
-    FrameLoop Loop;
+    // The show helpers' waits run on its task scheduler.
+    Engine Game;
+    FrameLoop& Loop = Game.Loop();
     LogCapture Logs;
     std::shared_ptr<FakeRewardedVideoService> Service = std::make_shared<FakeRewardedVideoService>();
 

@@ -76,11 +76,11 @@ struct HandBack {
     bool LoadedWhenResumed = false;
 };
 
-Task<void> AwaitLoad(RemoteConfigsService& service, HandBack& seen) {
+Task<void> AwaitLoad(RemoteConfigsService& service, const FrameLoop& loop, HandBack& seen) {
     co_await service.InitializeAsync({});
     seen.Thread = std::this_thread::get_id();
-    seen.Phase = FrameLoop::Current()->CurrentPhase();
-    seen.Frame = FrameLoop::Current()->GetTime().FrameCount();
+    seen.Phase = loop.CurrentPhase();
+    seen.Frame = loop.GetTime().FrameCount();
     seen.LoadedWhenResumed = service.IsLoaded();
 }
 
@@ -224,7 +224,7 @@ TEST_F(RemoteConfigsServiceTest, CancellationAbortsTheReadOrDropsTheParsedResult
 TEST_F(RemoteConfigsServiceTest, TheParsedFileIsHandedBackOnTheMainThreadInALaterFrame) {
     Ship(R"({"Timestamp": "t"})", 2);
     HandBack seen;
-    auto task = AwaitLoad(Service, seen);
+    auto task = AwaitLoad(Service, Loop, seen);
     RunFrames(2);
     const auto arrived = Loop.GetTime().FrameCount();
     EXPECT_FALSE(Service.IsLoaded()) << "the parse has not come back in the frame the file arrived";

@@ -31,7 +31,7 @@ std::shared_ptr<SoundId> Id(std::string name, int n) {
 class SoundServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AudioService::For(Game.Loop())->UseDevice(Device);
+        Game.System<AudioService>().UseDevice(Device);
         Game.RegisterScene("Gameplay", [](Scene&) {});
         Game.LoadStartupScene();
         Root = &Game.CreateObject("Sounds");

@@ -7,7 +7,7 @@
 #include "foundation/timescale/EngineTimeScaleService.hpp"
 #include "foundation/timescale/TimeScaleGamePauseService.hpp"
 #include "platform/core/Exceptions.hpp"
-#include "platform/core/FrameLoop.hpp"
+#include "platform/core/Engine.hpp"
 
 using namespace Brackwell::Zorvik::TimeScale;
 using Brackwell::Platform::Time;
@@ -128,14 +128,14 @@ TEST(TimeScalePhysicsStep, StepLengthFollowsTheScaleOnlyWhenAsked) {
     }
 }
 
-TEST(TimeScaleEngine, DrivesTheRunningFrameLoopsClock) {
-    Brackwell::Platform::FrameLoop loop;
-    EngineTimeScaleService service(false);
+TEST(TimeScaleEngine, DrivesTheEnginesClock) {
+    Brackwell::Platform::Engine engine;
+    EngineTimeScaleService service(false, engine.GetTime());
     auto handle = service.CreateTimeScaleHandle();
     handle->SetTimeScaleValue(0);
-    loop.RunFrame(0.5);
-    EXPECT_EQ(loop.GetTime().GameTime(), 0.0);
+    engine.Step(0.5);
+    EXPECT_EQ(engine.GetTime().GameTime(), 0.0);
     handle->Dispose();
-    loop.RunFrame(0.5);
-    EXPECT_EQ(loop.GetTime().GameTime(), 0.5);
+    engine.Step(0.5);
+    EXPECT_EQ(engine.GetTime().GameTime(), 0.5);
 }

@@ -20,7 +20,6 @@ protected:
     static constexpr double Dt = 1.0 / 30;
 
     void SetUp() override {
-        Audio = AudioService::For(Game.Loop());
         Audio->UseDevice(Device);
         Game.RegisterScene("Test", [](Scene&) {});
         Game.LoadStartupScene();
@@ -33,7 +32,7 @@ protected:
 
     Engine Game;
     std::shared_ptr<RecordingAudioDevice> Device = std::make_shared<RecordingAudioDevice>();
-    std::shared_ptr<AudioService> Audio;
+    AudioService* Audio = &Game.System<AudioService>();
     AudioClip Music = AudioClip::CreateSilent("Music", 4.0);
     AudioClip Cash = AudioClip::CreateSilent("Cash", 0.5);
     LogCapture Logs;
@@ -141,13 +140,14 @@ TEST_F(AudioSourceTest, TheDeviceCannotChangeOnceInUse) {
     MakeSource("Music");
     EXPECT_THROW(Audio->UseDevice(std::make_shared<SilentAudioDevice>()), InvalidOperation);
     EXPECT_THROW(Audio->SetDeviceOptions({}), InvalidOperation);
-    EXPECT_EQ(AudioService::For(Game.Loop()), Audio) << "one service per loop";
+    EXPECT_EQ(&Game.System<AudioService>(), Audio) << "one service per engine";
 }
 
 TEST(AudioServiceTest, AFailedOpenIsLoggedOnceAndTheGameGoesOnSilent) {
     LogCapture logs;
     Engine game;
-    auto audio = AudioService::For(game.Loop());
+    auto* audio = &game.System<AudioService>();
+    EXPECT_FALSE(audio->IsDeviceOpen()) << "made with the engine, the service opens no device before a source needs one";
     audio->SetDeviceOptions({.Driver = "no-such-driver"});
     game.RegisterScene("Test", [](Scene&) {});
     game.LoadStartupScene();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Engine.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/core/FrameLoop.hpp"
 #include "platform/core/Log.hpp"
@@ -35,7 +36,6 @@ protected:
 
     void SetUp() override {
         _baseline = TaskDiagnostics::LiveFrames();
-        Loop.MakeCurrent();
     }
     void TearDown() override { EXPECT_EQ(TaskDiagnostics::LiveFrames(), _baseline) << "a show outlived its test"; }
 
@@ -43,7 +43,9 @@ protected:
         for (int i = 0; i < n; ++i) Loop.RunFrame(Dt);
     }
 
-    FrameLoop Loop;
+    // The shows' waits run on its task scheduler.
+    Engine Game;
+    FrameLoop& Loop = Game.Loop();
     LogCapture Logs;
     std::shared_ptr<RecordingListener> Listener = std::make_shared<RecordingListener>();
 
@@ -141,9 +143,13 @@ TEST_F(StandInAdNetworkTest, RefusesBadArguments) {
     EXPECT_EQ(network.ShowingCount(), 0);
 }
 
-TEST(StandInAdNetworkWithoutLoop, ShowNeedsARunningFrameLoop) {
+TEST(StandInAdNetworkWithoutLoop, ShowNeedsARunningEngine) {
     ASSERT_EQ(FrameLoop::Current(), nullptr);
     StandInAdNetwork network;
+    EXPECT_THROW(network.Show("p", std::make_shared<RecordingListener>()), InvalidOperation);
+    EXPECT_EQ(network.ShowingCount(), 0);
+    // A loop that is no engine's has no task scheduler for the show's waits.
+    FrameLoop bare;
     EXPECT_THROW(network.Show("p", std::make_shared<RecordingListener>()), InvalidOperation);
     EXPECT_EQ(network.ShowingCount(), 0);
 }

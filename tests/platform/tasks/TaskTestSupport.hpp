@@ -1,14 +1,17 @@
-// Shared fixture for the task tests: a current frame loop, a log capture, and
-// a check that every coroutine frame a test made is gone by its end.
+// Shared fixture for the task tests: a current engine (its loop and its task
+// scheduler), a log capture, and a check that every coroutine frame a test
+// made is gone by its end.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
+#include "platform/core/Engine.hpp"
 #include "platform/core/FrameLoop.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/tasks/TaskDiagnostics.hpp"
+#include "platform/tasks/TaskScheduler.hpp"
 
 namespace Brackwell::Platform::Testing {
 
@@ -28,7 +31,10 @@ protected:
         for (int i = 0; i < n; ++i) Loop.RunFrame(dt);
     }
 
-    FrameLoop Loop;
+    TaskScheduler& Scheduler() { return Game.System<TaskScheduler>(); }
+
+    Engine Game;
+    FrameLoop& Loop = Game.Loop();
     LogCapture Logs;
 
 private:

@@ -98,9 +98,9 @@ TEST_F(ThreadPoolHandoff, WaitingForWorkersMakesTheResultLandInTheNextFrameHowev
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
         return 7;
     });
-    EXPECT_TRUE(TaskScheduler::For(Loop)->WaitForWorkers(std::chrono::seconds(5)));
+    EXPECT_TRUE(Scheduler().WaitForWorkers(std::chrono::seconds(5)));
     Loop.RunFrame(Dt);
     ASSERT_TRUE(task.IsCompleted());
     EXPECT_EQ(task.Result(), 7);
-    EXPECT_TRUE(TaskScheduler::For(Loop)->WaitForWorkers(std::chrono::milliseconds(0))) << "nothing left running";
+    EXPECT_TRUE(Scheduler().WaitForWorkers(std::chrono::milliseconds(0))) << "nothing left running";
 }

@@ -59,6 +59,20 @@ TEST_F(Waits, NextFrameResumesInResumptionsOfTheFollowingFrame) {
     EXPECT_EQ(insideResumptions.Phase, FramePhase::Resumptions);
 }
 
+TEST_F(Waits, TheSchedulerComesWithTheEngineBeforeAnyWaitStarts) {
+    // Added before the first wait: the scheduler's callback, made with the
+    // engine, still runs ahead of it in Resumptions.
+    std::vector<std::string> order;
+    auto later = Loop.AddCallback(FramePhase::Resumptions, "t", [&] { order.push_back("later callback"); });
+    auto task = [](std::vector<std::string>& out) -> Task<> {
+        co_await NextFrame();
+        out.push_back("resumed");
+    }(order);
+    RunFrames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"resumed", "later callback"}));
+    EXPECT_EQ(TaskScheduler::Current().get(), &Game.System<TaskScheduler>());
+}
+
 TEST_F(Waits, DelaysResumeInTheFirstFrameWhereEnoughGameTimeHasPassed) {
     struct Case {
         const char* Name;
@@ -78,7 +92,8 @@ TEST_F(Waits, DelaysResumeInTheFirstFrameWhereEnoughGameTimeHasPassed) {
         {"real 1 s", [] { return DelayReal(1.0); }, 30},
     };
     for (const auto& c : cases) {
-        FrameLoop loop; // fresh clocks for each case
+        Engine engine; // fresh clocks for each case
+        FrameLoop& loop = engine.Loop();
         Resumed at;
         auto task = AwaitThenRecord(c.Start(), at);
         for (int i = 0; i < 40 && !task.IsCompleted(); ++i) loop.RunFrame(Dt);
@@ -147,12 +162,20 @@ TEST_F(Waits, AnAlreadyCancelledTokenThrowsBeforeAnythingElseIsChecked) {
     FrameLoop* none = nullptr;
     {
         // Without a loop the cancellation still comes first.
-        FrameLoop other;
+        Engine other;
     }
     EXPECT_EQ(FrameLoop::Current(), none);
+    EXPECT_EQ(Engine::Current(), nullptr);
     for (const auto& [name, start] : cases) EXPECT_THROW(start(), OperationCanceled) << name << " without a loop";
     EXPECT_THROW((void)NextFrame(), InvalidOperation);
     EXPECT_THROW((void)Delay(1.0), InvalidOperation);
+    {
+        // A bare loop has no scheduler: the waits belong to an engine.
+        FrameLoop bare;
+        EXPECT_EQ(Engine::Current(), nullptr);
+        EXPECT_THROW((void)NextFrame(), InvalidOperation);
+        EXPECT_THROW((void)WaitUntil([] { return false; }), InvalidOperation);
+    }
     Loop.MakeCurrent();
 }
 
@@ -175,12 +198,12 @@ TEST_F(Waits, CancellingResumesInsideCancelWhileTheScopeIsAlive) {
     };
     std::vector<Task<>> tasks;
     for (int kind = 0; kind < 4; ++kind) tasks.push_back(waiting(source.Token(), log, kind));
-    EXPECT_EQ(TaskScheduler::For(Loop)->PendingCount(), 4u);
+    EXPECT_EQ(Scheduler().PendingCount(), 4u);
     source.Cancel();
     EXPECT_EQ(log, (std::vector<std::string>{"guard saw scope 0", "guard saw scope 1", "guard saw scope 2",
                                              "guard saw scope 3"}));
     for (auto& task : tasks) EXPECT_TRUE(task.IsCanceled());
-    EXPECT_EQ(TaskScheduler::For(Loop)->PendingCount(), 0u);
+    EXPECT_EQ(Scheduler().PendingCount(), 0u);
     RunFrames(2);
     EXPECT_EQ(log.size(), 4u) << "a cancelled wait must not resume again";
 }
@@ -231,7 +254,7 @@ TEST_F(Waits, CancelledLongDelaysDoNotPileUp) {
     RunFrames(1);
     source.Cancel();
     RunFrames(1);
-    EXPECT_EQ(TaskScheduler::For(Loop)->QueuedEntries(), 0u) << "cancelled delays must be swept";
+    EXPECT_EQ(Scheduler().QueuedEntries(), 0u) << "cancelled delays must be swept";
 }
 
 TEST_F(Waits, ALoopOfWaitsStepsOncePerFrame) {
@@ -248,18 +271,21 @@ TEST_F(Waits, ALoopOfWaitsStepsOncePerFrame) {
     EXPECT_EQ(frames, (std::vector<std::int64_t>{1, 2, 3, 4, 5, 6}));
 }
 
-TEST_F(Waits, AWaitLeftBehindByADestroyedLoopDoesNotBreakTheNextLoop) {
+TEST_F(Waits, AWaitLeftBehindByADestroyedEngineDoesNotBreakTheNextEngine) {
     CancellationTokenSource abandon;
-    std::optional<FrameLoop> first;
+    std::optional<Engine> first;
     first.emplace();
+    std::weak_ptr<TaskScheduler> firstScheduler = first->WeakSystem<TaskScheduler>();
     auto orphan = [](CancellationToken token) -> Task<> { co_await Delay(1.0, token); }(abandon.Token());
     first.reset();
-    // Same storage, so the new loop has the old one's address.
+    EXPECT_TRUE(firstScheduler.expired()) << "the scheduler goes with its engine";
+    // Same storage, so the new engine and its loop have the old ones' addresses.
     first.emplace();
+    EXPECT_EQ(first->System<TaskScheduler>().PendingCount(), 0u) << "the new engine must get its own scheduler";
     Resumed at;
     auto fresh = AwaitThenRecord(NextFrame(), at);
-    first->RunFrame(Dt);
-    EXPECT_EQ(at.Frame, 1) << "the new loop must get its own scheduler";
+    first->Step(Dt);
+    EXPECT_EQ(at.Frame, 1) << "the new engine must get its own scheduler";
     // The orphan can still be ended by its token.
     abandon.Cancel();
     EXPECT_TRUE(orphan.IsCanceled());

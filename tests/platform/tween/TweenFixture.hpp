@@ -21,7 +21,7 @@ protected:
 
     GameObject& Spawn(const std::string& name) { return engine.CreateObject(name); }
     void Frames(int n) { engine.RunFrames(n, Dt); }
-    TweenRunner& Runner() { return TweenRunner::For(engine.Loop()); }
+    TweenRunner& Runner() { return engine.System<TweenRunner>(); }
 
     Engine engine;
 };

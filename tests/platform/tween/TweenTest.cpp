@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -277,4 +279,35 @@ TEST_F(TweenTest, BadSettingsAreRefused) {
     EXPECT_THROW(t->SetDelay(INFINITY), ArgumentOutOfRange);
     t->SetDelay(-3);
     EXPECT_EQ(t->Delay(), 0) << "a negative delay counts as none";
+}
+
+TEST(TweenSystems, TheEngineMakesItsSchedulerAndRunnerAtConstructionAndEachEngineItsOwn) {
+    std::optional<Engine> engine;
+    engine.emplace();
+    EXPECT_TRUE(engine->HasSystem(FrameSystemSlot::Tasks));
+    EXPECT_TRUE(engine->HasSystem(FrameSystemSlot::Tweens));
+    // Made at construction, the runner's callback runs before one added after
+    // it, however late the first tween starts.
+    float value = 0;
+    float seenInPhase = -1;
+    auto after = engine->Loop().AddCallback(FramePhase::Tweens, "test", [&] { seenInPhase = value; });
+    auto first = Tweens::To([&] { return value; }, [&](float v) { value = v; }, 1, 1.0f);
+    first->SetEase(Ease::Linear);
+    engine->Step(0.5);
+    EXPECT_FLOAT_EQ(seenInPhase, 0.5f) << "the tween advanced before the later callback";
+    std::weak_ptr<TweenRunner> firstRunner = engine->WeakSystem<TweenRunner>();
+
+    after.Dispose();
+    engine.reset();
+    EXPECT_TRUE(firstRunner.expired()) << "the runner goes with its engine";
+    EXPECT_FALSE(first->IsActive()) << "and kills what it was running";
+
+    // Same storage, so the new engine and its loop have the old ones' addresses.
+    engine.emplace();
+    EXPECT_EQ(engine->System<TweenRunner>().ActiveCount(), 0u) << "a fresh runner, not the old one";
+    auto second = Tweens::To([&] { return value; }, [&](float v) { value = v; }, 0, 1.0f);
+    EXPECT_EQ(engine->System<TweenRunner>().ActiveCount(), 1u);
+    engine->Step(1.0);
+    EXPECT_TRUE(second->IsCompleted());
+    EXPECT_FLOAT_EQ(value, 0.0f);
 }

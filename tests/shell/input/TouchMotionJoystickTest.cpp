@@ -151,9 +151,9 @@ TEST_F(TouchMotionJoystickTest, TheFadeIsATweenKnownByTheJoystickThatDiesWithIt)
     pointer->Release();
     Frame();
     ASSERT_TRUE(joystick->IsFading());
-    EXPECT_TRUE(TweenRunner::Current().IsTweeningId(static_cast<const void*>(joystick)))
+    EXPECT_TRUE(engine.System<TweenRunner>().IsTweeningId(static_cast<const void*>(joystick)))
         << "other code can find (and kill) the fade by the joystick";
-    EXPECT_EQ(TweenRunner::Current().KillById(static_cast<const void*>(joystick)), 1) << "one fade, not one per image";
+    EXPECT_EQ(engine.System<TweenRunner>().KillById(static_cast<const void*>(joystick)), 1) << "one fade, not one per image";
     EXPECT_FALSE(joystick->IsFading());
     for (int frame = 0; frame < 20; ++frame) Frame();
     EXPECT_TRUE(Shown()) << "a killed fade does not hide the root";
@@ -166,7 +166,7 @@ TEST_F(TouchMotionJoystickTest, TheFadeIsATweenKnownByTheJoystickThatDiesWithIt)
     engine.DestroyComponent(*joystick);
     Frame(); // destruction happens at the end of the frame
     const float alpha = BackgroundAlpha();
-    EXPECT_EQ(TweenRunner::Current().ActiveCount(), 0u) << "the fade ends with the joystick";
+    EXPECT_EQ(engine.System<TweenRunner>().ActiveCount(), 0u) << "the fade ends with the joystick";
     for (int frame = 0; frame < 20; ++frame) Frame();
     EXPECT_EQ(BackgroundAlpha(), alpha) << "nothing fades a destroyed joystick's images";
     EXPECT_TRUE(Shown());

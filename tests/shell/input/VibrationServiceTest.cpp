@@ -142,6 +142,8 @@ TEST_F(VibrationServiceTest, TheInstallerBindsOneServiceWithItsTuningAndTheEngin
     auto container = Container::CreateRoot();
     container->Bind<Brackwell::Utils::Prefs::IPrefsService>().ToSelf().FromInstance(prefs).AsSingle();
     container->Bind<HapticsDevice>().ToSelf().FromInstance(haptics).AsSingle();
+    // The engine's clock, as the project scope binds it.
+    container->Bind<Time>().ToSelf().FromInstance(std::shared_ptr<Time>(std::shared_ptr<void>{}, &engine.GetTime()));
     container->Install(installer);
     container->Build();
     auto service = container->Resolve<VibrationService>();

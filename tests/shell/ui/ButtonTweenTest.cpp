@@ -67,11 +67,11 @@ TEST_F(ButtonTweenTest, TargetsComeFromTheRecordedScaleNotFromWhereTheLastTweenS
 TEST_F(ButtonTweenTest, EachEventKillsThePreviousTweenAndDestroyingTheElementKillsItsTween) {
     Down();
     Up();
-    EXPECT_EQ(TweenRunner::Current().ActiveCount(), 1u) << "the press tween was killed by the release";
+    EXPECT_EQ(engine.System<TweenRunner>().ActiveCount(), 1u) << "the press tween was killed by the release";
     Down();
     engine.Destroy(*button);
     Frame();
-    EXPECT_EQ(TweenRunner::Current().ActiveCount(), 0u);
+    EXPECT_EQ(engine.System<TweenRunner>().ActiveCount(), 0u);
 }
 
 } // namespace

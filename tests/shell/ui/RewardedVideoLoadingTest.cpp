@@ -118,7 +118,7 @@ TEST_F(RewardedVideoLoadingTest, ADestroyedViewEndsTheRefreshAndItsSpin) {
     engine.Destroy(view->GetGameObject());
     Frames(3);
     EXPECT_FALSE(presenter.IsRunning()) << "nothing is left to refresh";
-    EXPECT_EQ(TweenRunner::Current().ActiveCount(), 0u) << "the spin died with its object";
+    EXPECT_EQ(engine.System<TweenRunner>().ActiveCount(), 0u) << "the spin died with its object";
 }
 
 TEST_F(RewardedVideoLoadingTest, TheButtonSharesTheLoadingLookAndForwardsClicks) {

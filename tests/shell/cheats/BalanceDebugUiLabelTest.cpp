@@ -49,8 +49,8 @@ TEST(BalanceDebugUiLabelTest, FirstActivationRevealsForTheBuildThisBinaryWasMade
     label.SetParts(Handle<Canvas>(canvas), Handle<Text>(text), "Balance_2");
     EXPECT_FALSE(canvasObject.ActiveSelf()) << "nothing happens before the label's object is active";
     holder.SetActive(true);
-    EXPECT_EQ(canvasObject.ActiveSelf(), BalanceDebugUiLabel::IsDebugBuild);
-    EXPECT_EQ(text.GetText(), BalanceDebugUiLabel::IsDebugBuild ? "Balance_2" : "");
+    EXPECT_EQ(canvasObject.ActiveSelf(), BalanceDebugUiLabel::IsDebugBuild());
+    EXPECT_EQ(text.GetText(), BalanceDebugUiLabel::IsDebugBuild() ? "Balance_2" : "");
 }
 
 } // namespace

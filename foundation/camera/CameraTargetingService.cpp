@@ -13,13 +13,23 @@ using Platform::VirtualCamera;
 
 namespace {
 constexpr const char* Tag = "CameraTargetingService";
+
+template <class T>
+T& Require(const Handle<T>& handle, const char* name) {
+    T* target = handle.Get();
+    if (!target) throw Platform::ArgumentNull(name);
+    return *target;
 }
+} // namespace
 
 CameraTargetingService::CameraTargetingService(Platform::CameraBrain& brain, VirtualCamera& primaryCamera)
     : _virtualCamerasPool(primaryCamera),
       _brain(brain),
       _primaryCamera(primaryCamera),
       _lifetime(Platform::CancellationTokenSource::CreateLinked({brain.GetGameObject().DestroyToken()})) {}
+
+CameraTargetingService::CameraTargetingService(Handle<Platform::CameraBrain> brain, Handle<VirtualCamera> primaryCamera)
+    : CameraTargetingService(Require(brain, "brain"), Require(primaryCamera, "primaryCamera")) {}
 
 CameraTargetingService::~CameraTargetingService() { Dispose(); }
 

@@ -19,6 +19,7 @@
 #include "platform/core/CancellationToken.hpp"
 #include "platform/core/Disposable.hpp"
 #include "platform/di/IDisposable.hpp"
+#include "platform/di/InjectRecipe.hpp"
 #include "platform/tasks/Routine.hpp"
 
 namespace Brackwell::Cameras {
@@ -26,6 +27,12 @@ namespace Brackwell::Cameras {
 class CameraTargetingService final : public ICameraTargetingService, public Platform::IDisposable {
 public:
     CameraTargetingService(Platform::CameraBrain& brain, Platform::VirtualCamera& primaryCamera);
+    DOCKMERE_INJECT(CameraTargetingService, Platform::Handle<Platform::CameraBrain>,
+                    Platform::Handle<Platform::VirtualCamera>)
+    // The scene's brain and primary camera as a scene installer passes them;
+    // ArgumentNull when either no longer exists.
+    CameraTargetingService(Platform::Handle<Platform::CameraBrain> brain,
+                           Platform::Handle<Platform::VirtualCamera> primaryCamera);
     ~CameraTargetingService() override;
     CameraTargetingService(const CameraTargetingService&) = delete;
     CameraTargetingService& operator=(const CameraTargetingService&) = delete;

@@ -5,8 +5,16 @@
 #include "platform/cameras/VirtualCamera.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Scene.hpp"
+#include "platform/scene_io/ComponentRegistry.hpp"
+#include "platform/scene_io/FieldReader.hpp"
 
 namespace Brackwell::Platform {
+
+DOCKMERE_REGISTER(Component, CameraBrain, "CameraBrain");
+
+void CameraBrain::ReadFields(FieldReader& reader) {
+    reader.Field("DefaultBlendTime", _defaultBlend.Time, FieldRule::AtLeast(0));
+}
 
 CameraBrain::CameraBrain(const CameraBrain& other)
     : ComponentBase(other), _defaultBlend(other._defaultBlend), _hook(other._hook), _output(other._output) {}

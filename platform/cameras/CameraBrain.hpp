@@ -19,6 +19,7 @@
 
 namespace Brackwell::Platform {
 
+class FieldReader;
 class VirtualCamera;
 
 class CameraBrain : public ComponentBase<CameraBrain> {
@@ -53,6 +54,9 @@ public:
     void Awake() override;
     void OnEnable() override;
     void LateUpdate() override;
+
+    // Content field "DefaultBlendTime" (seconds, 0 or more; 0 cuts).
+    void ReadFields(FieldReader& reader);
 
 private:
     struct Entry {

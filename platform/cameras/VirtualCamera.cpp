@@ -1,10 +1,44 @@
 #include "platform/cameras/VirtualCamera.hpp"
 
+#include <string>
+
 #include "platform/cameras/CameraBrain.hpp"
 #include "platform/core/CloneContext.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/scene_io/ComponentRegistry.hpp"
+#include "platform/scene_io/FieldReader.hpp"
 
 namespace Brackwell::Platform {
+
+DOCKMERE_REGISTER(Component, VirtualCamera, "VirtualCamera");
+
+void VirtualCamera::ReadFields(FieldReader& reader) {
+    std::string body = "None";
+    Vector3 followOffset = Transposer{}.FollowOffset;
+    float cameraDistance = FramingTransposer{}.CameraDistance;
+    reader.Field("Body", body).Field("FollowOffset", followOffset).Field("CameraDistance", cameraDistance, FieldRule::Above(0));
+    if (body == "None") {
+        _body = std::monostate{};
+    } else if (body == "Transposer") {
+        _body = Transposer{followOffset};
+    } else if (body == "FramingTransposer") {
+        _body = FramingTransposer{followOffset, cameraDistance};
+    } else {
+        reader.Fail(reader.FieldPath("Body"), "'" + body + "' is not None, Transposer or FramingTransposer");
+    }
+    reader.Field("Priority", _priority)
+        .Field("Follow", _follow)
+        .Field("LookAt", _lookAt)
+        .Field("FieldOfView", _lens.FieldOfView, FieldRule::Above(0))
+        .Field("Near", _lens.NearClipPlane, FieldRule::Above(0))
+        .Field("Far", _lens.FarClipPlane, FieldRule::Above(0));
+    if (_lens.FieldOfView >= 180.0f) {
+        reader.Fail(reader.FieldPath("FieldOfView"), std::to_string(_lens.FieldOfView) + " is not below 180 degrees");
+    }
+    if (_lens.FarClipPlane <= _lens.NearClipPlane) {
+        reader.Fail(reader.FieldPath("Far"), std::to_string(_lens.FarClipPlane) + " is not beyond Near");
+    }
+}
 
 namespace {
 Transform* TransformOf(const Handle<GameObject>& handle) {

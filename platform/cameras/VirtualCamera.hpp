@@ -19,6 +19,7 @@
 namespace Brackwell::Platform {
 
 class CameraBrain;
+class FieldReader;
 
 struct Transposer {
     Vector3 FollowOffset{0.0f, 0.0f, -10.0f};
@@ -70,6 +71,14 @@ public:
     void Awake() override;
     void OnEnable() override;
     void RemapHandles(CloneContext& context) override;
+
+    // Content fields: "Priority", "Follow" and "LookAt" ({"ref": ...}),
+    // "Body" ("None", "Transposer" or "FramingTransposer"), "FollowOffset"
+    // (the transposer's follow offset, the framing transposer's tracked-object
+    // offset), "CameraDistance" (framing, above 0), "FieldOfView" (degrees, 0
+    // to 180 exclusive), "Near" (above 0) and "Far" (beyond Near). The aim is
+    // set by code.
+    void ReadFields(FieldReader& reader);
 
 private:
     int _priority = 10;

@@ -5,6 +5,7 @@
 #include "platform/di/Container.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
 #include "platform/scene_io/FieldReader.hpp"
+#include "shell/pools/SceneKeyedObjectPoolsStorage.hpp"
 #include "shell/products/ProductUnlockedScreenFactory.hpp"
 
 namespace Brackwell::Dockmere::Products {
@@ -21,6 +22,7 @@ void GameplayProductsInstaller::SetParts(std::shared_ptr<const ProductsData> pro
 
 void GameplayProductsInstaller::InstallBindings(Platform::Container& container) {
     if (!_productsData) throw Platform::ArgumentNull("_productsData");
+    if (!_productTemplatePool.Get()) throw Platform::ArgumentNull("_productTemplatePool");
     if (!_productUnlockedScreenTemplate.Get()) throw Platform::ArgumentNull("_productUnlockedScreenTemplate");
     if (!_productUnlockedScreenParent.Get()) throw Platform::ArgumentNull("_productUnlockedScreenParent");
     // The container holds mutable pointers only; the loaded asset offers
@@ -28,6 +30,14 @@ void GameplayProductsInstaller::InstallBindings(Platform::Container& container) 
     container.Bind<ProductsData>()
         .ToSelf()
         .FromInstance(std::const_pointer_cast<ProductsData>(_productsData))
+        .AsSingle();
+    // The pools stay the scene object's; the container hands out a view of
+    // them that notices when the scene is gone.
+    using Pools = Utils::Pools::IKeyedObjectPoolsStorage<ProductPersistenceIdRef>;
+    container.Bind<Utils::Pools::SceneKeyedObjectPoolsStorage<ProductPersistenceIdRef>>()
+        .To<Pools>()
+        .FromInstance(std::make_shared<Utils::Pools::SceneKeyedObjectPoolsStorage<ProductPersistenceIdRef>>(
+            Platform::Handle<Pools>(_productTemplatePool)))
         .AsSingle();
     container.Bind<ProductUnlockedScreenFactory>()
         .ToSelf()
@@ -37,11 +47,13 @@ void GameplayProductsInstaller::InstallBindings(Platform::Container& container) 
 
 void GameplayProductsInstaller::ReadFields(Platform::FieldReader& reader) {
     reader.Required("_productsData", _productsData)
+        .Required("_productTemplatePool", _productTemplatePool)
         .Required("_productUnlockedScreenTemplate", _productUnlockedScreenTemplate)
         .Required("_productUnlockedScreenParent", _productUnlockedScreenParent);
 }
 
 void GameplayProductsInstaller::RemapHandles(Platform::CloneContext& context) {
+    context.RemapInPlace(_productTemplatePool);
     context.RemapInPlace(_productUnlockedScreenParent);
 }
 

@@ -1,7 +1,9 @@
-// Gameplay-scene installer of the products: the product list and the
+// Gameplay-scene installer of the products: the product list, the scene's
+// product item pools (as the pools keyed by product id) and the
 // product-unlocked screen factory with its template and parent.
 //
-// Content fields: "_productsData" ({"data": ...}), "_productUnlockedScreenTemplate"
+// Content fields: "_productsData" ({"data": ...}), "_productTemplatePool"
+// ({"ref": ...} to a ProductTemplatePoolBehaviour), "_productUnlockedScreenTemplate"
 // ({"template": ...}) and "_productUnlockedScreenParent" ({"ref": ...}), all required.
 #pragma once
 
@@ -12,6 +14,7 @@
 #include "platform/core/Handle.hpp"
 #include "platform/di/IInstaller.hpp"
 #include "platform/scene_io/TemplateRef.hpp"
+#include "shell/products/ProductTemplatePoolBehaviour.hpp"
 #include "shell/products/ProductsData.hpp"
 
 namespace Brackwell::Platform {
@@ -26,6 +29,7 @@ class GameplayProductsInstaller : public Platform::ComponentBase<GameplayProduct
 public:
     void SetParts(std::shared_ptr<const ProductsData> productsData, Platform::TemplateRef screenTemplate,
                   Platform::Handle<Platform::GameObject> screenParent);
+    void SetProductTemplatePool(Platform::Handle<ProductTemplatePoolBehaviour> pool) { _productTemplatePool = std::move(pool); }
 
     // Throws ArgumentNull when a part is missing, so a scene without them
     // fails at its load rather than at the first unlock.
@@ -36,6 +40,7 @@ public:
 
 private:
     std::shared_ptr<const ProductsData> _productsData;
+    Platform::Handle<ProductTemplatePoolBehaviour> _productTemplatePool;
     Platform::TemplateRef _productUnlockedScreenTemplate;
     Platform::Handle<Platform::GameObject> _productUnlockedScreenParent;
 };

@@ -49,6 +49,7 @@
 #include "shell/analytics/RateAppTracker.hpp"
 #include "shell/analytics/SoftCurrencyCommonPayloadProvider.hpp"
 #include "shell/cheats/RateAppCheat.hpp"
+#include "shell/products/CommonProductStorageExtension.hpp"
 #include "shell/products/ICommonProductStorage.hpp"
 #include "shell/review/AndroidRateAppService.hpp"
 #include "shell/review/IRateAppService.hpp"
@@ -198,9 +199,7 @@ void ProjectInstaller::InstallTrackers(Container& container) const {
                 [wallet, softCurrency]() -> std::optional<int> {
                     auto products = wallet.lock();
                     if (!products || !softCurrency) return std::nullopt;
-                    std::shared_ptr<Persistence::ProductPersistentComponent> amount;
-                    if (!products->TryGet(*softCurrency, amount) || !amount) return std::nullopt;
-                    return amount->Value();
+                    return Products::CommonProductStorageExtension::TryGetAmount(*products, *softCurrency);
                 }));
             return storage;
         })

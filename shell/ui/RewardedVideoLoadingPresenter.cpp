@@ -10,7 +10,8 @@ using namespace Brackwell::Platform;
 
 RewardedVideoLoadingPresenter::RewardedVideoLoadingPresenter(
     IRewardedVideoLoadingView& view, std::shared_ptr<Utils::Ads::IRewardedVideoService> rewardedVideoService)
-    : _view(&view), _viewHandle(view), _rewardedVideoService(std::move(rewardedVideoService)) {
+    : _view(view), _rewardedVideoService(std::move(rewardedVideoService)) {
+    if (!_view.IsAlive()) throw ArgumentOutOfRange("view", "", "Not a live scene component");
     if (!_rewardedVideoService) throw ArgumentNull("rewardedVideoService");
 }
 
@@ -20,7 +21,7 @@ void RewardedVideoLoadingPresenter::Run() {
 }
 
 void RewardedVideoLoadingPresenter::Refresh() {
-    IRewardedVideoLoadingView* view = _viewHandle.IsSet() ? _viewHandle.Get() : _view;
+    IRewardedVideoLoadingView* view = _view.Get();
     if (!view) {
         Dispose();
         return;

@@ -1,7 +1,7 @@
 // Keeps a view's loading look in step with the rewarded-video service: every
 // frame, from Run until disposal, the view is told it is loading exactly while
-// no video is available. A view that is a scene component is held by handle,
-// and the refresh stops by itself once it is destroyed.
+// no video is available. The view is a scene component held by handle, so
+// the refresh stops by itself once it is destroyed.
 #pragma once
 
 #include <memory>
@@ -18,8 +18,8 @@ namespace Brackwell::Dockmere::Ui {
 
 class RewardedVideoLoadingPresenter {
 public:
-    // A view that is not a scene object must outlive the presenter's run.
-    // Throws ArgumentNull for a null service.
+    // Throws ArgumentNull for a null service and ArgumentOutOfRange for a view
+    // that is not a live scene component (nothing could tell when it is gone).
     RewardedVideoLoadingPresenter(IRewardedVideoLoadingView& view,
                                   std::shared_ptr<Utils::Ads::IRewardedVideoService> rewardedVideoService);
     ~RewardedVideoLoadingPresenter() { Dispose(); }
@@ -40,9 +40,7 @@ public:
 private:
     void Refresh();
 
-    IRewardedVideoLoadingView* _view;
-    // Set when the view is a scene object, so a destroyed view is noticed.
-    Platform::Handle<IRewardedVideoLoadingView> _viewHandle;
+    Platform::Handle<IRewardedVideoLoadingView> _view;
     std::shared_ptr<Utils::Ads::IRewardedVideoService> _rewardedVideoService;
     Platform::Disposable _refresh;
 };

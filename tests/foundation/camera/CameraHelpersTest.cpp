@@ -4,10 +4,14 @@
 #include <memory>
 
 #include "foundation/camera/AudioListenerPositioner.hpp"
+#include "foundation/camera/CameraExtension.hpp"
 #include "foundation/camera/CameraShakeService.hpp"
 #include "platform/cameras/CameraBrain.hpp"
 #include "platform/cameras/VirtualCamera.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/render/RenderView.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/RectTransform.hpp"
 
 using namespace Brackwell::Platform;
 using namespace Brackwell::Cameras;
@@ -98,4 +102,57 @@ TEST_F(CameraHelpersTest, ShakesFireTheirOwnImpulseSource) {
     shakes.SetChopImpulseSource(nullptr);
     shakes.ShakeOnChop();
     EXPECT_EQ(chop.Impulses().size(), 1u) << "a missing source shakes nothing";
+}
+
+TEST_F(CameraHelpersTest, AWorldPointIsVisibleInsideTheViewAndInFrontOfTheCamera) {
+    RenderView ahead;
+    ahead.VerticalFovDegrees = 90.0f; // at distance 10 the view spans -10..10 up and (times aspect) across
+    RenderView turned = ahead;
+    turned.Position = {0.0f, 5.0f, 0.0f};
+    turned.Rotation = Math::Euler(0.0f, 180.0f, 0.0f); // looking along -Z
+    struct Case {
+        const char* Name;
+        const RenderView* Camera;
+        float Aspect;
+        Vector3 Point;
+        bool Visible;
+    };
+    const Case cases[] = {
+        {"straight ahead", &ahead, 1.0f, {0, 0, 10}, true},
+        {"on the right edge", &ahead, 1.0f, {10, 0, 10}, true},
+        {"just past the right edge", &ahead, 1.0f, {10.1f, 0, 10}, false},
+        {"inside a wide view only", &ahead, 2.0f, {15, 0, 10}, true},
+        {"above the top edge", &ahead, 2.0f, {0, 10.1f, 10}, false},
+        {"behind, though on the axis", &ahead, 1.0f, {0, 0, -10}, false},
+        {"at the camera", &ahead, 1.0f, {0, 0, 0}, false},
+        {"ahead of a turned camera", &turned, 1.0f, {0, 5, -10}, true},
+        {"behind a turned camera", &turned, 1.0f, {0, 5, 10}, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CameraExtension::IsWorldPointVisible(*c.Camera, c.Aspect, c.Point), c.Visible) << c.Name;
+    }
+    const Vector3 viewport = CameraExtension::WorldToViewportPoint(ahead, 1.0f, {5, -5, 10});
+    ExpectNear(viewport, {0.75f, 0.25f, 10.0f});
+}
+
+TEST_F(CameraHelpersTest, AWorldPointLandsOnTheCanvasWhereTheCameraShowsIt) {
+    GameObject& canvasObject = engine.CreateObject("Canvas");
+    auto& canvas = canvasObject.AddComponent<Canvas>();
+    canvas.SetScreenSize({1000.0f, 500.0f});
+    const RectTransform& rect = *canvasObject.GetComponent<RectTransform>();
+    const UiRect local = rect.LocalRect();
+    RenderView camera;
+    camera.VerticalFovDegrees = 90.0f;
+
+    auto centre = CameraExtension::WorldToUiSpace(camera, rect, {0, 0, 10});
+    ASSERT_TRUE(centre.has_value());
+    EXPECT_NEAR(centre->x, local.Center().x, 1e-2f);
+    EXPECT_NEAR(centre->y, local.Center().y, 1e-2f);
+    // Aspect 2: at distance 10 the view's right edge is at x = 20, its top at y = 10.
+    auto corner = CameraExtension::WorldToUiSpace(camera, rect, {20, 10, 10});
+    ASSERT_TRUE(corner.has_value());
+    EXPECT_NEAR(corner->x, local.Max.x, 1e-2f);
+    EXPECT_NEAR(corner->y, local.Max.y, 1e-2f);
+    EXPECT_FALSE(CameraExtension::WorldToUiSpace(camera, rect, {0, 0, -10}).has_value())
+        << "a point behind the camera has no place on the screen";
 }

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "foundation/ads/RewardedVideoServiceExtension.hpp"
+#include "foundation/ads/RewardedVideoStartSucceededTracker.hpp"
+#include "foundation/analytics/IAnalyticsService.hpp"
 #include "foundation/timescale/IGamePauseService.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/services/ScriptedAdNetwork.hpp"
@@ -14,6 +16,7 @@
 #include "shell/ads/AdNetworkRewardedVideoService.hpp"
 #include "shell/ads/AdsBuildSettings.hpp"
 #include "shell/ads/AdsStartup.hpp"
+#include "shell/ads/DockmereRewardedVideoPlacements.hpp"
 
 using namespace Brackwell::Dockmere::Ads;
 using namespace Brackwell::Platform;
@@ -37,6 +40,24 @@ public:
     std::string_view NetworkName() const override { return "Bare"; }
     std::vector<std::shared_ptr<IAdNetworkListener>> Listeners;
 };
+
+// Keeps the placement of each reported event.
+class PlacementAnalytics : public Brackwell::Utils::Analytics::IAnalyticsService {
+public:
+    void ReportEvent(std::string_view key, const Brackwell::Utils::Analytics::AnalyticsMessage* message) override {
+        Events.push_back(std::string(key));
+        Placements.push_back(message && message->ContainsKey("placement") ? message->Get<std::string>("placement")
+                                                                          : std::string("<none>"));
+    }
+    void SendEventsBuffer() override {}
+    std::vector<std::string> Events;
+    std::vector<std::string> Placements;
+};
+
+enum class GameplayKind { PlayerMoveSpeed, PlayerCapacity };
+std::string_view EnumName(GameplayKind k) { return k == GameplayKind::PlayerMoveSpeed ? "PlayerMoveSpeed" : "PlayerCapacity"; }
+enum class AreaKind { AssistantCount };
+std::string_view EnumName(AreaKind) { return "AssistantCount"; }
 
 class RewardedVideoServiceTest : public Testing::TaskFixture {
 protected:
@@ -258,4 +279,38 @@ TEST(ShowingFullScreenAdsCountStateTest, EachHandleGivesItsCountBackOnItsFirstDi
     EXPECT_EQ(state.Count(), 1);
     second.Dispose();
     EXPECT_EQ(state.Count(), 0);
+}
+
+TEST_F(RewardedVideoServiceTest, EachOffersPlacementReachesTheAdNetworkAndTheStartReport) {
+    struct Case {
+        std::string Placement;
+        std::string_view Expected;
+    };
+    const Case cases[] = {
+        {std::string(DockmereRewardedVideoPlacements::OfflineProfit), "offline_profit"},
+        {std::string(DockmereRewardedVideoPlacements::FreeRewardButton), "free_reward_button"},
+        {std::string(DockmereRewardedVideoPlacements::FreeRewardAtm), "free_reward_atm"},
+        {DockmereRewardedVideoPlacements::GetGameplayUpgrade(GameplayKind::PlayerMoveSpeed), "gameplay_upgrade_PlayerMoveSpeed"},
+        {DockmereRewardedVideoPlacements::GetDepartureAreaUpgrade(AreaKind::AssistantCount, "A"),
+         "departure_area_A_upgrade_AssistantCount"},
+        {DockmereRewardedVideoPlacements::GetDepartureBonus("B2"), "departure_area_B2_bonus"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Placement);
+        Showing = std::make_shared<ShowingFullScreenAdsCountState>();
+        auto network = std::make_shared<ScriptedAdNetwork>();
+        auto service = Make(network);
+        auto analytics = std::make_shared<PlacementAnalytics>();
+        RewardedVideoStartSucceededTracker tracker(service, analytics);
+        tracker.Run();
+        Task<RewardedVideoShowResult> offer = Offer(service, c.Placement);
+        ASSERT_EQ(network->Shows().size(), 1u);
+        EXPECT_EQ(network->LastShow().Placement(), c.Expected) << "the ad network is told which offer asked";
+        EXPECT_EQ(analytics->Events, std::vector<std::string>{"reward_start_succeeded"});
+        EXPECT_EQ(analytics->Placements, std::vector<std::string>{std::string(c.Expected)}) << "and so is the report";
+        network->LastShow().Play(AdDismissResult::Watched);
+        RunFrames(3);
+        EXPECT_TRUE(offer.IsCompleted());
+        tracker.Dispose();
+    }
 }

@@ -13,7 +13,9 @@
 #include "platform/services/IAnalyticsSdk.hpp"
 #include "shell/analytics/AnalyticsParameters.hpp"
 #include "shell/analytics/AnalyticsSdkService.hpp"
+#include "shell/analytics/RemoteSettingsCommonPayloadProvider.hpp"
 #include "shell/analytics/SoftCurrencyCommonPayloadProvider.hpp"
+#include "shell/settings/RemoteSettingsService.hpp"
 
 using namespace Brackwell::Dockmere::Analytics;
 using Brackwell::Platform::AnalyticsDictionary;
@@ -136,6 +138,43 @@ TEST_F(AnalyticsSinkTest, SoftCurrencyIsInThePayloadOnlyOnceTheWalletHoldsIt) {
     EXPECT_FALSE(payload(0).ContainsKey("current_soft")) << "the wallet is not initialised at app start";
     EXPECT_EQ(payload(1), (AnalyticsDictionary{{"session_count", std::int32_t{3}}, {"current_soft", std::int32_t{250}}}));
     EXPECT_EQ(payload(2).Get<std::int32_t>("current_soft"), 0) << "an empty wallet still reports its amount";
+}
+
+// Remote settings whose caches a test fills, as a remote provider would.
+class CachedRemoteSettings : public Brackwell::Dockmere::Settings::RemoteSettingsService {
+public:
+    void Cache(std::string abId, std::string variant, std::optional<std::string> version) {
+        _abTestId = std::move(abId);
+        _abTestVariantId = std::move(variant);
+        _settingsCache.emplace();
+        if (version) _settingsCache->emplace(std::string(VersionKey), *version);
+    }
+};
+
+TEST_F(AnalyticsSinkTest, RemoteSettingsPayloadAddsTheAbTestIdsAndConfigVersionOrTheirEmptyFormsAtEachReport) {
+    auto settings = std::make_shared<CachedRemoteSettings>();
+    auto providers = std::make_shared<CommonPayloadProvidersStorage>();
+    providers->AddPayloadProvider(std::make_shared<RemoteSettingsCommonPayloadProvider>(settings));
+    CommonPayloadAnalyticsServiceDecorator analytics(Sink, providers, Pool);
+
+    analytics.ReportEvent("app_start", nullptr);
+    settings->Cache("ab-7", "variant-b", "12");
+    analytics.ReportEvent("game_start", nullptr);
+    settings->Cache("ab-7", "variant-b", std::nullopt);
+    analytics.ReportEvent("Drop", nullptr);
+
+    ASSERT_EQ(Sdk->Events.size(), 3u);
+    auto payload = [&](int i) { return *Sdk->Events[i].Params.Get<std::shared_ptr<AnalyticsMessage>>("common_payload"); };
+    EXPECT_EQ(payload(0), (AnalyticsDictionary{{"AbTestingId", std::string()},
+                                               {"AbTestingVariantId", std::string()},
+                                               {"RemoteConfigVersion", std::string("-1")}}))
+        << "nothing cached yet";
+    EXPECT_EQ(payload(1), (AnalyticsDictionary{{"AbTestingId", std::string("ab-7")},
+                                               {"AbTestingVariantId", std::string("variant-b")},
+                                               {"RemoteConfigVersion", std::string("12")}}))
+        << "read at the report, not when the provider was made";
+    EXPECT_EQ(payload(2).Get<std::string>("RemoteConfigVersion"), "-1") << "settings without a version entry";
+    EXPECT_THROW(RemoteSettingsCommonPayloadProvider(nullptr), Brackwell::Platform::ArgumentNull);
 }
 
 TEST(AnalyticsParametersTest, UpgradeNamesAreTheKindNameWithTheOwnersTagInFront) {

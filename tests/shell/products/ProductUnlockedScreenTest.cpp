@@ -21,6 +21,8 @@
 #include "platform/scene_io/IdAssetLibrary.hpp"
 #include "platform/scene_io/JsonFile.hpp"
 #include "platform/scene_io/TemplateLibrary.hpp"
+#include "shell/pools/IKeyedObjectPoolsStorage.hpp"
+#include "shell/products/ProductTemplatePoolBehaviour.hpp"
 #include "platform/tasks/Task.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
@@ -285,9 +287,20 @@ TEST_F(ProductUnlockedScreenTest, TheGameplayInstallerBindsTheProductsAndAWorkin
 
     installer.SetParts(data.Get<ProductsData>("Goods"), templates.Find("ProductUnlockedScreen"),
                        Handle<GameObject>(*parent));
+    EXPECT_THROW(installer.InstallBindings(*Container::CreateRoot()), ArgumentNull) << "the product pools are a part too";
+    GameObject& itemTemplate = engine.CreateObject("LuggageItem");
+    itemTemplate.SetActive(false);
+    auto& pool = engine.CreateObject("ProductPool").AddComponent<ProductTemplatePoolBehaviour>();
+    pool.SetBindings({{Id("Luggage"), TemplateRef("LuggageItem", itemTemplate)}});
+    installer.SetProductTemplatePool(Handle<ProductTemplatePoolBehaviour>(pool));
     container = Container::CreateRoot();
     container->Install(installer);
     container->Build();
+    auto pools = container->Resolve<Brackwell::Utils::Pools::IKeyedObjectPoolsStorage<ProductPersistenceIdRef>>();
+    GameObject& item = pools->Get(Id("Luggage")).Pop(true);
+    EXPECT_EQ(item.Name(), "LuggageItem") << "a copy of the bound template";
+    EXPECT_TRUE(item.ActiveSelf());
+    EXPECT_EQ(&pools->Get(Id("Luggage")), &pool.Get(Id("Luggage"))) << "the container hands out the scene's own pools";
     EXPECT_EQ(container->Resolve<ProductsData>(), data.Get<ProductsData>("Goods"));
     auto boundFactory = container->Resolve<ProductUnlockedScreenFactory>();
     EXPECT_EQ(boundFactory, container->Resolve<ProductUnlockedScreenFactory>()) << "one factory for the scene";

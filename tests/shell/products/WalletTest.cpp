@@ -106,6 +106,8 @@ TEST(WalletTest, LookupsBeforeInitFailAndHasSeesAnySavedObject) {
     std::shared_ptr<ProductPersistentComponent> component;
     EXPECT_FALSE(launch.Wallet->TryGet(*Money, component)) << "a scene service asking before the wallet step gets nothing";
     EXPECT_EQ(component, nullptr);
+    EXPECT_EQ(CommonProductStorageExtension::TryGetAmount(*launch.Wallet, *Money), std::nullopt)
+        << "no amount before the wallet step";
     EXPECT_TRUE(launch.Wallet->Has(*Money)) << "Has does not wait for Init";
     EXPECT_TRUE(launch.Wallet->Has(*Luggage)) << "any saved object counts, currency or not";
     EXPECT_FALSE(launch.Wallet->Has(*Gems));
@@ -113,6 +115,9 @@ TEST(WalletTest, LookupsBeforeInitFailAndHasSeesAnySavedObject) {
     launch.Wallet->Init();
     EXPECT_TRUE(launch.Wallet->TryGet(*Luggage, component)) << "any saved count is reachable once started";
     EXPECT_FALSE(launch.Wallet->TryGet(*Gems, component));
+    EXPECT_EQ(CommonProductStorageExtension::TryGetAmount(*launch.Wallet, *Money), std::optional<int>(10));
+    EXPECT_EQ(CommonProductStorageExtension::TryGetAmount(*launch.Wallet, *Luggage), std::optional<int>(4));
+    EXPECT_EQ(CommonProductStorageExtension::TryGetAmount(*launch.Wallet, *Gems), std::nullopt);
     try {
         CommonProductStorageExtension::Get(*launch.Wallet, *Gems);
         FAIL() << "Gems were never saved";

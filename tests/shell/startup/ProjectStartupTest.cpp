@@ -29,6 +29,7 @@
 #include "platform/ui/IPointerDevice.hpp"
 #include "shell/persistence/PersistenceInstaller.hpp"
 #include "shell/persistence/ProductPersistentComponent.hpp"
+#include "shell/products/CommonProductStorageExtension.hpp"
 #include "shell/products/CommonProductsData.hpp"
 #include "shell/products/ICommonProductStorage.hpp"
 #include "shell/products/ProductsInstaller.hpp"
@@ -142,11 +143,8 @@ protected:
 
     // The wallet's amount of money; none before the wallet's Init.
     std::optional<int> MoneyAmount() const {
-        std::shared_ptr<Brackwell::Dockmere::Persistence::ProductPersistentComponent> amount;
-        if (!Project->Resolve<Brackwell::Dockmere::Products::ICommonProductStorage>()->TryGet(*Money, amount)) {
-            return std::nullopt;
-        }
-        return amount->Value();
+        return Brackwell::Dockmere::Products::CommonProductStorageExtension::TryGetAmount(
+            *Project->Resolve<Brackwell::Dockmere::Products::ICommonProductStorage>(), *Money);
     }
 
     int FrameOf(float value) const {

@@ -5,6 +5,7 @@
 
 #include "tests/shell/ui/UiKitFixture.hpp"
 #include "foundation/ads/StubRewardedVideoService.hpp"
+#include "platform/core/ComponentBase.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/tween/TweenRunner.hpp"
 #include "platform/tween/Tweens.hpp"
@@ -26,7 +27,7 @@ public:
     bool Available = false;
 };
 
-class RecordingView : public IRewardedVideoLoadingView {
+class RecordingView : public Brackwell::Platform::ComponentBase<RecordingView>, public IRewardedVideoLoadingView {
 public:
     void SetRewardedVideoLoading(bool isLoading) override { Calls.push_back(isLoading); }
     std::vector<bool> Calls;
@@ -41,53 +42,66 @@ protected:
         notLoading = &Object("Label", &holder);
         view = &holder.AddComponent<RewardedVideoLoadingView>();
         view->SetRoots(Handle<GameObject>(loading), Handle<GameObject>(notLoading));
+        recorder = &Object("Recorder").AddComponent<RecordingView>();
     }
 
     float SpinDegrees() const { return Math::EulerAngles(loading->GetTransform().LocalRotation()).z; }
 
     std::shared_ptr<SwitchableVideoService> service = std::make_shared<SwitchableVideoService>();
-    RecordingView recorder;
+    RecordingView* recorder = nullptr;
     GameObject* loading = nullptr;
     GameObject* notLoading = nullptr;
     RewardedVideoLoadingView* view = nullptr;
 };
 
 TEST_F(RewardedVideoLoadingTest, ThePresenterFollowsAvailabilityEveryFrameUntilDisposed) {
-    Disposable presenter = RewardedVideoLoadingPresenter::CreateAndRun(recorder, service);
-    EXPECT_TRUE(recorder.Calls.empty()) << "the first refresh comes with the frame";
+    Disposable presenter = RewardedVideoLoadingPresenter::CreateAndRun(*recorder, service);
+    EXPECT_TRUE(recorder->Calls.empty()) << "the first refresh comes with the frame";
     Frame();
-    EXPECT_EQ(recorder.Calls, (std::vector<bool>{true})) << "no video: loading";
+    EXPECT_EQ(recorder->Calls, (std::vector<bool>{true})) << "no video: loading";
     service->Available = true;
-    EXPECT_EQ(recorder.Calls.size(), 1u);
+    EXPECT_EQ(recorder->Calls.size(), 1u);
     Frame();
-    EXPECT_EQ(recorder.Calls, (std::vector<bool>{true, false})) << "the next frame shows the change";
+    EXPECT_EQ(recorder->Calls, (std::vector<bool>{true, false})) << "the next frame shows the change";
     Frame();
-    EXPECT_EQ(recorder.Calls, (std::vector<bool>{true, false, false})) << "told every frame, not only on change";
+    EXPECT_EQ(recorder->Calls, (std::vector<bool>{true, false, false})) << "told every frame, not only on change";
 
     presenter.Dispose();
     service->Available = false;
     Frames(3);
-    EXPECT_EQ(recorder.Calls.size(), 3u) << "disposed: the view keeps its last look";
+    EXPECT_EQ(recorder->Calls.size(), 3u) << "disposed: the view keeps its last look";
     EXPECT_NO_THROW(presenter.Dispose());
 }
 
 TEST_F(RewardedVideoLoadingTest, APresenterRunsOnceAndStopsWhenDestroyed) {
     {
-        RewardedVideoLoadingPresenter presenter(recorder, service);
+        RewardedVideoLoadingPresenter presenter(*recorder, service);
         presenter.Run();
         presenter.Run();
         Frame();
-        EXPECT_EQ(recorder.Calls.size(), 1u) << "a second Run does not subscribe twice";
+        EXPECT_EQ(recorder->Calls.size(), 1u) << "a second Run does not subscribe twice";
         presenter.Dispose();
         presenter.Dispose();
         EXPECT_FALSE(presenter.IsRunning());
         presenter.Run();
         Frame();
-        EXPECT_EQ(recorder.Calls.size(), 2u) << "it may run again after a dispose";
+        EXPECT_EQ(recorder->Calls.size(), 2u) << "it may run again after a dispose";
     }
     Frames(2);
-    EXPECT_EQ(recorder.Calls.size(), 2u) << "destroying the presenter stops it";
-    EXPECT_THROW(RewardedVideoLoadingPresenter(recorder, nullptr), ArgumentNull);
+    EXPECT_EQ(recorder->Calls.size(), 2u) << "destroying the presenter stops it";
+    EXPECT_THROW(RewardedVideoLoadingPresenter(*recorder, nullptr), ArgumentNull);
+}
+
+TEST_F(RewardedVideoLoadingTest, AViewThatIsNotALiveSceneComponentIsRefusedWhenBound) {
+    struct PlainView : IRewardedVideoLoadingView {
+        void SetRewardedVideoLoading(bool) override { ++Calls; }
+        int Calls = 0;
+    } plain;
+    EXPECT_THROW(RewardedVideoLoadingPresenter(plain, service), ArgumentOutOfRange)
+        << "nothing could tell the presenter when a plain object is gone";
+    EXPECT_THROW(RewardedVideoLoadingPresenter::CreateAndRun(plain, service), ArgumentOutOfRange);
+    Frame();
+    EXPECT_EQ(plain.Calls, 0);
 }
 
 TEST_F(RewardedVideoLoadingTest, TheViewShowsOneRootAndSpinsTheLoadingOneWithoutRestartingIt) {

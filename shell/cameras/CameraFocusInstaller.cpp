@@ -1,0 +1,38 @@
+#include "shell/cameras/CameraFocusInstaller.hpp"
+
+#include "foundation/camera/CameraTargetingService.hpp"
+#include "platform/core/CloneContext.hpp"
+#include "platform/core/Exceptions.hpp"
+#include "platform/di/Container.hpp"
+#include "platform/scene_io/ComponentRegistry.hpp"
+#include "platform/scene_io/FieldReader.hpp"
+
+namespace Brackwell::Dockmere::Cameras {
+
+DOCKMERE_REGISTER(Component, CameraFocusInstaller, "CameraFocusInstaller");
+
+void CameraFocusInstaller::SetParts(Platform::Handle<Platform::CameraBrain> brain,
+                                    Platform::Handle<Platform::VirtualCamera> playerCamera) {
+    _brain = std::move(brain);
+    _playerCamera = std::move(playerCamera);
+}
+
+void CameraFocusInstaller::InstallBindings(Platform::Container& container) {
+    if (!_brain.Get()) throw Platform::ArgumentNull("_brain");
+    if (!_playerCamera.Get()) throw Platform::ArgumentNull("_playerCamera");
+    container.Bind<::Brackwell::Cameras::CameraTargetingService>()
+        .ToSelfAnd<::Brackwell::Cameras::ICameraTargetingService, Platform::IDisposable>()
+        .AsSingle()
+        .WithArguments(_brain, _playerCamera);
+}
+
+void CameraFocusInstaller::ReadFields(Platform::FieldReader& reader) {
+    reader.Required("_brain", _brain).Required("_playerCamera", _playerCamera);
+}
+
+void CameraFocusInstaller::RemapHandles(Platform::CloneContext& context) {
+    context.RemapInPlace(_brain);
+    context.RemapInPlace(_playerCamera);
+}
+
+} // namespace Brackwell::Dockmere::Cameras

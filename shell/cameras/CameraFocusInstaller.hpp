@@ -1,0 +1,38 @@
+// Gameplay-scene installer of the camera-focus queue: CameraTargetingService
+// (itself, ICameraTargetingService and disposable, single) over the scene's
+// camera brain, with the player's virtual camera as the primary camera.
+//
+// Content fields: "_brain" ({"ref": ...} to a CameraBrain) and
+// "_playerCamera" ({"ref": ...} to a VirtualCamera), both required.
+#pragma once
+
+#include "platform/cameras/CameraBrain.hpp"
+#include "platform/cameras/VirtualCamera.hpp"
+#include "platform/core/ComponentBase.hpp"
+#include "platform/core/Handle.hpp"
+#include "platform/di/IInstaller.hpp"
+
+namespace Brackwell::Platform {
+class CloneContext;
+class FieldReader;
+} // namespace Brackwell::Platform
+
+namespace Brackwell::Dockmere::Cameras {
+
+class CameraFocusInstaller : public Platform::ComponentBase<CameraFocusInstaller>, public Platform::IInstaller {
+public:
+    void SetParts(Platform::Handle<Platform::CameraBrain> brain, Platform::Handle<Platform::VirtualCamera> playerCamera);
+
+    // Throws ArgumentNull when a part is missing, so the scene fails at its
+    // load rather than at the first focus request.
+    void InstallBindings(Platform::Container& container) override;
+
+    void ReadFields(Platform::FieldReader& reader);
+    void RemapHandles(Platform::CloneContext& context) override;
+
+private:
+    Platform::Handle<Platform::CameraBrain> _brain;
+    Platform::Handle<Platform::VirtualCamera> _playerCamera;
+};
+
+} // namespace Brackwell::Dockmere::Cameras

@@ -7,11 +7,26 @@
 #include "platform/rx/Observables.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
 #include "platform/scene_io/FieldReader.hpp"
-#include "platform/text/CompositeFormat.hpp"
 
 namespace Brackwell::Dockmere::Ui {
 
 using namespace Brackwell::Platform;
+
+namespace {
+std::string ReplacePlaceholder(const std::string& pattern, const std::string& value) {
+    static constexpr std::string_view Placeholder = "{0}";
+    std::string text;
+    std::size_t from = 0;
+    for (std::size_t at = pattern.find(Placeholder); at != std::string::npos;
+         at = pattern.find(Placeholder, from)) {
+        text.append(pattern, from, at - from);
+        text += value;
+        from = at + Placeholder.size();
+    }
+    text.append(pattern, from, std::string::npos);
+    return text;
+}
+} // namespace
 
 DOCKMERE_REGISTER(Component, ProductToast, "ProductToast");
 
@@ -46,7 +61,9 @@ void ProductToast::Show(int amount) {
     const std::string& sprite = currency ? currency->Icon() : _productsData->Get(*_product).Icon();
     if (Text* label = _amountLabel.Get()) {
         if (!_pattern) _pattern = label->GetText();
-        label->SetText(CompositeFormat::Format(*_pattern, Utils::AcronymedPrint::ToString(amount)));
+        // Only "{0}" is the amount: an editor's other braces show as written
+        // and can never make a showing fail.
+        label->SetText(ReplacePlaceholder(*_pattern, Utils::AcronymedPrint::ToString(amount)));
     }
     if (Image* icon = _icon.Get()) icon->SetSprite(sprite);
     if (ToastAnimation* animation = _animation.Get()) animation->Show();

@@ -5,8 +5,8 @@
 namespace Brackwell::Utils::TimeSpanExtension {
 
 std::string ToTimeString(std::chrono::milliseconds span) {
-    // Each part truncates toward zero, so a negative span has negative parts.
-    const std::int64_t totalSeconds = span.count() / 1000;
+    // A span past its end (a countdown that overran) shows as zero.
+    const std::int64_t totalSeconds = span.count() > 0 ? span.count() / 1000 : 0;
     const std::int64_t days = totalSeconds / 86400;
     const std::int64_t hours = totalSeconds / 3600 % 24;
     const std::int64_t minutes = totalSeconds / 60 % 60;

@@ -58,28 +58,36 @@ TEST_F(ProductToastTest, LaterShowingsFormatThePatternOfTheFirstNotTheLabelsCurr
     }
 }
 
-TEST_F(ProductToastTest, TheLabelIsACompositeFormatSoEscapedBracesShowAndAStrayBraceFailsAtShowing) {
-    Use(Money);
-    label->SetText("{{+{0}}} coins");
-    toast->Show(5);
-    EXPECT_EQ(label->GetText(), "{+5} coins") << "doubled braces are escapes, not text";
-
-    for (const char* broken : {"+{0} {coins", "+{0} coins}", "+{1} coins"}) {
+TEST_F(ProductToastTest, OnlyPlaceholderZeroIsReplacedAndAnyOtherBraceShowsAsWritten) {
+    struct Case {
+        const char* Pattern;
+        const char* Shown;
+    };
+    const Case cases[] = {
+        {"+{0} coins", "+5 coins"},
+        {"{{+{0}}} coins", "{{+5}} coins"},
+        {"+{0} {coins", "+5 {coins"},
+        {"+{0} coins}", "+5 coins}"},
+        {"+{1} coins", "+{1} coins"},
+        {"{0} and {0:ACR}", "5 and {0:ACR}"},
+        {"{0", "{0"},
+    };
+    for (const Case& c : cases) {
         Engine other;
         other.RegisterScene("Main", [](Scene&) {});
         ASSERT_TRUE(other.LoadStartupScene().IsDone());
         GameObject& toastObject = other.CreateObject("Toast");
         auto& otherAnimation = toastObject.AddComponent<ToastAnimation>();
         auto& otherLabel = other.CreateObject("Label", &toastObject).AddComponent<Text>();
-        otherLabel.SetText(broken);
+        otherLabel.SetText(c.Pattern);
         auto& otherToast = toastObject.AddComponent<ProductToast>();
         otherToast.Construct(std::make_shared<Products::CommonProductsData>(
                                  std::vector<Products::CommonProductData>{{Money, 0, "MoneyIcon"}}),
                              std::make_shared<Products::ProductsData>(std::vector<Products::ProductData>{}));
         otherToast.SetParts(Handle<ToastAnimation>(otherAnimation), Money, Handle<Image>(), Handle<Text>(otherLabel));
-        EXPECT_THROW(otherToast.Show(5), FormatError) << broken;
-        EXPECT_EQ(otherLabel.GetText(), broken) << "a failed showing leaves the label alone";
-        EXPECT_FALSE(otherAnimation.GetGameObject().ActiveSelf()) << broken;
+        EXPECT_NO_THROW(otherToast.Show(5)) << c.Pattern;
+        EXPECT_EQ(otherLabel.GetText(), c.Shown) << c.Pattern;
+        EXPECT_TRUE(otherAnimation.GetGameObject().ActiveSelf()) << c.Pattern;
     }
 }
 

@@ -36,11 +36,11 @@ TEST(TimeSpanExtensionTest, ShowsNonZeroLargerPartsAndAlwaysTheSeconds) {
         {48h + 1s, "2 days 1 sec"},
         {24h + 23h + 59min + 59s, "1 days 23 hours 59 min 59 sec"},
         {1999ms, "1 sec"},
-        // A countdown past its end keeps counting below zero.
-        {-(1h + 5min), "-1 hours -5 min 0 sec"},
-        {-45s, "-45 sec"},
-        {-(24h + 1s), "-1 days -1 sec"},
-        {-1999ms, "-1 sec"},
+        // A countdown past its end shows zero, never negative parts.
+        {-(1h + 5min), "0 sec"},
+        {-45s, "0 sec"},
+        {-(24h + 1s), "0 sec"},
+        {-1ms, "0 sec"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TimeSpanExtension::ToTimeString(c.Span), c.Expected) << c.Span.count() << " ms";

@@ -46,7 +46,8 @@ WorldShape BoxCollider::ComputeWorldShape() const {
 void BoxCollider::ReadFields(FieldReader& reader) {
     ReadColliderFields(reader);
     if (reader.Has("Size")) _sizeSet = true;
-    reader.Field("Size", _size, FieldRule::AtLeast(0));
+    reader.Field("Size", _size);
+    if (_size.x < 0 || _size.y < 0 || _size.z < 0) reader.Fail(reader.FieldPath("Size"), "must not be negative");
 }
 
 } // namespace Brackwell::Platform

@@ -38,9 +38,16 @@ void BoxCollider::Awake() {
 }
 
 WorldShape BoxCollider::ComputeWorldShape() const {
-    const Transform& t = GetTransform();
-    const glm::mat3 axes = glm::mat3_cast(t.Rotation());
-    return WorldShape::Box(t.TransformPoint(Center()), axes, glm::abs(_size * t.LossyScale()) * 0.5f);
+    // One world matrix: its columns are the scaled axes.
+    const glm::mat4 m = GetTransform().LocalToWorldMatrix();
+    Vector3 scale;
+    glm::mat3 axes;
+    for (int i = 0; i < 3; ++i) {
+        const Vector3 column(m[i]);
+        scale[i] = glm::length(column);
+        axes[i] = scale[i] > 0 ? column / scale[i] : Vector3(i == 0, i == 1, i == 2);
+    }
+    return WorldShape::Box(Vector3(m * glm::vec4(Center(), 1.0f)), axes, glm::abs(_size * scale) * 0.5f);
 }
 
 void BoxCollider::ReadFields(FieldReader& reader) {

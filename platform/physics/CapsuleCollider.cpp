@@ -21,8 +21,10 @@ WorldShape CapsuleCollider::Place(const Vector3& center, const Vector3& up, cons
 }
 
 WorldShape CapsuleCollider::ComputeWorldShape() const {
-    const Transform& t = GetTransform();
-    return Place(t.TransformPoint(Center()), glm::normalize(t.Rotation() * Math::Up), t.LossyScale(), _radius,
+    const glm::mat4 m = GetTransform().LocalToWorldMatrix();
+    const Vector3 up(m[1]);
+    const Vector3 scale(glm::length(Vector3(m[0])), glm::length(up), glm::length(Vector3(m[2])));
+    return Place(Vector3(m * glm::vec4(Center(), 1.0f)), scale.y > 0 ? up / scale.y : Math::Up, scale, _radius,
                  _height);
 }
 

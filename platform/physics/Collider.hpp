@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
+#include <vector>
 
 #include "platform/core/Component.hpp"
 #include "platform/core/Math.hpp"
@@ -46,6 +48,10 @@ private:
     Vector3 _center{0.0f};
     std::uint64_t _creationOrder = 0;
     bool _registered = false;
+    // The trigger receivers on the object, kept while its components are the
+    // same: a removed one leaves a dead handle, an added one changes the count.
+    std::vector<Handle<Component>> _receivers;
+    std::size_t _receiversComponentCount = std::numeric_limits<std::size_t>::max();
 };
 
 } // namespace Brackwell::Platform

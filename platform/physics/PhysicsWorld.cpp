@@ -27,15 +27,6 @@ bool KeyLess(std::uint64_t t1, std::uint64_t o1, std::uint64_t t2, std::uint64_t
 
 bool Hears(const Component& c) { return c.IsActiveAndEnabled() && c.GetGameObject().ActiveInHierarchy(); }
 
-// The receivers on an object, taken before any of them runs.
-std::vector<Handle<Component>> ReceiversOf(const GameObject& object) {
-    std::vector<Handle<Component>> out;
-    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-        Component& c = object.ComponentAt(i);
-        if (dynamic_cast<ITriggerReceiver*>(&c)) out.emplace_back(c);
-    }
-    return out;
-}
 
 template <class Call>
 void CallReceivers(const std::vector<Handle<Component>>& receivers, Call&& call) {
@@ -43,16 +34,18 @@ void CallReceivers(const std::vector<Handle<Component>>& receivers, Call&& call)
         Component* c = h.Get();
         if (!c || !Hears(*c)) continue;
         auto* receiver = dynamic_cast<ITriggerReceiver*>(c);
-        ErrorGuard::Run(c->TypeTag(), [&] { call(*receiver); });
+        // The tag is built only for a failure: reports run every step.
+        try {
+            call(*receiver);
+        } catch (const std::exception& e) {
+            ErrorGuard::LogException(c->TypeTag(), e);
+        } catch (...) {
+            ErrorGuard::LogUnknown(c->TypeTag());
+        }
     }
 }
 
 bool IsUnloading(const Collider& c) { return !c.GetGameObject().GetScene().IsLive(); }
-
-struct Bounds {
-    Vector3 Min;
-    Vector3 Max;
-};
 
 } // namespace
 
@@ -68,6 +61,22 @@ PhysicsWorld& PhysicsWorld::Of(Engine& engine) {
     auto& slot = engine.PhysicsSlot();
     if (!slot) slot = std::make_shared<PhysicsWorld>(engine);
     return *slot;
+}
+
+const std::vector<Handle<Component>>& PhysicsWorld::ReceiversOf(Collider& collider) {
+    const GameObject& object = collider.GetGameObject();
+    auto& cache = collider._receivers;
+    const bool valid = collider._receiversComponentCount == object.ComponentCount() &&
+                       std::all_of(cache.begin(), cache.end(), [](const Handle<Component>& h) { return h.IsAlive(); });
+    if (!valid) {
+        cache.clear();
+        for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+            Component& c = object.ComponentAt(i);
+            if (dynamic_cast<ITriggerReceiver*>(&c)) cache.emplace_back(c);
+        }
+        collider._receiversComponentCount = object.ComponentCount();
+    }
+    return cache;
 }
 
 void PhysicsWorld::AddMovingObject(const GameObject& object) { ++_movers[&object]; }
@@ -93,14 +102,22 @@ void PhysicsWorld::Register(Collider& collider) {
                                [](const Collider* c, std::uint64_t order) { return c->_creationOrder < order; });
     _colliders.insert(at, &collider);
     collider._registered = true;
-    if (dynamic_cast<CharacterController*>(&collider)) AddMovingObject(collider.GetGameObject());
+    if (dynamic_cast<CharacterController*>(&collider)) {
+        AddMovingObject(collider.GetGameObject());
+        ++_controllers[&collider.GetGameObject()];
+    }
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
     if (!collider._registered) return;
     collider._registered = false;
     std::erase(_colliders, &collider);
-    if (dynamic_cast<CharacterController*>(&collider)) RemoveMovingObject(collider.GetGameObject());
+    if (dynamic_cast<CharacterController*>(&collider)) {
+        RemoveMovingObject(collider.GetGameObject());
+        if (auto it = _controllers.find(&collider.GetGameObject()); it != _controllers.end() && --it->second <= 0) {
+            _controllers.erase(it);
+        }
+    }
 
     std::vector<Overlap> ended;
     std::erase_if(_overlaps, [&](const Overlap& o) {
@@ -157,10 +174,12 @@ std::vector<std::pair<Collider*, Collider*>> PhysicsWorld::Overlaps() const {
 void PhysicsWorld::Step(float dt) {
     Integrate(dt);
 
-    std::vector<Placed> placed;
-    placed.reserve(_colliders.size());
+    // Scratch kept between steps so a step allocates little.
+    std::vector<Placed>& placed = _placed;
+    placed.clear();
     for (Collider* c : _colliders) placed.push_back({c, c->_creationOrder, c->ComputeWorldShape(), c->IsTrigger(), IsDynamic(*c)});
-    std::vector<std::pair<std::size_t, std::size_t>> found;
+    std::vector<std::pair<std::size_t, std::size_t>>& found = _found;
+    found.clear();
     FindOverlaps(placed, found);
 
     // Diff the overlaps found against those reported: both are sorted by key.
@@ -233,17 +252,14 @@ void PhysicsWorld::Step(float dt) {
 }
 
 void PhysicsWorld::Integrate(float dt) {
-    if (_bodies.empty()) return;
-    const auto bodies = _bodies;
-    for (const auto& h : bodies) {
+    // No callback runs in here, so the list can be walked as it is.
+    for (const auto& h : _bodies) {
         Rigidbody* body = h.Get();
         if (!body || !body->IsActiveAndEnabled()) continue;
         bool underController = false;
-        if (!body->IsKinematic()) {
+        if (!body->IsKinematic() && !_controllers.empty()) {
             for (const GameObject* o = &body->GetGameObject(); o && !underController; o = o->Parent()) {
-                for (auto* controller : o->GetComponents<CharacterController>()) {
-                    if (controller->_registered) underController = true;
-                }
+                underController = _controllers.count(o) > 0;
             }
         }
         if (body->IsKinematic() || underController) {
@@ -254,18 +270,37 @@ void PhysicsWorld::Integrate(float dt) {
     }
 }
 
-void PhysicsWorld::FindOverlaps(std::vector<Placed>& placed,
-                                std::vector<std::pair<std::size_t, std::size_t>>& found) const {
-    std::vector<std::size_t> triggers;
-    std::vector<std::size_t> dynamics;
+void PhysicsWorld::FindOverlaps(std::vector<Placed>& placed, std::vector<std::pair<std::size_t, std::size_t>>& found) {
+    auto& triggers = _scratch.Triggers;
+    auto& dynamics = _scratch.Dynamics;
+    triggers.clear();
+    dynamics.clear();
     for (std::size_t k = 0; k < placed.size(); ++k) {
         if (placed[k].Trigger) triggers.push_back(k);
         if (placed[k].Dynamic) dynamics.push_back(k);
     }
     if (triggers.empty()) return;
-    std::vector<Bounds> dynamicBounds;
-    dynamicBounds.reserve(dynamics.size());
-    for (std::size_t k : dynamics) dynamicBounds.push_back({placed[k].Shape.BoundsMin, placed[k].Shape.BoundsMax});
+    // Dynamic colliders sorted by their lowest x: a static zone's candidates
+    // are the run whose lowest x lies within its x range widened by the
+    // widest dynamic collider. The pairs found are those a test of every
+    // pair would find.
+    auto& byMinX = _scratch.ByMinX;
+    byMinX.clear();
+    float widest = 0;
+    for (std::size_t k : dynamics) {
+        const WorldShape& s = placed[k].Shape;
+        widest = std::max(widest, s.BoundsMax.x - s.BoundsMin.x);
+        byMinX.emplace_back(s.BoundsMin.x, k);
+    }
+    std::sort(byMinX.begin(), byMinX.end());
+    auto& dynamicBounds = _scratch.DynamicBounds;
+    auto& minX = _scratch.MinX;
+    dynamicBounds.clear();
+    minX.clear();
+    for (const auto& [x, k] : byMinX) {
+        dynamicBounds.push_back({placed[k].Shape.BoundsMin, placed[k].Shape.BoundsMax});
+        minX.push_back(x);
+    }
 
     auto test = [&](std::size_t ti, std::size_t oi) {
         if (oi == ti) return;
@@ -283,13 +318,13 @@ void PhysicsWorld::FindOverlaps(std::vector<Placed>& placed,
             for (std::size_t oi = 0; oi < placed.size(); ++oi) {
                 if (t.Shape.BoundsOverlap(placed[oi].Shape)) test(ti, oi);
             }
-        } else {
-            for (std::size_t d = 0; d < dynamics.size(); ++d) {
-                const Bounds& b = dynamicBounds[d];
-                if (b.Min.x <= hi.x && lo.x <= b.Max.x && b.Min.y <= hi.y && lo.y <= b.Max.y && b.Min.z <= hi.z &&
-                    lo.z <= b.Max.z) {
-                    test(ti, dynamics[d]);
-                }
+            continue;
+        }
+        auto first = std::lower_bound(minX.begin(), minX.end(), lo.x - widest);
+        for (std::size_t k = static_cast<std::size_t>(first - minX.begin()); k < minX.size() && minX[k] <= hi.x; ++k) {
+            const Bounds& b = dynamicBounds[k];
+            if (lo.x <= b.Max.x && b.Min.y <= hi.y && lo.y <= b.Max.y && b.Min.z <= hi.z && lo.z <= b.Max.z) {
+                test(ti, byMinX[k].second);
             }
         }
     }
@@ -335,8 +370,9 @@ void PhysicsWorld::Deliver(const Report& report) {
         });
         return;
     }
-    const auto triggerSide = ReceiversOf(trigger->GetGameObject());
-    const auto otherSide = ReceiversOf(other->GetGameObject());
+    // Copies: a handler may add components, which renews the caches.
+    const auto triggerSide = ReceiversOf(*trigger);
+    const auto otherSide = ReceiversOf(*other);
     CallReceivers(triggerSide, [&](ITriggerReceiver& r) {
         if (Collider* c = report.Pair.Other.Get()) call(r, *c);
     });
@@ -347,17 +383,17 @@ void PhysicsWorld::Deliver(const Report& report) {
 
 void PhysicsWorld::RunStays() {
     if (_overlaps.empty()) return;
-    std::vector<Handle<GameObject>> objects;
+    std::vector<std::vector<Handle<Component>>> objects;
     std::unordered_set<const GameObject*> seen;
     for (const auto& o : _overlaps) {
-        for (const Collider* c : {o.Trigger.Get(), o.Other.Get()}) {
-            if (c && seen.insert(&c->GetGameObject()).second) objects.emplace_back(c->GetGameObject());
+        for (Collider* c : {o.Trigger.Get(), o.Other.Get()}) {
+            if (!c) continue;
+            const auto& receivers = ReceiversOf(*c);
+            if (!receivers.empty() && seen.insert(&c->GetGameObject()).second) objects.push_back(receivers);
         }
     }
-    for (const auto& h : objects) {
-        const GameObject* object = h.Get();
-        if (!object) continue;
-        CallReceivers(ReceiversOf(*object), [](ITriggerReceiver& r) { r.OnStepStay(); });
+    for (const auto& receivers : objects) {
+        CallReceivers(receivers, [](ITriggerReceiver& r) { r.OnStepStay(); });
         DrainUrgent();
     }
 }

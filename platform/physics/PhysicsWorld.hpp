@@ -102,13 +102,15 @@ private:
     };
 
     void Integrate(float dt);
-    void FindOverlaps(std::vector<Placed>& placed, std::vector<std::pair<std::size_t, std::size_t>>& found) const;
+    void FindOverlaps(std::vector<Placed>& placed, std::vector<std::pair<std::size_t, std::size_t>>& found);
     // Delivers now, or after the running report when a dispatch is under way.
     void Post(Report report);
     void DrainUrgent();
     void Deliver(const Report& report);
     void RunStays();
     bool IsRegistered(const Handle<Collider>& collider) const;
+    // The ITriggerReceiver components on the collider's object, in add order.
+    const std::vector<Handle<Component>>& ReceiversOf(Collider& collider);
     std::vector<Overlap>::iterator FindOverlap(std::uint64_t triggerOrder, std::uint64_t otherOrder);
 
     Engine& _engine;
@@ -118,11 +120,27 @@ private:
     std::vector<Collider*> _colliders;
     std::vector<Handle<Rigidbody>> _bodies;
     std::unordered_map<const GameObject*, int> _movers;
+    // Objects with an enabled character controller: bodies under them are not integrated.
+    std::unordered_map<const GameObject*, int> _controllers;
     // Reported and not ended, sorted by (trigger order, other order).
     std::vector<Overlap> _overlaps;
     std::vector<Handle<Component>> _replays;
     std::deque<Report> _urgent;
     bool _dispatching = false;
+    struct Bounds {
+        Vector3 Min;
+        Vector3 Max;
+    };
+    struct Scratch {
+        std::vector<std::size_t> Triggers;
+        std::vector<std::size_t> Dynamics;
+        std::vector<std::pair<float, std::size_t>> ByMinX;
+        std::vector<Bounds> DynamicBounds;
+        std::vector<float> MinX;
+    };
+    std::vector<Placed> _placed;
+    std::vector<std::pair<std::size_t, std::size_t>> _found;
+    Scratch _scratch;
     Disposable _stepPass;
 };
 

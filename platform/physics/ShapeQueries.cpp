@@ -97,6 +97,48 @@ float SegmentBoxSignedDistance(const WorldShape& box, const Vector3& a, const Ve
     return BoxSignedDistance(box, a + ab * ((lo + hi) / 2), normal);
 }
 
+// Whether a segment comes within radius of the box: the segment is taken into
+// the box's frame once, then a golden-section search over its parameter
+// (the distance is convex along it) stops as soon as a point is near enough.
+bool SegmentNearBox(const WorldShape& box, const Vector3& a, const Vector3& b, float radius) {
+    const glm::mat3 inv = glm::transpose(box.Axes);
+    const Vector3 la = inv * (a - box.Center);
+    const Vector3 lab = inv * (b - a);
+    const Vector3 h = box.HalfExtents;
+    const float r2 = radius * radius;
+    auto dist2 = [&](float t) {
+        const Vector3 p = la + lab * t;
+        const Vector3 d = p - glm::clamp(p, -h, h);
+        return glm::dot(d, d);
+    };
+    if (dist2(0) <= r2 || dist2(1) <= r2) return true;
+    if (glm::dot(lab, lab) <= Epsilon * Epsilon) return false;
+    constexpr float InvPhi = 0.6180339887f;
+    float lo = 0;
+    float hi = 1;
+    float x1 = hi - InvPhi * (hi - lo);
+    float x2 = lo + InvPhi * (hi - lo);
+    float f1 = dist2(x1);
+    float f2 = dist2(x2);
+    for (int i = 0; i < 40 && hi - lo > 1e-5f; ++i) {
+        if (f1 <= r2 || f2 <= r2) return true;
+        if (f1 <= f2) {
+            hi = x2;
+            x2 = x1;
+            f2 = f1;
+            x1 = hi - InvPhi * (hi - lo);
+            f1 = dist2(x1);
+        } else {
+            lo = x1;
+            x1 = x2;
+            f1 = f2;
+            x2 = lo + InvPhi * (hi - lo);
+            f2 = dist2(x2);
+        }
+    }
+    return f1 <= r2 || f2 <= r2;
+}
+
 // Separating-axis test of two oriented boxes.
 bool BoxBox(const WorldShape& a, const WorldShape& b) {
     float r[3][3];
@@ -233,7 +275,7 @@ bool Overlap(const WorldShape& a, const WorldShape& b) {
     if (!IsRound(a) && !IsRound(b)) return BoxBox(a, b);
     const WorldShape& box = IsRound(a) ? b : a;
     const WorldShape& round = IsRound(a) ? a : b;
-    return SegmentBoxSignedDistance(box, round.SegmentA, round.SegmentB, nullptr) <= round.Radius;
+    return SegmentNearBox(box, round.SegmentA, round.SegmentB, round.Radius);
 }
 
 SegmentContact ClosestToSegment(const WorldShape& shape, const Vector3& a, const Vector3& b) {

@@ -12,9 +12,9 @@ namespace Brackwell::Platform {
 DOCKMERE_COMPONENT(SphereCollider, "SphereCollider");
 
 WorldShape SphereCollider::ComputeWorldShape() const {
-    const Transform& t = GetTransform();
-    const Vector3 s = glm::abs(t.LossyScale());
-    return WorldShape::Sphere(t.TransformPoint(Center()), _radius * std::max({s.x, s.y, s.z}));
+    const glm::mat4 m = GetTransform().LocalToWorldMatrix();
+    const float scale = std::max({glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))});
+    return WorldShape::Sphere(Vector3(m * glm::vec4(Center(), 1.0f)), _radius * scale);
 }
 
 void SphereCollider::ReadFields(FieldReader& reader) {

@@ -7,6 +7,7 @@
 #include "PhysicsFixture.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/physics/ShapeQueries.hpp"
 #include "platform/physics/CapsuleCollider.hpp"
 #include "platform/physics/CharacterController.hpp"
 
@@ -277,6 +278,48 @@ TEST_F(PhysicsTest, AThrowingHandlerIsLoggedAndTheOthersStillHear) {
     Step();
     EXPECT_THAT(Take(), ElementsAre("Zone.Enter(Ball)", "Ball.Enter(Zone)"));
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "[ReportLog] InvalidOperation: boom"));
+}
+
+} // namespace
+} // namespace Brackwell::Platform::Testing
+
+namespace Brackwell::Platform::Testing {
+namespace {
+
+// The world meets zones only with the moving colliders near them; that must
+// find exactly the pairs a test of every pair finds, in the same order.
+TEST_F(PhysicsTest, TheReportedPairsAreThoseOfTestingEveryPair) {
+    std::uint32_t seed = 12345;
+    auto next = [&seed](float lo, float hi) {
+        seed = seed * 1664525u + 1013904223u;
+        return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    std::vector<Collider*> all;
+    for (int i = 0; i < 120; ++i) {
+        GameObject& o = Spawn("O" + std::to_string(i), {next(0, 20), next(-1, 1), next(0, 20)});
+        o.GetTransform().SetLocalEulerAngles({next(0, 90), next(0, 360), 0});
+        if (i % 3 == 0) o.AddComponent<Rigidbody>().SetIsKinematic(true);
+        Collider* c = nullptr;
+        switch (i % 4) {
+        case 0: c = &o.AddComponent<BoxCollider>(Vector3(next(0.2f, 3), next(0.2f, 3), next(0.2f, 3))); break;
+        case 1: c = &o.AddComponent<SphereCollider>(next(0.2f, 1.5f)); break;
+        default: c = &o.AddComponent<CapsuleCollider>(next(0.2f, 0.8f), next(0.5f, 3)); break;
+        }
+        c->SetIsTrigger(i % 5 < 2);
+        all.push_back(c);
+    }
+    Step();
+    std::vector<std::pair<Collider*, Collider*>> expected;
+    for (Collider* t : all) {
+        if (!t->IsTrigger()) continue;
+        for (Collider* o : all) {
+            if (o == t || (o->IsTrigger() && o->CreationOrder() < t->CreationOrder())) continue;
+            if (!World().IsDynamic(*t) && !World().IsDynamic(*o)) continue;
+            if (ShapeQueries::Overlap(t->ComputeWorldShape(), o->ComputeWorldShape())) expected.emplace_back(t, o);
+        }
+    }
+    ASSERT_GT(expected.size(), 10u) << "the scene should be busy enough to mean something";
+    EXPECT_EQ(World().Overlaps(), expected);
 }
 
 } // namespace

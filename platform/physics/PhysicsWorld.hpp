@@ -59,6 +59,8 @@ public:
     // The overlaps reported and not yet ended, as (trigger, other) pairs in report order.
     std::vector<std::pair<Collider*, Collider*>> Overlaps() const;
     std::size_t ColliderCount() const { return _colliders.size(); }
+    // The enabled colliders on active objects, in creation order.
+    const std::vector<Collider*>& Colliders() const { return _colliders; }
     // Whether the collider, or an object above it, carries a moving body.
     bool IsDynamic(const Collider& collider) const;
 

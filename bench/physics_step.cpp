@@ -1,9 +1,10 @@
 // One physics step with 200 dynamic colliders (spheres and capsules under
 // kinematic bodies, circling so that they keep entering and leaving) and 100
 // static trigger zones with a receiver each. Each iteration moves the bodies
-// and runs one step; the reported time is the time per step, moves included.
+// and runs one step; the reported time is that of the step alone.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -73,11 +74,14 @@ void BM_PhysicsStep200DynamicColliders100Zones(benchmark::State& state) {
     place();
     engine.PhysicsStep();
     reports = 0;
-    // The moves are timed too (a few hundred transform writes): pausing the
-    // timer every iteration would cost more than they do.
+    // Only the step is timed, by hand: pausing the benchmark's timer around
+    // the moves would cost more than they do.
     for (auto _ : state) {
         place();
+        const auto start = std::chrono::steady_clock::now();
         engine.PhysicsStep();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
     state.counters["overlaps"] = static_cast<double>(world.Overlaps().size());
     state.counters["reports_per_step"] = benchmark::Counter(static_cast<double>(reports) / state.iterations());
@@ -87,5 +91,5 @@ void BM_PhysicsStep200DynamicColliders100Zones(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_PhysicsStep200DynamicColliders100Zones)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStep200DynamicColliders100Zones)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

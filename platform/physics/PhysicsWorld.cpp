@@ -79,18 +79,34 @@ const std::vector<Handle<Component>>& PhysicsWorld::ReceiversOf(Collider& collid
     return cache;
 }
 
-void PhysicsWorld::AddMovingObject(const GameObject& object) { ++_movers[&object]; }
-
-void PhysicsWorld::RemoveMovingObject(const GameObject& object) {
-    auto it = _movers.find(&object);
-    if (it == _movers.end()) return;
-    if (--it->second <= 0) _movers.erase(it);
+void PhysicsWorld::AddTo(ObjectCounts& set, const GameObject* object) {
+    auto it = std::lower_bound(set.begin(), set.end(), object, [](const auto& e, const GameObject* o) { return e.first < o; });
+    if (it != set.end() && it->first == object) {
+        ++it->second;
+    } else {
+        set.insert(it, {object, 1});
+    }
 }
+
+void PhysicsWorld::RemoveFrom(ObjectCounts& set, const GameObject* object) {
+    auto it = std::lower_bound(set.begin(), set.end(), object, [](const auto& e, const GameObject* o) { return e.first < o; });
+    if (it == set.end() || it->first != object) return;
+    if (--it->second <= 0) set.erase(it);
+}
+
+bool PhysicsWorld::Contains(const ObjectCounts& set, const GameObject* object) {
+    auto it = std::lower_bound(set.begin(), set.end(), object, [](const auto& e, const GameObject* o) { return e.first < o; });
+    return it != set.end() && it->first == object;
+}
+
+void PhysicsWorld::AddMovingObject(const GameObject& object) { AddTo(_movers, &object); }
+
+void PhysicsWorld::RemoveMovingObject(const GameObject& object) { RemoveFrom(_movers, &object); }
 
 bool PhysicsWorld::IsDynamic(const Collider& collider) const {
     if (_movers.empty()) return false;
     for (const GameObject* o = &collider.GetGameObject(); o; o = o->Parent()) {
-        if (_movers.count(o)) return true;
+        if (Contains(_movers, o)) return true;
     }
     return false;
 }
@@ -104,7 +120,7 @@ void PhysicsWorld::Register(Collider& collider) {
     collider._registered = true;
     if (dynamic_cast<CharacterController*>(&collider)) {
         AddMovingObject(collider.GetGameObject());
-        ++_controllers[&collider.GetGameObject()];
+        AddTo(_controllers, &collider.GetGameObject());
     }
 }
 
@@ -114,9 +130,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
     std::erase(_colliders, &collider);
     if (dynamic_cast<CharacterController*>(&collider)) {
         RemoveMovingObject(collider.GetGameObject());
-        if (auto it = _controllers.find(&collider.GetGameObject()); it != _controllers.end() && --it->second <= 0) {
-            _controllers.erase(it);
-        }
+        RemoveFrom(_controllers, &collider.GetGameObject());
     }
 
     std::vector<Overlap> ended;
@@ -259,7 +273,7 @@ void PhysicsWorld::Integrate(float dt) {
         bool underController = false;
         if (!body->IsKinematic() && !_controllers.empty()) {
             for (const GameObject* o = &body->GetGameObject(); o && !underController; o = o->Parent()) {
-                underController = _controllers.count(o) > 0;
+                underController = Contains(_controllers, o);
             }
         }
         if (body->IsKinematic() || underController) {

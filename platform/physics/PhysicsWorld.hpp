@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Disposable.hpp"
@@ -121,9 +120,15 @@ private:
     // Registered colliders by creation order.
     std::vector<Collider*> _colliders;
     std::vector<Handle<Rigidbody>> _bodies;
-    std::unordered_map<const GameObject*, int> _movers;
+    // Counted sets of objects, sorted by address: every step looks up every
+    // collider's ancestors, and a short sorted array answers that fastest.
+    using ObjectCounts = std::vector<std::pair<const GameObject*, int>>;
+    static void AddTo(ObjectCounts& set, const GameObject* object);
+    static void RemoveFrom(ObjectCounts& set, const GameObject* object);
+    static bool Contains(const ObjectCounts& set, const GameObject* object);
+    ObjectCounts _movers;
     // Objects with an enabled character controller: bodies under them are not integrated.
-    std::unordered_map<const GameObject*, int> _controllers;
+    ObjectCounts _controllers;
     // Reported and not ended, sorted by (trigger order, other order).
     std::vector<Overlap> _overlaps;
     std::vector<Handle<Component>> _replays;

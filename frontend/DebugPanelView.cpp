@@ -80,6 +80,8 @@ void DebugPanelView::Draw() {
             }
             ImGui::PopID();
         }
+        ImGui::Separator();
+        ImGui::Checkbox("Draw collider outlines", &_drawColliderOutlines);
     }
     ImGui::End();
     if (!open) _visible = false;

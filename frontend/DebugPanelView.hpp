@@ -37,6 +37,11 @@ public:
     void ApplyPending();
     bool HasPending() const { return !_pending.empty(); }
 
+    // The window's own view option, a checkbox at the foot of the panel: draw
+    // every collider over the scene. Off at start.
+    bool DrawColliderOutlines() const { return _drawColliderOutlines; }
+    void SetDrawColliderOutlines(bool on) { _drawColliderOutlines = on; }
+
 private:
     void DrawField(const Platform::DebugIntField& field);
     void DrawButton(const Platform::DebugButton& button);
@@ -44,6 +49,7 @@ private:
     std::shared_ptr<Platform::DebugOptions> _options;
     std::vector<std::function<void()>> _pending;
     bool _visible = false;
+    bool _drawColliderOutlines = false;
 };
 
 } // namespace Brackwell::Frontend

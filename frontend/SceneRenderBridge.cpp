@@ -1,6 +1,12 @@
 #include "frontend/SceneRenderBridge.hpp"
 
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "platform/core/Engine.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/Billboard.hpp"
 #include "platform/render/SceneRenderCamera.hpp"
 #include "platform/render/ShapeRenderer.hpp"
@@ -45,6 +51,41 @@ RenderFrame SceneRenderBridge::BuildFrame() const {
     RenderFrame frame;
     Fill(frame);
     return frame;
+}
+
+void SceneRenderBridge::AddColliderOutlines(RenderFrame& frame) const {
+    // Only an engine that already has colliders has a world; none is made here.
+    const auto& world = _engine->PhysicsSlot();
+    if (!world) return;
+    const glm::vec4 triggerColour{0.2f, 0.9f, 0.3f, 0.3f};
+    const glm::vec4 solidColour{1.0f, 0.55f, 0.1f, 0.3f};
+    for (const Platform::Collider* collider : world->Colliders()) {
+        const Platform::WorldShape s = collider->ComputeWorldShape();
+        const glm::vec4 colour = collider->IsTrigger() ? triggerColour : solidColour;
+        const glm::mat4 at = glm::translate(glm::mat4(1.0f), s.Center);
+        switch (s.Kind) {
+        case Platform::ShapeKind::Box:
+            frame.Items.push_back({ShapeKind::Box, at * glm::mat4(s.Axes) * glm::scale(glm::mat4(1.0f), s.HalfExtents * 2.0f), colour});
+            break;
+        case Platform::ShapeKind::Sphere:
+            frame.Items.push_back({ShapeKind::Sphere, glm::scale(at, glm::vec3(s.Radius * 2.0f)), colour});
+            break;
+        case Platform::ShapeKind::Capsule: {
+            // The unit capsule stands 2 tall along Y with diameter 1.
+            const glm::vec3 axis = s.SegmentB - s.SegmentA;
+            const float length = glm::length(axis);
+            const glm::vec3 up = length > 1e-6f ? axis / length : glm::vec3(0, 1, 0);
+            // Any two axes square to it do for a round shape.
+            const glm::vec3 ref = std::abs(up.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
+            const glm::vec3 x = glm::normalize(glm::cross(ref, up));
+            const glm::vec3 z = glm::cross(x, up);
+            const float diameter = s.Radius * 2.0f;
+            const glm::mat3 axes(x * diameter, up * ((length + diameter) * 0.5f), z * diameter);
+            frame.Items.push_back({ShapeKind::Capsule, at * glm::mat4(axes), colour});
+            break;
+        }
+        }
+    }
 }
 
 void SceneRenderBridge::PaintUi(UiPainter& painter, glm::ivec2 windowSize) const {

@@ -38,6 +38,9 @@ public:
     // and clear colour are left as the caller set them.
     void Fill(RenderFrame& frame) const;
     RenderFrame BuildFrame() const;
+    // Adds a see-through shape over every enabled collider (triggers green,
+    // solids orange), for the debug panel's collider outlines.
+    void AddColliderOutlines(RenderFrame& frame) const;
     // Runs the UI canvas hook, if one is set.
     void PaintUi(UiPainter& painter, glm::ivec2 windowSize) const;
 

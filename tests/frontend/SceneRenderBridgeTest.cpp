@@ -192,3 +192,44 @@ TEST_F(SceneRenderBridgeTest, UiCanvasHookGetsThePainterAndWindowSize) {
 
 } // namespace
 } // namespace Brackwell::Frontend
+
+#include "platform/physics/BoxCollider.hpp"
+#include "platform/physics/CapsuleCollider.hpp"
+#include "platform/physics/SphereCollider.hpp"
+
+namespace Brackwell::Frontend {
+namespace {
+
+// The debug panel's collider outlines: one see-through shape over each
+// enabled collider, placed and sized like the collider, none for the rest.
+TEST_F(SceneRenderBridgeTest, ColliderOutlinesCoverEachEnabledCollider) {
+    SceneRenderBridge bridge(engine);
+    RenderFrame frame = bridge.BuildFrame();
+    bridge.AddColliderOutlines(frame);
+    EXPECT_TRUE(frame.Items.empty()) << "no colliders, no world, nothing drawn";
+
+    auto& zone = Spawn("Zone");
+    zone.GetTransform().SetPosition({4, 0, 0});
+    zone.AddComponent<Platform::BoxCollider>(glm::vec3(2, 1, 6)).SetIsTrigger(true);
+    auto& ball = Spawn("Ball");
+    ball.GetTransform().SetPosition({0, 3, 0});
+    ball.AddComponent<Platform::SphereCollider>(0.5f);
+    auto& pole = Spawn("Pole");
+    pole.AddComponent<Platform::CapsuleCollider>(0.5f, 4.0f);
+    Spawn("Off").AddComponent<Platform::SphereCollider>().SetEnabled(false);
+
+    frame = bridge.BuildFrame();
+    bridge.AddColliderOutlines(frame);
+    ASSERT_EQ(frame.Items.size(), 3u);
+    EXPECT_EQ(frame.Items[0].Shape, ShapeKind::Box);
+    ExpectNear(Apply(frame.Items[0].World, {0.5f, 0.5f, 0.5f}), {5, 0.5f, 3}, "box corner");
+    EXPECT_LT(frame.Items[0].Colour.a, 1.0f);
+    EXPECT_GT(frame.Items[0].Colour.g, frame.Items[1].Colour.g) << "triggers and solids differ";
+    EXPECT_EQ(frame.Items[1].Shape, ShapeKind::Sphere);
+    ExpectNear(Apply(frame.Items[1].World, {0.5f, 0, 0}), {0.5f, 3, 0}, "sphere surface");
+    EXPECT_EQ(frame.Items[2].Shape, ShapeKind::Capsule);
+    ExpectNear(Apply(frame.Items[2].World, {0, 1, 0}), {0, 2, 0}, "capsule top (the unit capsule stands from -1 to 1)");
+}
+
+} // namespace
+} // namespace Brackwell::Frontend

@@ -1,0 +1,33 @@
+// A box collider: Size along the object's local axes around Center. A box
+// whose size nobody set takes the bounds of a ShapeRenderer mesh on its
+// object when it wakes, so one added at run time fits what is drawn.
+#pragma once
+
+#include "platform/core/ComponentBase.hpp"
+#include "platform/physics/Collider.hpp"
+
+namespace Brackwell::Platform {
+
+class BoxCollider : public ComponentBase<BoxCollider, Collider> {
+public:
+    BoxCollider() = default;
+    explicit BoxCollider(const Vector3& size) : _size(size), _sizeSet(true) {}
+
+    const Vector3& Size() const { return _size; }
+    void SetSize(const Vector3& size) {
+        _size = size;
+        _sizeSet = true;
+    }
+
+    WorldShape ComputeWorldShape() const override;
+    void Awake() override;
+
+    // "IsTrigger", "Center", "Size".
+    void ReadFields(FieldReader& reader);
+
+private:
+    Vector3 _size{1.0f};
+    bool _sizeSet = false;
+};
+
+} // namespace Brackwell::Platform

@@ -1,0 +1,9 @@
+#include "world/player/PlayerCharacterMarker.hpp"
+
+#include "platform/scene_io/ComponentRegistry.hpp"
+
+namespace Brackwell::Dockmere::Gameplay::Player {
+
+DOCKMERE_COMPONENT(PlayerCharacterMarker, "PlayerCharacterMarker");
+
+} // namespace Brackwell::Dockmere::Gameplay::Player

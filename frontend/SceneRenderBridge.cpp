@@ -54,9 +54,9 @@ RenderFrame SceneRenderBridge::BuildFrame() const {
 }
 
 void SceneRenderBridge::AddColliderOutlines(RenderFrame& frame) const {
-    // Only an engine that already has colliders has a world; none is made here.
-    const auto& world = _engine->PhysicsSlot();
-    if (!world) return;
+    // An engine built without the physics module has no world to outline.
+    if (!_engine->HasSystem(Platform::FrameSystemSlot::Physics)) return;
+    const Platform::PhysicsWorld* world = &_engine->System<Platform::PhysicsWorld>();
     const glm::vec4 triggerColour{0.2f, 0.9f, 0.3f, 0.3f};
     const glm::vec4 solidColour{1.0f, 0.55f, 0.1f, 0.3f};
     for (const Platform::Collider* collider : world->Colliders()) {

@@ -35,8 +35,6 @@
 
 namespace Brackwell::Platform {
 
-class PhysicsWorld;
-
 // Creates a scene's objects in the given (not yet live) scene.
 using SceneBuilder = std::function<void(Scene&)>;
 
@@ -148,11 +146,6 @@ public:
     // True once quit has unloaded everything; Step does nothing after.
     bool IsFinished() const { return _finished; }
 
-    // Physics: PhysicsWorld::Of(engine) creates the world here on first use
-    // and it runs as the last pass of every fixed step; the engine keeps it
-    // until its scenes are gone.
-    std::shared_ptr<PhysicsWorld>& PhysicsSlot() { return _physics; }
-
 private:
     friend class GameObject;
     friend class Scene;
@@ -225,8 +218,6 @@ private:
     void GuardHooks(const char* tag, Fn&& fn);
 
     FrameLoop _loop;
-    // Physics (see PhysicsSlot); after the loop, so it goes first.
-    std::shared_ptr<PhysicsWorld> _physics;
     std::shared_ptr<ISceneHooks> _hooks;
     std::vector<RegisteredScene> _registry;
     std::vector<std::unique_ptr<Scene>> _scenes;

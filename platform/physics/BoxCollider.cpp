@@ -10,7 +10,7 @@
 
 namespace Brackwell::Platform {
 
-DOCKMERE_COMPONENT(BoxCollider, "BoxCollider");
+DOCKMERE_REGISTER(Component, BoxCollider, "BoxCollider");
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 namespace Brackwell::Platform {
 
-DOCKMERE_COMPONENT(CapsuleCollider, "CapsuleCollider");
+DOCKMERE_REGISTER(Component, CapsuleCollider, "CapsuleCollider");
 
 WorldShape CapsuleCollider::Place(const Vector3& center, const Vector3& up, const Vector3& scale, float radius,
                                   float height) {

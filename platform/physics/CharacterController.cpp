@@ -8,7 +8,7 @@
 
 namespace Brackwell::Platform {
 
-DOCKMERE_COMPONENT(CharacterController, "CharacterController");
+DOCKMERE_REGISTER(Component, CharacterController, "CharacterController");
 
 CharacterController::CharacterController(const CharacterController& other)
     : ComponentBase(other), _radius(other._radius), _height(other._height), _skinWidth(other._skinWidth) {}

@@ -1,5 +1,7 @@
 #include "platform/physics/PhysicsWorld.hpp"
 
+#include "platform/core/FrameSystemCatalog.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <unordered_set>
@@ -49,6 +51,8 @@ bool IsUnloading(const Collider& c) { return !c.GetGameObject().GetScene().IsLiv
 
 } // namespace
 
+DOCKMERE_FRAME_SYSTEM(PhysicsWorld);
+
 PhysicsWorld::PhysicsWorld(Engine& engine) : _engine(engine) {
     // A tail pass: it follows every fixed-update callback of the step.
     _stepPass = engine.Loop().AddTailCallback(FramePhase::FixedUpdate, "Physics",
@@ -57,11 +61,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : _engine(engine) {
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-PhysicsWorld& PhysicsWorld::Of(Engine& engine) {
-    auto& slot = engine.PhysicsSlot();
-    if (!slot) slot = std::make_shared<PhysicsWorld>(engine);
-    return *slot;
-}
+PhysicsWorld& PhysicsWorld::Of(Engine& engine) { return engine.System<PhysicsWorld>(); }
 
 const std::vector<Handle<Component>>& PhysicsWorld::ReceiversOf(Collider& collider) {
     const GameObject& object = collider.GetGameObject();

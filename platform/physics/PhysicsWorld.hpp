@@ -13,6 +13,8 @@
 // are dropped. Objects of a scene being unloaded leave silently.
 #pragma once
 
+#include "platform/core/FrameSystem.hpp"
+
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -33,14 +35,16 @@ class Engine;
 class GameObject;
 class Rigidbody;
 
-class PhysicsWorld {
+class PhysicsWorld : public FrameSystem {
 public:
+    static constexpr FrameSystemSlot Slot = FrameSystemSlot::Physics;
+
     explicit PhysicsWorld(Engine& engine);
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    // The engine's world, created on first use.
+    // The engine's world (engine.System<PhysicsWorld>()).
     static PhysicsWorld& Of(Engine& engine);
 
     // (0, -9.81, 0).

@@ -10,7 +10,7 @@
 
 namespace Brackwell::Platform {
 
-DOCKMERE_COMPONENT(Rigidbody, "Rigidbody");
+DOCKMERE_REGISTER(Component, Rigidbody, "Rigidbody");
 
 std::string_view EnumName(ForceMode mode) {
     switch (mode) {

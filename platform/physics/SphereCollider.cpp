@@ -9,7 +9,7 @@
 
 namespace Brackwell::Platform {
 
-DOCKMERE_COMPONENT(SphereCollider, "SphereCollider");
+DOCKMERE_REGISTER(Component, SphereCollider, "SphereCollider");
 
 WorldShape SphereCollider::ComputeWorldShape() const {
     const glm::mat4 m = GetTransform().LocalToWorldMatrix();

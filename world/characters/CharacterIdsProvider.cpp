@@ -6,8 +6,8 @@
 
 namespace Brackwell::Dockmere::Gameplay::Characters {
 
-DOCKMERE_COMPONENT(CharacterIdsProvider, "CharacterIdsProvider");
-DOCKMERE_ID_KIND(CharacterTypeId, CharacterTypeId::KindName);
+DOCKMERE_REGISTER(Component, CharacterIdsProvider, "CharacterIdsProvider");
+DOCKMERE_REGISTER(IdKind, CharacterTypeId, CharacterTypeId::KindName);
 
 void CharacterIdsProvider::ReadFields(Platform::FieldReader& reader) {
     reader.Field("Id", _id, Platform::FieldRule::OfKind(CharacterId::KindName))

@@ -4,6 +4,6 @@
 
 namespace Brackwell::Dockmere::Gameplay::Player {
 
-DOCKMERE_COMPONENT(PlayerCharacterMarker, "PlayerCharacterMarker");
+DOCKMERE_REGISTER(Component, PlayerCharacterMarker, "PlayerCharacterMarker");
 
 } // namespace Brackwell::Dockmere::Gameplay::Player

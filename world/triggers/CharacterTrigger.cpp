@@ -4,6 +4,6 @@
 
 namespace Brackwell::Dockmere::Gameplay::Triggers {
 
-DOCKMERE_COMPONENT(CharacterTrigger, "CharacterTrigger");
+DOCKMERE_REGISTER(Component, CharacterTrigger, "CharacterTrigger");
 
 } // namespace Brackwell::Dockmere::Gameplay::Triggers

@@ -4,6 +4,6 @@
 
 namespace Brackwell::Dockmere::Gameplay::Triggers {
 
-DOCKMERE_COMPONENT(PlayerCharacterTrigger, "PlayerCharacterTrigger");
+DOCKMERE_REGISTER(Component, PlayerCharacterTrigger, "PlayerCharacterTrigger");
 
 } // namespace Brackwell::Dockmere::Gameplay::Triggers

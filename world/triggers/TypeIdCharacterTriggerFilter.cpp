@@ -7,7 +7,7 @@
 
 namespace Brackwell::Dockmere::Gameplay::Triggers {
 
-DOCKMERE_COMPONENT(TypeIdCharacterTriggerFilter, "TypeIdCharacterTriggerFilter");
+DOCKMERE_REGISTER(Component, TypeIdCharacterTriggerFilter, "TypeIdCharacterTriggerFilter");
 
 bool TypeIdCharacterTriggerFilter::ShouldPassObject(Characters::CharacterIdsProvider& obj) {
     const auto& type = obj.TypeId();

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "Probe.hpp"
+#include "tests/platform/core/Probe.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/core/FrameSystemCatalog.hpp"

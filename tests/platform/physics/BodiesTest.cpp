@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "PhysicsFixture.hpp"
+#include "tests/platform/physics/PhysicsFixture.hpp"
 #include "platform/physics/CapsuleCollider.hpp"
 #include "platform/physics/CharacterController.hpp"
 #include "platform/render/ShapeRenderer.hpp"

@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "PhysicsFixture.hpp"
+#include "tests/platform/physics/PhysicsFixture.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/physics/ShapeQueries.hpp"

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "platform/core/CloneContext.hpp"
 
 namespace Brackwell::Cameras {
 
@@ -32,7 +31,5 @@ void AudioListenerPositioner::LateUpdate() {
     _position = view.TransformPoint({0.0f, 0.0f, distance});
     if (_listener) _listener->SetPosition(_position);
 }
-
-void AudioListenerPositioner::RemapHandles(Platform::CloneContext& context) { context.RemapInPlace(_camera); }
 
 } // namespace Brackwell::Cameras

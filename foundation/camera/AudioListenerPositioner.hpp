@@ -27,7 +27,11 @@ public:
     const Platform::Vector3& ListenerPosition() const { return _position; }
 
     void LateUpdate() override;
-    void RemapHandles(Platform::CloneContext& context) override;
+
+    template <class V>
+    void Fields(V& v) {
+        v.Field("Camera", _camera);
+    }
 
 private:
     std::shared_ptr<Platform::AudioListener> _listener;

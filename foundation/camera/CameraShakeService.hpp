@@ -16,7 +16,10 @@ public:
     void ShakeOnChop();
     void ShakeOnExplosion();
 
-    void RemapHandles(Platform::CloneContext& context) override;
+    template <class V>
+    void Fields(V& v) {
+        v.Field("ChopImpulseSource", _chopImpulseSource).Field("ExplosionImpulseSource", _explosionImpulseSource);
+    }
 
 private:
     Platform::Handle<Platform::CameraImpulseSource> _chopImpulseSource;

@@ -15,7 +15,8 @@ public:
     float HudRefreshRate = 0.5f;
 
     void Update() override;
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
 private:
     float _sinceRefresh = 0;

@@ -22,7 +22,8 @@ public:
 
     void Update() override;
     void OnDisable() override { _inState = false; }
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
     float Position() const { return _position; }
 

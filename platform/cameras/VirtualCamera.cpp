@@ -1,7 +1,6 @@
 #include "platform/cameras/VirtualCamera.hpp"
 
 #include "platform/cameras/CameraBrain.hpp"
-#include "platform/core/CloneContext.hpp"
 #include "platform/core/Engine.hpp"
 
 namespace Brackwell::Platform {
@@ -67,11 +66,6 @@ void VirtualCamera::OnEnable() {
     // The brain counts activations to break priority ties; one that is not
     // there yet picks this camera up when it is enabled itself.
     if (auto* brain = GetEngine().FindFirstObjectOfType<CameraBrain>()) brain->NoteActivated(*this);
-}
-
-void VirtualCamera::RemapHandles(CloneContext& context) {
-    context.RemapInPlace(_follow);
-    context.RemapInPlace(_lookAt);
 }
 
 } // namespace Brackwell::Platform

@@ -69,7 +69,12 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void RemapHandles(CloneContext& context) override;
+
+    // The object references a copy carries over.
+    template <class V>
+    void Fields(V& v) {
+        v.Field("Follow", _follow).Field("LookAt", _lookAt);
+    }
 
 private:
     int _priority = 10;

@@ -42,7 +42,8 @@ public:
     glm::mat4 MeshToWorldMatrix() const;
 
     // "Shape", "Color", "MeshOffset", "MeshScale".
-    void ReadFields(FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
 private:
     RenderShape _shape = RenderShape::Box;

@@ -32,7 +32,8 @@ public:
     Vector3 WorldPosition() const;
 
     // "Text", "Color", "SizePixels" (above 0), "WorldOffset".
-    void ReadFields(FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
 private:
     std::string _text;

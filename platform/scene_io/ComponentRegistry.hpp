@@ -2,7 +2,8 @@
 // once, in the .cpp that defines it:
 //     DOCKMERE_COMPONENT(Spinner, "Spinner");
 // with its name, a factory (default construction) and its field reader
-// (`void ReadFields(FieldReader&)`; a type without one takes no fields).
+// (its field list `Fields`, see FieldReader.hpp; a type without one takes no
+// fields).
 // Nothing else is edited to add a type.
 #pragma once
 
@@ -38,7 +39,7 @@ public:
         entry.Name = name;
         entry.Add = [](GameObject& object) -> Component& { return object.AddComponent<T>(); };
         entry.Read = [](Component& component, FieldReader& reader) {
-            if constexpr (Detail::ReadsFields<T>) static_cast<T&>(component).ReadFields(reader);
+            if constexpr (Detail::ReadsFields<T>) ReadFieldsOf(static_cast<T&>(component), reader);
         };
         Add(std::move(entry));
     }

@@ -1,7 +1,9 @@
 // Polymorphic records: the concrete types of a base that a content file may
 // name with "$type". Each concrete type registers once, in the file that
 // defines it (DOCKMERE_RECORD), with its type name; it is default
-// constructible and reads its fields with ReadFields(FieldReader&).
+// constructible and declares its fields with `template <class V> void Fields(V&)`
+// (FieldReader.hpp). The records are shared read-only data, so they hold no
+// object references.
 #pragma once
 
 #include <functional>
@@ -16,6 +18,8 @@
 namespace Brackwell::Platform {
 
 class FieldReader;
+template <class T>
+void ReadFieldsOf(T& target, FieldReader& reader);
 
 template <class Base>
 class RecordRegistry {
@@ -37,7 +41,7 @@ public:
         if (_types.contains(name)) throw InvalidOperation("Record type '" + name + "' is already registered");
         _types.emplace(std::move(name), Entry{[] { return std::static_pointer_cast<Base>(std::make_shared<T>()); },
                                               [](Base& record, FieldReader& reader) {
-                                                  static_cast<T&>(record).ReadFields(reader);
+                                                  ReadFieldsOf(static_cast<T&>(record), reader);
                                               }});
     }
 

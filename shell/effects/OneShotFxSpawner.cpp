@@ -12,11 +12,14 @@ namespace Brackwell::Brinewisp::Vfx {
 
 DOCKMERE_COMPONENT(OneShotFxSpawner, "OneShotFxSpawner");
 
-void OneShotFxSpawner::ReadFields(Platform::FieldReader& reader) {
-    reader.Field("Template", _template, Platform::FieldRule::Required())
+template <class V>
+void OneShotFxSpawner::Fields(V& v) {
+    v.Field("Template", _template, Platform::FieldRule::Required())
         .Field("FxRoot", _fxRoot)
         .Field("Lifetime", _lifetime, Platform::FieldRule::AtLeast(0));
 }
+
+DOCKMERE_FIELDS(OneShotFxSpawner);
 
 void OneShotFxSpawner::SetLifetime(float seconds) {
     if (!std::isfinite(seconds) || seconds < 0) {

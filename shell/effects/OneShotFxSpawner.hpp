@@ -3,7 +3,6 @@
 // root is set) that destroys itself Lifetime seconds of game time later.
 #pragma once
 
-#include "platform/core/CloneContext.hpp"
 #include "platform/core/ComponentBase.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Handle.hpp"
@@ -17,8 +16,8 @@ namespace Brackwell::Brinewisp::Vfx {
 
 class OneShotFxSpawner : public Platform::ComponentBase<OneShotFxSpawner> {
 public:
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override { context.RemapInPlace(_fxRoot); }
+    template <class V>
+    void Fields(V& v);
 
     float Lifetime() const { return _lifetime; }
     // Negative or non-finite: ArgumentOutOfRange.

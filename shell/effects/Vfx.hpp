@@ -3,7 +3,6 @@
 // back to its pool ("Duration", seconds).
 #pragma once
 
-#include "platform/core/CloneContext.hpp"
 #include "platform/core/ComponentBase.hpp"
 #include "platform/core/Handle.hpp"
 #include "platform/particles/ParticleSystem.hpp"
@@ -16,8 +15,8 @@ namespace Brackwell::Brinewisp::Vfx {
 
 class Vfx : public Platform::ComponentBase<Vfx> {
 public:
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override { context.RemapInPlace(_root); }
+    template <class V>
+    void Fields(V& v);
 
     float Duration() const { return _duration; }
     void SetDuration(float seconds) { _duration = seconds; }

@@ -9,7 +9,6 @@
 // while r >= threshold and sits on the target when r reaches 0.
 #pragma once
 
-#include "platform/core/CloneContext.hpp"
 #include "platform/core/ComponentBase.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Handle.hpp"
@@ -31,8 +30,8 @@ public:
     // A copy has its own, empty stop stream.
     VfxEarnProduct(const VfxEarnProduct& other);
 
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override;
+    template <class V>
+    void Fields(V& v);
 
     void SetParticleSystem(Platform::ParticleSystem& system) { _particleSystem = system; }
     void SetEases(Platform::EaseCurve xzEase, Platform::EaseCurve yEase);

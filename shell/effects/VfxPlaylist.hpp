@@ -13,7 +13,8 @@ namespace Brackwell::Brinewisp::Vfx {
 
 class VfxPlaylist : public Platform::ComponentBase<VfxPlaylist> {
 public:
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
     VfxIdRef UpgradeBoatPuff;
     VfxIdRef PlayerStackAddItemPuff;

@@ -56,12 +56,12 @@ public:
     // Checks the fields as the scene loader reads them; throws ArgumentOutOfRange
     // or ArgumentNull naming the field at fault.
     void Validate() const;
-    // "_draggingPlane" (a RectTransform reference) and "_dragLocalPointsForFullInput" (> 0).
-    void ReadFields(Platform::FieldReader& reader);
+    // "DraggingPlane" (a RectTransform reference) and "DragLocalPointsForFullInput" (> 0).
+    template <class V>
+    void Fields(V& v);
 
     void EarlyUpdate() override;
     void EndOfFrame() override;
-    void RemapHandles(Platform::CloneContext& context) override;
 
 private:
     bool PointerHeld() const { return _pointer && _pointer->Held(); }

@@ -45,7 +45,8 @@ public:
     void Validate() const;
 
     // The scene file's fields: _root, _background, _stick and _fadeDuration.
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
     float Multiplier() const { return _multiplier; }
     bool IsFading() const { return _fade && _fade->IsActive(); }
@@ -54,7 +55,6 @@ public:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
-    void RemapHandles(Platform::CloneContext& context) override;
 
 private:
     void Show(const Platform::Vector2& localPoint);

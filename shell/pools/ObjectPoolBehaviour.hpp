@@ -22,7 +22,8 @@ public:
     // A copy pools the same template but starts with no instances of its own.
     ObjectPoolBehaviour(const ObjectPoolBehaviour& other) : ComponentBase(other), _template(other._template) {}
 
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
     void SetTemplate(Platform::TemplateRef objectTemplate) { _template = std::move(objectTemplate); }
 
     // Throws InvalidOperation when no template is set.

@@ -1,6 +1,5 @@
 #include "shell/products/GameplayProductsInstaller.hpp"
 
-#include "platform/core/CloneContext.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/di/Container.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
@@ -20,9 +19,9 @@ void GameplayProductsInstaller::SetParts(std::shared_ptr<const ProductsData> pro
 }
 
 void GameplayProductsInstaller::InstallBindings(Platform::Container& container) {
-    if (!_productsData) throw Platform::ArgumentNull("_productsData");
-    if (!_productUnlockedScreenTemplate.Get()) throw Platform::ArgumentNull("_productUnlockedScreenTemplate");
-    if (!_productUnlockedScreenParent.Get()) throw Platform::ArgumentNull("_productUnlockedScreenParent");
+    if (!_productsData) throw Platform::ArgumentNull("ProductsData");
+    if (!_productUnlockedScreenTemplate.Get()) throw Platform::ArgumentNull("ProductUnlockedScreenTemplate");
+    if (!_productUnlockedScreenParent.Get()) throw Platform::ArgumentNull("ProductUnlockedScreenParent");
     // The container holds mutable pointers only; the loaded asset offers
     // nothing that changes it.
     container.Bind<ProductsData>()
@@ -38,14 +37,13 @@ void GameplayProductsInstaller::InstallBindings(Platform::Container& container) 
         .AsSingle();
 }
 
-void GameplayProductsInstaller::ReadFields(Platform::FieldReader& reader) {
-    reader.Required("_productsData", _productsData)
-        .Required("_productUnlockedScreenTemplate", _productUnlockedScreenTemplate)
-        .Required("_productUnlockedScreenParent", _productUnlockedScreenParent);
+template <class V>
+void GameplayProductsInstaller::Fields(V& v) {
+    v.Required("ProductsData", _productsData)
+        .Required("ProductUnlockedScreenTemplate", _productUnlockedScreenTemplate)
+        .Required("ProductUnlockedScreenParent", _productUnlockedScreenParent);
 }
 
-void GameplayProductsInstaller::RemapHandles(Platform::CloneContext& context) {
-    context.RemapInPlace(_productUnlockedScreenParent);
-}
+DOCKMERE_FIELDS(GameplayProductsInstaller);
 
 } // namespace Brackwell::Dockmere::Products

@@ -1,8 +1,8 @@
 // Gameplay-scene installer of the products: the product list and the
 // product-unlocked screen factory with its template and parent.
 //
-// Content fields: "_productsData" ({"data": ...}), "_productUnlockedScreenTemplate"
-// ({"template": ...}) and "_productUnlockedScreenParent" ({"ref": ...}), all required.
+// Content fields: "ProductsData" ({"data": ...}), "ProductUnlockedScreenTemplate"
+// ({"template": ...}) and "ProductUnlockedScreenParent" ({"ref": ...}), all required.
 #pragma once
 
 #include <memory>
@@ -15,7 +15,6 @@
 #include "shell/products/ProductsData.hpp"
 
 namespace Brackwell::Platform {
-class CloneContext;
 class FieldReader;
 } // namespace Brackwell::Platform
 
@@ -31,8 +30,8 @@ public:
     // fails at its load rather than at the first unlock.
     void InstallBindings(Platform::Container& container) override;
 
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override;
+    template <class V>
+    void Fields(V& v);
 
 private:
     std::shared_ptr<const ProductsData> _productsData;

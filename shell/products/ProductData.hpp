@@ -24,7 +24,8 @@ public:
     const std::string& Icon() const { return _icon; }
 
     // The id is required.
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
 private:
     std::shared_ptr<const ProductPersistenceId> _id;

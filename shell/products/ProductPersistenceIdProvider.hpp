@@ -1,5 +1,5 @@
 // A scene object naming one product, so views placed in a level can say
-// which product they are about (content field "_id").
+// which product they are about (content field "Id").
 #pragma once
 
 #include <memory>
@@ -19,7 +19,8 @@ public:
     void SetId(std::shared_ptr<const ProductPersistenceId> id) { _id = std::move(id); }
 
     // The id is required: a provider that names nothing has no use.
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
 private:
     std::shared_ptr<const ProductPersistenceId> _id;

@@ -25,7 +25,8 @@ public:
         GameplayUpgradeKind UpgradeKind() const { return _upgradeKind; }
         const std::vector<NumberUpgradeConfig>& Configs() const { return _configs; }
 
-        void ReadFields(Platform::FieldReader& reader);
+        template <class V>
+        void Fields(V& v);
 
     private:
         GameplayUpgradeKind _upgradeKind = GameplayUpgradeKind::PlayerStackCapacity;
@@ -40,7 +41,8 @@ public:
     const std::vector<NumberUpgradeConfig>& GetConfigs(GameplayUpgradeKind kind) const;
     const std::vector<Entry>& Entries() const { return _entries; }
 
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
 private:
     std::vector<Entry> _entries;

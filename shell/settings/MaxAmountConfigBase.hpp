@@ -13,7 +13,8 @@ public:
     int MaxAmount() const { return _maxAmount; }
 
     // Not negative.
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
 private:
     int _maxAmount = 0;

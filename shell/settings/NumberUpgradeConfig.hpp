@@ -19,8 +19,9 @@ public:
     int ValueAsInteger() const;
     int UpgradePrice() const { return _upgradePrice; }
 
-    // "_value" finite, "_upgradePrice" not negative.
-    void ReadFields(Platform::FieldReader& reader);
+    // "Value" finite, "UpgradePrice" not negative.
+    template <class V>
+    void Fields(V& v);
 
 private:
     float _value = 0;

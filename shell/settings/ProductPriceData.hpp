@@ -17,7 +17,8 @@ public:
     int Price() const { return _price; }
 
     // The price is not negative.
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
 private:
     std::shared_ptr<const Products::ProductPersistenceId> _productId;

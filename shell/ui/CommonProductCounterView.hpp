@@ -12,7 +12,6 @@
 #include "shell/settings/ProductPersistenceId.hpp"
 
 namespace Brackwell::Platform {
-class CloneContext;
 class FieldReader;
 } // namespace Brackwell::Platform
 
@@ -33,8 +32,10 @@ public:
                   Platform::Handle<Platform::Text> amountLabel, std::string amountLabelFormat = DefaultAmountLabelFormat);
 
     // The product is required and the format must take an int amount.
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override;
+    template <class V>
+    void Fields(V& v);
+    // Refuses read values the field list cannot check alone.
+    void CheckFields(Platform::FieldReader& reader) const;
 
 private:
     std::shared_ptr<const Products::ProductPersistenceId> _productId;

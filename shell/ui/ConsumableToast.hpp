@@ -11,7 +11,6 @@
 #include "shell/ui/gameplay/ToastAnimation.hpp"
 
 namespace Brackwell::Platform {
-class CloneContext;
 class FieldReader;
 } // namespace Brackwell::Platform
 
@@ -30,8 +29,10 @@ public:
     void Show();
 
     // The format must take an int amount.
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override;
+    template <class V>
+    void Fields(V& v);
+    // Refuses read values the field list cannot check alone.
+    void CheckFields(Platform::FieldReader& reader) const;
 
 private:
     Platform::Handle<Platform::Image> _iconImage;

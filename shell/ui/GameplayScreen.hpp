@@ -11,7 +11,6 @@
 #include "shell/ui/SettingsPopupView.hpp"
 
 namespace Brackwell::Platform {
-class CloneContext;
 class FieldReader;
 } // namespace Brackwell::Platform
 
@@ -33,8 +32,8 @@ public:
     // Null when the screen has no free-reward button.
     Platform::GameObject* RewardButton() const { return _rewardButton.Get(); }
 
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override;
+    template <class V>
+    void Fields(V& v);
 
 private:
     Platform::Handle<CommonProductCounterView> _moneyCounter;

@@ -11,7 +11,6 @@
 #include "shell/ui/ToastsServiceArgs.hpp"
 
 namespace Brackwell::Platform {
-class CloneContext;
 class FieldReader;
 } // namespace Brackwell::Platform
 
@@ -28,8 +27,8 @@ public:
     void InstallBindings(Platform::Container& container) override;
 
     // The screen and the toast places are required.
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override;
+    template <class V>
+    void Fields(V& v);
 
 private:
     Platform::Handle<GameplayScreen> _screen;

@@ -25,8 +25,8 @@ public:
     // Empty and complete when the button is gone.
     Platform::Observable<Platform::Unit> OnPointerDownAsObservable() const;
 
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override;
+    template <class V>
+    void Fields(V& v);
 
 private:
     Platform::Handle<Platform::Button> _overlayButton;

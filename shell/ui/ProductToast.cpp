@@ -1,7 +1,6 @@
 #include "shell/ui/ProductToast.hpp"
 
 #include "foundation/extensions/AcronymedPrint.hpp"
-#include "platform/core/CloneContext.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/di/Resolver.hpp"
 #include "platform/rx/Observables.hpp"
@@ -57,17 +56,14 @@ Observable<Unit> ProductToast::OnShownAsObservable() const {
     return Empty<Unit>();
 }
 
-void ProductToast::ReadFields(FieldReader& reader) {
-    reader.Field("_animation", _animation)
-        .Required("_product", _product)
-        .Field("_icon", _icon)
-        .Field("_amountLabel", _amountLabel);
+template <class V>
+void ProductToast::Fields(V& v) {
+    v.Field("Animation", _animation)
+        .Required("Product", _product)
+        .Field("Icon", _icon)
+        .Field("AmountLabel", _amountLabel);
 }
 
-void ProductToast::RemapHandles(CloneContext& context) {
-    context.RemapInPlace(_animation);
-    context.RemapInPlace(_icon);
-    context.RemapInPlace(_amountLabel);
-}
+DOCKMERE_FIELDS(ProductToast);
 
 } // namespace Brackwell::Dockmere::Ui

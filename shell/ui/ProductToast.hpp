@@ -21,7 +21,6 @@
 #include "shell/ui/ToastAnimation.hpp"
 
 namespace Brackwell::Platform {
-class CloneContext;
 class FieldReader;
 } // namespace Brackwell::Platform
 
@@ -41,8 +40,8 @@ public:
     void Show(int amount);
     Platform::Observable<Platform::Unit> OnShownAsObservable() const;
 
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override;
+    template <class V>
+    void Fields(V& v);
 
 private:
     Platform::Handle<ToastAnimation> _animation;

@@ -19,8 +19,8 @@ public:
     // The button's clicks; empty and complete when the button is gone.
     Platform::Observable<Platform::Unit> OnClickAsObservable() const;
 
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override;
+    template <class V>
+    void Fields(V& v);
 
 private:
     Platform::Handle<Platform::Button> _button;

@@ -29,8 +29,8 @@ public:
     // not restart it.
     void SetRewardedVideoLoading(bool isLoading) override;
 
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override;
+    template <class V>
+    void Fields(V& v);
 
 private:
     Platform::Handle<Platform::GameObject> _loadingRoot;

@@ -21,7 +21,8 @@ public:
     void SetSpeed(float degreesPerSecond) { _speed = degreesPerSecond; }
 
     void Update() override;
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
 private:
     Platform::Vector3 _localAxis{0.0f, 0.0f, 1.0f};

@@ -8,7 +8,6 @@
 #include "platform/ui/Button.hpp"
 
 namespace Brackwell::Platform {
-class CloneContext;
 class FieldReader;
 } // namespace Brackwell::Platform
 
@@ -23,8 +22,8 @@ public:
     // Every click, also those that open nothing; empty without a button.
     Platform::Observable<Platform::Unit> OnClickAsObservable() const;
 
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override;
+    template <class V>
+    void Fields(V& v);
 
 private:
     Platform::Handle<Platform::Button> _button;

@@ -15,7 +15,6 @@
 #include "shell/ui/ToggleView.hpp"
 
 namespace Brackwell::Platform {
-class CloneContext;
 class FieldReader;
 } // namespace Brackwell::Platform
 
@@ -53,8 +52,8 @@ public:
     void SetParts(Platform::Handle<Platform::Animator> animator, Platform::Handle<Platform::Button> hideButton,
                   Platform::Handle<ToggleView> soundToggle, Platform::Handle<ToggleView> vibroToggle);
 
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override;
+    template <class V>
+    void Fields(V& v);
 
 private:
     Platform::Handle<Platform::Animator> _animator;

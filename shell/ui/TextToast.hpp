@@ -9,7 +9,6 @@
 #include "shell/ui/gameplay/ToastAnimation.hpp"
 
 namespace Brackwell::Platform {
-class CloneContext;
 class FieldReader;
 } // namespace Brackwell::Platform
 
@@ -22,8 +21,8 @@ public:
     void SetText(std::string text);
     void Show();
 
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override;
+    template <class V>
+    void Fields(V& v);
 
 private:
     Platform::Handle<Platform::Text> _label;

@@ -12,7 +12,6 @@
 #include "platform/rx/Unit.hpp"
 
 namespace Brackwell::Platform {
-class CloneContext;
 class FieldReader;
 } // namespace Brackwell::Platform
 
@@ -36,8 +35,8 @@ public:
     void Animator_Internal_OnShown();
     Platform::Observable<Platform::Unit> OnShownAsObservable() const { return _shownSubject; }
 
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override;
+    template <class V>
+    void Fields(V& v);
 
 private:
     Platform::Handle<Platform::Animator> _animator;

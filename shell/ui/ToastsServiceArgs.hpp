@@ -18,7 +18,8 @@ struct ToastsServiceArgs {
     Platform::Handle<Utils::Pools::ObjectPoolBehaviour> TextToastsPool;
 
     // All three are required.
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 };
 
 } // namespace Brackwell::Dockmere::Ui

@@ -1,6 +1,5 @@
 #include "shell/ui/ToggleView.hpp"
 
-#include "platform/core/CloneContext.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
 #include "platform/scene_io/FieldReader.hpp"
 
@@ -57,14 +56,11 @@ void ToggleView::Press(bool newState) {
     _switches.OnNext(newState);
 }
 
-void ToggleView::ReadFields(Platform::FieldReader& reader) {
-    reader.Field("OnState", _onState).Field("OffState", _offState).Field("Switch", _switch).Field("IsOn", _isOn);
+template <class V>
+void ToggleView::Fields(V& v) {
+    v.Field("OnState", _onState).Field("OffState", _offState).Field("Switch", _switch).Field("IsOn", _isOn);
 }
 
-void ToggleView::RemapHandles(Platform::CloneContext& context) {
-    context.RemapInPlace(_onState);
-    context.RemapInPlace(_offState);
-    context.RemapInPlace(_switch);
-}
+DOCKMERE_FIELDS(ToggleView);
 
 } // namespace Brackwell::Dockmere::Ui

@@ -12,7 +12,6 @@
 #include "platform/ui/Button.hpp"
 
 namespace Brackwell::Platform {
-class CloneContext;
 class FieldReader;
 } // namespace Brackwell::Platform
 
@@ -35,8 +34,8 @@ public:
     void SetButtons(Platform::Handle<Platform::Button> onState, Platform::Handle<Platform::Button> offState,
                     Platform::Handle<Platform::Button> switchButton);
 
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override;
+    template <class V>
+    void Fields(V& v);
 
 private:
     void BindButtons();

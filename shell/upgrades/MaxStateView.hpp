@@ -6,7 +6,6 @@
 #include "platform/core/Handle.hpp"
 
 namespace Brackwell::Platform {
-class CloneContext;
 class FieldReader;
 } // namespace Brackwell::Platform
 
@@ -20,8 +19,8 @@ public:
 
     void SetMaximized(bool isMaximized);
 
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override;
+    template <class V>
+    void Fields(V& v);
 
 private:
     Platform::Handle<Platform::GameObject> _maximizedRoot;

@@ -29,8 +29,8 @@ public:
         _rewardedVideoButton = std::move(button);
     }
 
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override;
+    template <class V>
+    void Fields(V& v);
 
 private:
     Platform::Handle<UI::RewardedVideoButton> _rewardedVideoButton;

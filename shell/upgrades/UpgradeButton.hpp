@@ -15,7 +15,6 @@
 #include "platform/ui/Text.hpp"
 
 namespace Brackwell::Platform {
-class CloneContext;
 class FieldReader;
 } // namespace Brackwell::Platform
 
@@ -42,8 +41,10 @@ public:
     void SetAmountLabelFormat(std::string format);
     const std::string& AmountLabelFormat() const { return _amountLabelFormat; }
 
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override;
+    template <class V>
+    void Fields(V& v);
+    // Refuses read values the field list cannot check alone.
+    void CheckFields(Platform::FieldReader& reader) const;
 
 protected:
     UpgradeButton(const UpgradeButton&) = default;

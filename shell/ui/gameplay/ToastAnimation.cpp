@@ -1,6 +1,5 @@
 #include "shell/ui/gameplay/ToastAnimation.hpp"
 
-#include "platform/core/CloneContext.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
 #include "platform/scene_io/FieldReader.hpp"
 #include "platform/tween/Sequence.hpp"
@@ -64,21 +63,21 @@ void ToastAnimation::Show() {
     });
 }
 
-void ToastAnimation::ReadFields(FieldReader& reader) {
-    reader.Field("_showRoot", _showRoot)
-        .Field("_moveRoot", _moveRoot)
-        .Field("_moveDuration", _moveDuration, FieldRule::AtLeast(0))
-        .Field("_moveHeight", _moveHeight)
-        .Field("_canvasGroup", _canvasGroup)
-        .Field("_fadeDuration", _fadeDuration, FieldRule::AtLeast(0));
-    if (_fadeDuration > _moveDuration)
-        reader.Fail(reader.FieldPath("_fadeDuration"), "is longer than _moveDuration, so the fade would start before the rise");
+template <class V>
+void ToastAnimation::Fields(V& v) {
+    v.Field("ShowRoot", _showRoot)
+        .Field("MoveRoot", _moveRoot)
+        .Field("MoveDuration", _moveDuration, FieldRule::AtLeast(0))
+        .Field("MoveHeight", _moveHeight)
+        .Field("CanvasGroup", _canvasGroup)
+        .Field("FadeDuration", _fadeDuration, FieldRule::AtLeast(0));
 }
 
-void ToastAnimation::RemapHandles(CloneContext& context) {
-    context.RemapInPlace(_showRoot);
-    context.RemapInPlace(_moveRoot);
-    context.RemapInPlace(_canvasGroup);
+void ToastAnimation::CheckFields(Platform::FieldReader& reader) const {
+    if (_fadeDuration > _moveDuration)
+        reader.Fail(reader.FieldPath("FadeDuration"), "is longer than MoveDuration, so the fade would start before the rise");
 }
+
+DOCKMERE_FIELDS(ToastAnimation);
 
 } // namespace Brackwell::Brinewisp::Gameplay::Ui

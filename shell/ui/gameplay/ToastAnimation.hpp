@@ -13,7 +13,6 @@
 #include "platform/ui/CanvasGroup.hpp"
 
 namespace Brackwell::Platform {
-class CloneContext;
 class FieldReader;
 } // namespace Brackwell::Platform
 
@@ -31,8 +30,10 @@ public:
     void Show();
 
     // Durations not negative; the fade not longer than the move.
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override;
+    template <class V>
+    void Fields(V& v);
+    // Refuses read values the field list cannot check alone.
+    void CheckFields(Platform::FieldReader& reader) const;
 
 private:
     Platform::Handle<Platform::GameObject> _showRoot;

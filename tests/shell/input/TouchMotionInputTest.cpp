@@ -144,6 +144,6 @@ TEST_F(TouchMotionInputTest, AnUnusableDragLengthIsRejected) {
         bare.Validate();
         FAIL() << "a touch input without a dragging plane passed validation";
     } catch (const ArgumentNull& e) {
-        EXPECT_NE(std::string(e.what()).find("_draggingPlane"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("DraggingPlane"), std::string::npos) << e.what();
     }
 }

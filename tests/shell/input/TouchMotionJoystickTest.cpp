@@ -136,11 +136,11 @@ TEST_F(TouchMotionJoystickTest, ValidationNamesTheFieldAtFault) {
         }
         return std::string("passed");
     };
-    EXPECT_NE(message().find("_root"), std::string::npos) << message();
+    EXPECT_NE(message().find("Root"), std::string::npos) << message();
     other.SetRoot(Handle<RectTransform>(root));
     other.SetBackground(Handle<RectTransform>(stick));
     other.SetStick(Handle<RectTransform>(root));
-    EXPECT_NE(message().find("_stick"), std::string::npos) << "the root has no image: " << message();
+    EXPECT_NE(message().find("Stick"), std::string::npos) << "the root has no image: " << message();
     other.SetStick(Handle<RectTransform>(stick));
     EXPECT_NE(message().find("ancestor"), std::string::npos) << "hiding the root would stop it: " << message();
 }

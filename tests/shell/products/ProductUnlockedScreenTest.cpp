@@ -99,10 +99,10 @@ protected:
                          {"name": "Money", "guid": "8c2a8e3a-515a-4cab-9b6a-8c3f4d5e6f70"}]})"),
                      "ids/Products.json");
         data.SetIds(&ids);
-        data.Load({{"Goods", "data/Goods.json", nlohmann::json::parse(R"({"$type": "ProductsData", "_products": [
-                        {"_id": {"id": "Luggage"}, "_readableName": "Suitcase", "_icon": "SuitcaseIcon"}]})")},
-                   {"Wallet", "data/Wallet.json", nlohmann::json::parse(R"({"$type": "CommonProductsData", "_products": [
-                        {"_id": {"id": "Money"}, "_initialAmount": 5, "_icon": "CoinIcon"}]})")}});
+        data.Load({{"Goods", "data/Goods.json", nlohmann::json::parse(R"({"$type": "ProductsData", "Products": [
+                        {"Id": {"id": "Luggage"}, "ReadableName": "Suitcase", "Icon": "SuitcaseIcon"}]})")},
+                   {"Wallet", "data/Wallet.json", nlohmann::json::parse(R"({"$type": "CommonProductsData", "Products": [
+                        {"Id": {"id": "Money"}, "InitialAmount": 5, "Icon": "CoinIcon"}]})")}});
         templates.SetIds(&ids);
         templates.SetData(&data);
         const auto file = ContentRoot / "templates" / "ProductUnlockedScreen.json";
@@ -242,10 +242,10 @@ TEST_F(ProductUnlockedScreenTest, BadScreenContentFailsAtLoadNamingTheField) {
     };
     const Case cases[] = {
         {"FormatWithASecondArgument",
-         R"([{"type": "ProductUnlockedScreen", "fields": {"_headerLabelFormat": "{0} and {1}"}}])",
-         "ProductUnlockedScreen._headerLabelFormat"},
-        {"UnmatchedBrace", R"([{"type": "ProductUnlockedScreen", "fields": {"_headerLabelFormat": "{0"}}])",
-         "ProductUnlockedScreen._headerLabelFormat"},
+         R"([{"type": "ProductUnlockedScreen", "fields": {"HeaderLabelFormat": "{0} and {1}"}}])",
+         "ProductUnlockedScreen.HeaderLabelFormat"},
+        {"UnmatchedBrace", R"([{"type": "ProductUnlockedScreen", "fields": {"HeaderLabelFormat": "{0"}}])",
+         "ProductUnlockedScreen.HeaderLabelFormat"},
         {"UnknownConditionMode", R"([{"type": "Animator", "fields": {"Controller": {
              "Parameters": [{"Name": "Hide", "Type": "Trigger"}], "States": [{"Name": "A"}, {"Name": "B"}],
              "Transitions": [{"To": "B", "Conditions": [{"Parameter": "Hide", "Mode": "Sometimes"}]}]}}}])",

@@ -104,7 +104,7 @@ TEST_F(KitTemplatesTest, TheJoystickDragsOnItsOwnFullScreenArea) {
     const auto document = nlohmann::json::parse(file);
     const auto& input = document.at("components").at(2);
     ASSERT_EQ(input.at("type"), "TouchMotionInput");
-    EXPECT_EQ(input.at("fields").at("_draggingPlane").at("ref"), "Joystick");
+    EXPECT_EQ(input.at("fields").at("DraggingPlane").at("ref"), "Joystick");
     EXPECT_EQ(document.at("components").at(0).at("fields").at("AnchorMax"), nlohmann::json::array({1, 1}));
 }
 

@@ -1,0 +1,70 @@
+// Sets one field of a component or record by its content key, walking the
+// type's field list, for tests that build objects in code:
+//     Platform::SetField(screen, "MoneyCounter", Handle<CommonProductCounterView>(&counter));
+// The value's type must be the field's exactly; an unknown key or another
+// type throws InvalidOperation naming the key.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+
+#include "platform/core/Exceptions.hpp"
+#include "platform/core/FieldRule.hpp"
+#include "platform/core/FieldTraits.hpp"
+#include "platform/core/TypeName.hpp"
+
+namespace Brackwell::Platform {
+
+class FieldAssigner {
+public:
+    template <class Value>
+    FieldAssigner(std::string_view key, const Value& value)
+        : _key(key), _value(&value), _type(&typeid(Value)) {}
+
+    template <class T>
+    FieldAssigner& Field(std::string_view key, T& member, const FieldRule& = {}) {
+        if (key != _key) return *this;
+        if (typeid(T) != *_type) {
+            throw InvalidOperation("Field '" + _key + "' is a " + ShortTypeName<T>() + ", not a " +
+                                   ShortTypeName(*_type));
+        }
+        if constexpr (std::is_copy_assignable_v<T>) {
+            member = *static_cast<const T*>(_value);
+        } else {
+            throw InvalidOperation("Field '" + _key + "' cannot be assigned");
+        }
+        _found = true;
+        return *this;
+    }
+    template <class T>
+    FieldAssigner& Required(std::string_view key, T& member, const FieldRule& rule = {}) {
+        return Field(key, member, rule);
+    }
+
+    bool Found() const { return _found; }
+    const std::string& Key() const { return _key; }
+
+private:
+    std::string _key;
+    const void* _value;
+    const std::type_info* _type;
+    bool _found = false;
+};
+
+template <class Target, class Value>
+void SetField(Target& target, std::string_view key, const Value& value) {
+    static_assert(Detail::HasFields<Target, FieldAssigner>, "the type has no field list (Fields)");
+    if constexpr (std::is_convertible_v<const Value&, std::string_view> && !std::is_same_v<Value, std::string>) {
+        SetField(target, key, std::string(value));
+    } else {
+        FieldAssigner assigner(key, value);
+        target.Fields(assigner);
+        if (!assigner.Found()) {
+            throw InvalidOperation(ShortTypeName<Target>() + " has no field '" + std::string(key) + "'");
+        }
+    }
+}
+
+} // namespace Brackwell::Platform

@@ -22,8 +22,6 @@ public:
     float Lifetime() const { return _lifetime; }
     // Negative or non-finite: ArgumentOutOfRange.
     void SetLifetime(float seconds);
-    void SetTemplate(Platform::TemplateRef fxTemplate) { _template = std::move(fxTemplate); }
-    void SetFxRoot(Platform::GameObject* root) { _fxRoot = Platform::Handle<Platform::GameObject>(root); }
 
     // Throws InvalidOperation when no template is set.
     void Play();

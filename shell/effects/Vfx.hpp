@@ -21,7 +21,6 @@ public:
     float Duration() const { return _duration; }
     void SetDuration(float seconds) { _duration = seconds; }
     Platform::ParticleSystem* Root() const { return _root.Get(); }
-    void SetRoot(Platform::ParticleSystem& root) { _root = root; }
 
     // Restarts the root system from the beginning.
     void Play();

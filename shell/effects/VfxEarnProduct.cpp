@@ -79,10 +79,6 @@ void VfxEarnProduct::SetRemainingLifetimeThreshold(float seconds) {
     _remainingLifetimeThreshold = seconds;
 }
 
-void VfxEarnProduct::SetAttractionTarget(Platform::Transform& target) {
-    _attractionTarget = Platform::Handle<Platform::GameObject>(target.GetGameObject());
-}
-
 void VfxEarnProduct::Emit(int particlesAmount) {
     if (Platform::ParticleSystem* system = _particleSystem.Get()) system->Emit(particlesAmount);
 }

@@ -33,11 +33,9 @@ public:
     template <class V>
     void Fields(V& v);
 
-    void SetParticleSystem(Platform::ParticleSystem& system) { _particleSystem = system; }
     void SetEases(Platform::EaseCurve xzEase, Platform::EaseCurve yEase);
     // Not above 0 or not finite: ArgumentOutOfRange.
     void SetRemainingLifetimeThreshold(float seconds);
-    void SetAttractionTarget(Platform::Transform& target);
 
     void Emit(int particlesAmount);
     Platform::Observable<Platform::Unit> OnStopAsObservable() const { return _stopSubject; }

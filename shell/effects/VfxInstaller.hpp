@@ -19,9 +19,6 @@ public:
     template <class V>
     void Fields(V& v);
 
-    void SetPlaylist(VfxPlaylist& playlist) { _playlist = playlist; }
-    void SetPool(VfxPool& pool) { _pool = pool; }
-
     void InstallBindings(Platform::Container& container) override;
 
 private:

@@ -49,7 +49,6 @@ public:
     void SetPointerDevice(std::shared_ptr<Platform::IPointerDevice> device) { _pointer = std::move(device); }
 
     Platform::RectTransform* DraggingPlane() const { return _draggingPlane.Get(); }
-    void SetDraggingPlane(Platform::Handle<Platform::RectTransform> plane) { _draggingPlane = std::move(plane); }
     float DragLocalPointsForFullInput() const { return _dragLocalPointsForFullInput; }
     // Throws ArgumentOutOfRange unless positive and finite: the drag is divided by it.
     void SetDragLocalPointsForFullInput(float points);

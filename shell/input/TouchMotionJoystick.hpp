@@ -32,9 +32,6 @@ public:
     // ancestor, as a joystick placed in its touch area from a scene file does.
     void Constructor(TouchMotionInput& input) { _input = Platform::Handle<TouchMotionInput>(input); }
 
-    void SetRoot(Platform::Handle<Platform::RectTransform> root) { _root = std::move(root); }
-    void SetBackground(Platform::Handle<Platform::RectTransform> background) { _background = std::move(background); }
-    void SetStick(Platform::Handle<Platform::RectTransform> stick) { _stick = std::move(stick); }
     float FadeDuration() const { return _fadeDuration; }
     // Throws ArgumentOutOfRange unless 0 or more and finite.
     void SetFadeDuration(float seconds);

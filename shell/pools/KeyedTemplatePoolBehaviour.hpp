@@ -29,7 +29,6 @@ public:
     void Fields(V& v) { v.Field("Bindings", _bindings); }
 
     const std::vector<TemplateBinding<T>>& Bindings() const { return _bindings; }
-    void SetBindings(std::vector<TemplateBinding<T>> bindings) { _bindings = std::move(bindings); }
 
     // The storage is made at first use, with this object as the parent.
     IObjectPool& Get(const T& key) override {

@@ -24,7 +24,6 @@ public:
 
     template <class V>
     void Fields(V& v);
-    void SetTemplate(Platform::TemplateRef objectTemplate) { _template = std::move(objectTemplate); }
 
     // Throws InvalidOperation when no template is set.
     Platform::GameObject& Pop(bool activateOnPop) override;

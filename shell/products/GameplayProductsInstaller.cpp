@@ -10,14 +10,6 @@ namespace Brackwell::Dockmere::Products {
 
 DOCKMERE_COMPONENT(GameplayProductsInstaller, "GameplayProductsInstaller");
 
-void GameplayProductsInstaller::SetParts(std::shared_ptr<const ProductsData> productsData,
-                                         Platform::TemplateRef screenTemplate,
-                                         Platform::Handle<Platform::GameObject> screenParent) {
-    _productsData = std::move(productsData);
-    _productUnlockedScreenTemplate = std::move(screenTemplate);
-    _productUnlockedScreenParent = std::move(screenParent);
-}
-
 void GameplayProductsInstaller::InstallBindings(Platform::Container& container) {
     if (!_productsData) throw Platform::ArgumentNull("ProductsData");
     if (!_productUnlockedScreenTemplate.Get()) throw Platform::ArgumentNull("ProductUnlockedScreenTemplate");

@@ -23,9 +23,6 @@ namespace Brackwell::Dockmere::Products {
 class GameplayProductsInstaller : public Platform::ComponentBase<GameplayProductsInstaller>,
                                   public Platform::IInstaller {
 public:
-    void SetParts(std::shared_ptr<const ProductsData> productsData, Platform::TemplateRef screenTemplate,
-                  Platform::Handle<Platform::GameObject> screenParent);
-
     // Throws ArgumentNull when a part is missing, so a scene without them
     // fails at its load rather than at the first unlock.
     void InstallBindings(Platform::Container& container) override;

@@ -48,12 +48,6 @@ void ProductUnlockedScreen::OnDestroy() {
     _hidden.TrySetCanceled();
 }
 
-void ProductUnlockedScreen::SetParts(Platform::Handle<Platform::Text> headerLabel,
-                                     Platform::Handle<Platform::Image> iconImage) {
-    _headerLabel = std::move(headerLabel);
-    _iconImage = std::move(iconImage);
-}
-
 template <class V>
 void ProductUnlockedScreen::Fields(V& v) {
     v.Field("HeaderLabel", _headerLabel)

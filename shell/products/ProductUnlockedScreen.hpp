@@ -50,8 +50,6 @@ public:
     void OnDestroy() override;
 
     const std::string& HeaderLabelFormat() const { return _headerLabelFormat; }
-    void SetHeaderLabelFormat(std::string format) { _headerLabelFormat = std::move(format); }
-    void SetParts(Platform::Handle<Platform::Text> headerLabel, Platform::Handle<Platform::Image> iconImage);
 
     template <class V>
     void Fields(V& v);

@@ -16,9 +16,6 @@ public:
     template <class V>
     void Fields(V& v);
 
-    void SetEventSystem(Platform::Handle<Platform::GameObject> eventSystem) { _eventSystem = eventSystem; }
-    void SetStartupProgressView(Platform::Handle<StartupProgressView> view) { _startupProgressView = view; }
-
     // ProjectStartup and StartupProgressPresenter, single, each as itself,
     // initialisable and disposable.
     void InstallBindings(Platform::Container& container) override;

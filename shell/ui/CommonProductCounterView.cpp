@@ -21,14 +21,6 @@ void CommonProductCounterView::SetAmount(int amount) {
         label->SetText(CompositeFormat::Format(Utils::AcronymedPrintCustomFormatter::Instance(), _amountLabelFormat, amount));
 }
 
-void CommonProductCounterView::SetParts(std::shared_ptr<const Products::ProductPersistenceId> productId,
-                                        Handle<Image> icon, Handle<Text> amountLabel, std::string amountLabelFormat) {
-    _productId = std::move(productId);
-    _iconImage = std::move(icon);
-    _amountLabel = std::move(amountLabel);
-    _amountLabelFormat = std::move(amountLabelFormat);
-}
-
 template <class V>
 void CommonProductCounterView::Fields(V& v) {
     v.Required("ProductId", _productId)

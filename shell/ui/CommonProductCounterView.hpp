@@ -28,9 +28,6 @@ public:
     void Init(const std::string& icon);
     void SetAmount(int amount);
 
-    void SetParts(std::shared_ptr<const Products::ProductPersistenceId> productId, Platform::Handle<Platform::Image> icon,
-                  Platform::Handle<Platform::Text> amountLabel, std::string amountLabelFormat = DefaultAmountLabelFormat);
-
     // The product is required and the format must take an int amount.
     template <class V>
     void Fields(V& v);

@@ -12,14 +12,6 @@ using namespace Brackwell::Platform;
 
 DOCKMERE_COMPONENT(ConsumableToast, "ConsumableToast");
 
-void ConsumableToast::SetParts(Handle<Image> iconImage, Handle<Text> label,
-                               Handle<Brinewisp::Gameplay::Ui::ToastAnimation> animation, std::string labelFormat) {
-    _iconImage = std::move(iconImage);
-    _label = std::move(label);
-    _animation = std::move(animation);
-    _labelFormat = std::move(labelFormat);
-}
-
 void ConsumableToast::SetIconSprite(const std::string& sprite) {
     if (Image* icon = _iconImage.Get()) icon->SetSprite(sprite);
 }

@@ -20,10 +20,6 @@ class ConsumableToast : public Platform::ComponentBase<ConsumableToast> {
 public:
     static constexpr const char* DefaultLabelFormat = "+{0:ACR}";
 
-    void SetParts(Platform::Handle<Platform::Image> iconImage, Platform::Handle<Platform::Text> label,
-                  Platform::Handle<Brinewisp::Gameplay::Ui::ToastAnimation> animation,
-                  std::string labelFormat = DefaultLabelFormat);
-
     void SetIconSprite(const std::string& sprite);
     void SetAmount(int amount);
     void Show();

@@ -19,11 +19,6 @@ namespace Brackwell::Dockmere::Ui {
 class GameplayScreen : public Platform::ComponentBase<GameplayScreen> {
 public:
     GameplayScreen() = default;
-    GameplayScreen(Platform::Handle<SettingsButtonView> settingsButton, Platform::Handle<SettingsPopupView> settingsPopup)
-        : _settingsButton(std::move(settingsButton)), _settingsPopup(std::move(settingsPopup)) {}
-
-    void SetMoneyCounter(Platform::Handle<CommonProductCounterView> moneyCounter) { _moneyCounter = std::move(moneyCounter); }
-    void SetRewardButton(Platform::Handle<Platform::GameObject> rewardButton) { _rewardButton = std::move(rewardButton); }
 
     // Throw ObjectDisposed when the part is missing or gone.
     CommonProductCounterView& MoneyCounter() const;

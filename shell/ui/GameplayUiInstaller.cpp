@@ -14,11 +14,6 @@ using namespace Brackwell::Platform;
 
 DOCKMERE_COMPONENT(GameplayUiInstaller, "GameplayUiInstaller");
 
-void GameplayUiInstaller::SetFields(Handle<GameplayScreen> screen, ToastsServiceArgs toasts) {
-    _screen = std::move(screen);
-    _toasts = std::move(toasts);
-}
-
 void GameplayUiInstaller::InstallBindings(Container& container) {
     container.Bind<GameplayScreenPresenter>().ToSelfAnd<IDisposable>().AsSingle().WithArguments(_screen);
     container.Bind<CommonProductCounterPresenterFactory>().ToSelf().AsSingle();

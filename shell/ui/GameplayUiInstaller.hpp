@@ -18,8 +18,6 @@ namespace Brackwell::Dockmere::Ui {
 
 class GameplayUiInstaller : public Platform::ComponentBase<GameplayUiInstaller>, public Platform::IInstaller {
 public:
-    void SetFields(Platform::Handle<GameplayScreen> screen, ToastsServiceArgs toasts);
-
     // GameplayScreenPresenter (itself and disposable, given the screen),
     // CommonProductCounterPresenterFactory (itself), ToastsService (itself
     // and disposable, given the toast places) and the scene camera provider,

@@ -17,7 +17,6 @@ namespace Brackwell::Dockmere::UI {
 
 class MoveHand : public Platform::ComponentBase<MoveHand> {
 public:
-    void SetOverlayButton(Platform::Handle<Platform::Button> button) { _overlayButton = std::move(button); }
     Platform::Button* OverlayButton() const { return _overlayButton.Get(); }
 
     // Fires each time the overlay button is pressed down (not only clicked),

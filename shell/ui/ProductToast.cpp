@@ -28,14 +28,6 @@ void ProductToast::Construct(std::shared_ptr<const Products::CommonProductsData>
     _productsData = std::move(productsData);
 }
 
-void ProductToast::SetParts(Handle<ToastAnimation> animation, std::shared_ptr<const Products::ProductPersistenceId> product,
-                            Handle<Image> icon, Handle<Text> amountLabel) {
-    _animation = std::move(animation);
-    _product = std::move(product);
-    _icon = std::move(icon);
-    _amountLabel = std::move(amountLabel);
-}
-
 void ProductToast::Show(int amount) {
     if (!_product) throw InvalidOperation("ProductToast '" + GetGameObject().Name() + "' names no product");
     if (!_productsData || !_commonProductData)

@@ -31,9 +31,6 @@ public:
     void Construct(Platform::Resolver& resolver) override;
     void Construct(std::shared_ptr<const Products::CommonProductsData> commonProductsData,
                    std::shared_ptr<const Products::ProductsData> productsData);
-    void SetParts(Platform::Handle<ToastAnimation> animation,
-                  std::shared_ptr<const Products::ProductPersistenceId> product, Platform::Handle<Platform::Image> icon,
-                  Platform::Handle<Platform::Text> amountLabel);
 
     // Placeholder 0 of the pattern gets the amount in its k/m form. A product
     // in neither data list fails with the products data's "Not found".

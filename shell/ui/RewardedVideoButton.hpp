@@ -13,7 +13,6 @@ namespace Brackwell::Dockmere::UI {
 
 class RewardedVideoButton : public Platform::ComponentBase<RewardedVideoButton, RewardedVideoLoadingView> {
 public:
-    void SetButton(Platform::Handle<Platform::Button> button) { _button = std::move(button); }
     Platform::Button* GetButton() const { return _button.Get(); }
 
     // The button's clicks; empty and complete when the button is gone.

@@ -15,10 +15,8 @@ class Rotator : public Platform::ComponentBase<Rotator> {
 public:
     const Platform::Vector3& LocalAxis() const { return _localAxis; }
     // A zero axis leaves the object unturned.
-    void SetLocalAxis(const Platform::Vector3& axis) { _localAxis = axis; }
     // Degrees per second; negative turns the other way.
     float Speed() const { return _speed; }
-    void SetSpeed(float degreesPerSecond) { _speed = degreesPerSecond; }
 
     void Update() override;
     template <class V>

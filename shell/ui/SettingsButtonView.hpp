@@ -16,7 +16,6 @@ namespace Brackwell::Dockmere::Ui {
 class SettingsButtonView : public Platform::ComponentBase<SettingsButtonView> {
 public:
     SettingsButtonView() = default;
-    explicit SettingsButtonView(Platform::Handle<Platform::Button> button) : _button(std::move(button)) {}
 
     void SetActive(bool active);
     // Every click, also those that open nothing; empty without a button.

@@ -73,15 +73,6 @@ Platform::Observable<bool> SettingsPopupView::OnVibroSwitchAsObservable() const 
     return Platform::Empty<bool>();
 }
 
-void SettingsPopupView::SetParts(Platform::Handle<Platform::Animator> animator,
-                                 Platform::Handle<Platform::Button> hideButton, Platform::Handle<ToggleView> soundToggle,
-                                 Platform::Handle<ToggleView> vibroToggle) {
-    _animator = std::move(animator);
-    _hideButton = std::move(hideButton);
-    _soundToggle = std::move(soundToggle);
-    _vibroToggle = std::move(vibroToggle);
-}
-
 template <class V>
 void SettingsPopupView::Fields(V& v) {
     v.Field("Animator", _animator)

@@ -49,9 +49,6 @@ public:
     Platform::Observable<bool> OnSoundSwitchAsObservable() const;
     Platform::Observable<bool> OnVibroSwitchAsObservable() const;
 
-    void SetParts(Platform::Handle<Platform::Animator> animator, Platform::Handle<Platform::Button> hideButton,
-                  Platform::Handle<ToggleView> soundToggle, Platform::Handle<ToggleView> vibroToggle);
-
     template <class V>
     void Fields(V& v);
 

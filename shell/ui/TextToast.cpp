@@ -9,11 +9,6 @@ using namespace Brackwell::Platform;
 
 DOCKMERE_COMPONENT(TextToast, "TextToast");
 
-void TextToast::SetParts(Handle<Text> label, Handle<Brinewisp::Gameplay::Ui::ToastAnimation> animation) {
-    _label = std::move(label);
-    _animation = std::move(animation);
-}
-
 void TextToast::SetText(std::string text) {
     if (Text* label = _label.Get()) label->SetText(std::move(text));
 }

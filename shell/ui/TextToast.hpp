@@ -16,8 +16,6 @@ namespace Brackwell::Dockmere::Ui {
 
 class TextToast : public Platform::ComponentBase<TextToast> {
 public:
-    void SetParts(Platform::Handle<Platform::Text> label, Platform::Handle<Brinewisp::Gameplay::Ui::ToastAnimation> animation);
-
     void SetText(std::string text);
     void Show();
 

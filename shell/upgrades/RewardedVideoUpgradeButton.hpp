@@ -25,10 +25,6 @@ public:
     void SetRewardedVideoLoading(bool isLoading) override;
     bool IsRewardedVideoLoading() const { return _isLoading; }
 
-    void SetRewardedVideoButton(Platform::Handle<UI::RewardedVideoButton> button) {
-        _rewardedVideoButton = std::move(button);
-    }
-
     template <class V>
     void Fields(V& v);
 

@@ -33,10 +33,8 @@ public:
     // the row has no button.
     Platform::Observable<Platform::Unit> OnClickAsObservable() const;
 
-    void SetButton(Platform::Handle<Platform::Button> button) { _button = std::move(button); }
     void SetRoots(Platform::Handle<Platform::GameObject> availableRoot,
                   Platform::Handle<Platform::GameObject> notAvailableRoot);
-    void SetAmountLabels(std::vector<Platform::Handle<Platform::Text>> labels) { _amountLabels = std::move(labels); }
     // Throws FormatError for a format the composite formatter refuses.
     void SetAmountLabelFormat(std::string format);
     const std::string& AmountLabelFormat() const { return _amountLabelFormat; }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/core/FieldAssigner.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/particles/Particle.hpp"
@@ -42,11 +43,11 @@ protected:
         system->Stop(ParticleStopBehaviour::StopEmittingAndClear);
         system->SetSpace(SimulationSpace::World);
         effect = &burst.AddComponent<VfxEarnProduct>();
-        effect->SetParticleSystem(*system);
+        SetField(*effect, "ParticleSystem", Handle<ParticleSystem>(*system));
         effect->SetRemainingLifetimeThreshold(1.0f);
         target = &engine.CreateObject("MoneyAnchor");
         target->GetTransform().SetPosition({10, 20, 30});
-        effect->SetAttractionTarget(target->GetTransform());
+        SetField(*effect, "AttractionTarget", Handle<GameObject>(target->GetTransform().GetGameObject()));
     }
 
     // One particle at the origin with the given remaining lifetime, after one attraction pass.
@@ -145,7 +146,7 @@ protected:
         GameObject& sparks = engine.CreateTemplate("Sparks");
         owner = &engine.CreateObject("Forge");
         spawner = &owner->AddComponent<OneShotFxSpawner>();
-        spawner->SetTemplate(TemplateRef("Sparks", sparks));
+        SetField(*spawner, "Template", TemplateRef("Sparks", sparks));
         spawner->SetLifetime(0.5f);
     }
     GameObject* owner = nullptr;
@@ -156,7 +157,7 @@ TEST_F(OneShotFxSpawnerTest, EachPlayMakesACopyUnderTheRootThatDestroysItselfAft
     GameObject& root = engine.CreateObject("FxRoot");
     for (GameObject* explicitRoot : {static_cast<GameObject*>(nullptr), &root}) {
         SCOPED_TRACE(explicitRoot ? "explicit root" : "no root set");
-        spawner->SetFxRoot(explicitRoot);
+        SetField(*spawner, "FxRoot", Handle<GameObject>(explicitRoot));
         GameObject& expectedParent = explicitRoot ? root : *owner;
         spawner->Play();
         spawner->Play();

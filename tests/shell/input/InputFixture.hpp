@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "platform/core/FieldAssigner.hpp"
 #include "platform/ui/UiFixture.hpp"
 #include "shell/input/MotionInputRegistry.hpp"
 #include "shell/input/TouchMotionInput.hpp"
@@ -30,7 +31,7 @@ protected:
         plane->SetAnchors({0, 0}, {1, 1});
         input = &area.AddComponent<TouchMotionInput>();
         input->SetPointerDevice(pointer);
-        input->SetDraggingPlane(Handle<RectTransform>(plane));
+        SetField(*input, "DraggingPlane", Handle<RectTransform>(plane));
         input->SetDragLocalPointsForFullInput(DragForFull);
         // A button in the bottom-left corner, above the area.
         auto& hud = Widget("Hud", {200, 200});

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "InputFixture.hpp"
+#include "platform/core/FieldAssigner.hpp"
 #include "platform/tween/TweenRunner.hpp"
 #include "shell/input/TouchMotionJoystick.hpp"
 
@@ -30,9 +31,9 @@ protected:
         stick = &Rect("Stick", background->GetGameObject(), {60, 80});
         stick->GetGameObject().AddComponent<Image>().SetColor(StickColor);
         joystick = &holder.AddComponent<TouchMotionJoystick>();
-        joystick->SetRoot(Handle<RectTransform>(root));
-        joystick->SetBackground(Handle<RectTransform>(background));
-        joystick->SetStick(Handle<RectTransform>(stick));
+        SetField(*joystick, "Root", Handle<RectTransform>(root));
+        SetField(*joystick, "Background", Handle<RectTransform>(background));
+        SetField(*joystick, "Stick", Handle<RectTransform>(stick));
         joystick->SetFadeDuration(FadeSeconds);
         joystick->Constructor(*input);
         holder.SetActive(true);
@@ -137,11 +138,11 @@ TEST_F(TouchMotionJoystickTest, ValidationNamesTheFieldAtFault) {
         return std::string("passed");
     };
     EXPECT_NE(message().find("Root"), std::string::npos) << message();
-    other.SetRoot(Handle<RectTransform>(root));
-    other.SetBackground(Handle<RectTransform>(stick));
-    other.SetStick(Handle<RectTransform>(root));
+    SetField(other, "Root", Handle<RectTransform>(root));
+    SetField(other, "Background", Handle<RectTransform>(stick));
+    SetField(other, "Stick", Handle<RectTransform>(root));
     EXPECT_NE(message().find("Stick"), std::string::npos) << "the root has no image: " << message();
-    other.SetStick(Handle<RectTransform>(stick));
+    SetField(other, "Stick", Handle<RectTransform>(stick));
     EXPECT_NE(message().find("ancestor"), std::string::npos) << "hiding the root would stop it: " << message();
 }
 

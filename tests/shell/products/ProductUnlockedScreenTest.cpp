@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/FieldAssigner.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/core/CancellationToken.hpp"
 #include "platform/core/Engine.hpp"
@@ -174,8 +175,9 @@ TEST_F(ProductUnlockedScreenTest, TheHeaderAppliesItsFormatToTheName) {
         auto& label = engine.CreateObject("Label", &object).AddComponent<Text>();
         auto& image = engine.CreateObject("Icon", &object).AddComponent<Image>();
         auto& screen = object.AddComponent<ProductUnlockedScreen>();
-        screen.SetParts(Handle<Text>(label), Handle<Image>(image));
-        screen.SetHeaderLabelFormat(c.Format);
+        SetField(screen, "HeaderLabel", Handle<Text>(label));
+        SetField(screen, "IconImage", Handle<Image>(image));
+        SetField(screen, "HeaderLabelFormat", std::string(c.Format));
         screen.Init("Suitcase", "SuitcaseIcon");
         EXPECT_EQ(label.GetText(), c.Expected) << c.Format;
         EXPECT_EQ(image.Sprite(), "SuitcaseIcon");
@@ -283,8 +285,9 @@ TEST_F(ProductUnlockedScreenTest, TheGameplayInstallerBindsTheProductsAndAWorkin
     auto container = Container::CreateRoot();
     EXPECT_THROW(installer.InstallBindings(*container), ArgumentNull) << "a scene without its parts fails at load";
 
-    installer.SetParts(data.Get<ProductsData>("Goods"), templates.Find("ProductUnlockedScreen"),
-                       Handle<GameObject>(*parent));
+    SetField(installer, "ProductsData", data.Get<ProductsData>("Goods"));
+    SetField(installer, "ProductUnlockedScreenTemplate", templates.Find("ProductUnlockedScreen"));
+    SetField(installer, "ProductUnlockedScreenParent", Handle<GameObject>(*parent));
     container = Container::CreateRoot();
     container->Install(installer);
     container->Build();

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/FieldAssigner.hpp"
 #include "foundation/app/ManualWallClock.hpp"
 #include "foundation/configs/RemoteConfigInstaller.hpp"
 #include "foundation/persistence/PersistenceData.hpp"
@@ -103,8 +104,8 @@ protected:
             GameObject& bar = scene.CreateObject("StartupProgress");
             auto& view = bar.AddComponent<StartupProgressView>();
             view.SetWidgets(scene.CreateObject("Fill", &bar), scene.CreateObject("Label", &bar), "{0:P0}");
-            installer.SetEventSystem(eventSystem);
-            installer.SetStartupProgressView(view);
+            SetField(installer, "EventSystem", Handle<GameObject>(eventSystem));
+            SetField(installer, "StartupProgressView", Handle<StartupProgressView>(view));
         });
         TheEngine.RegisterScene("Gameplay", [this](Scene& scene) {
             GameplayBuilt = true;

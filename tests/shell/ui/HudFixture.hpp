@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/FieldAssigner.hpp"
 #include "foundation/prefs/EnginePrefsService.hpp"
 #include "foundation/sounds/SoundService.hpp"
 #include "platform/animation/Animator.hpp"
@@ -107,10 +108,14 @@ protected:
         moneyIcon = &engine.CreateObject("Icon", &counterObject).AddComponent<Image>();
         moneyLabel = &engine.CreateObject("Amount", &counterObject).AddComponent<Text>();
         moneyCounter = &counterObject.AddComponent<CommonProductCounterView>();
-        moneyCounter->SetParts(MoneyId, Handle<Image>(moneyIcon), Handle<Text>(moneyLabel), "{0:ACR}");
+        SetField(*moneyCounter, "ProductId", MoneyId);
+        SetField(*moneyCounter, "IconImage", Handle<Image>(moneyIcon));
+        SetField(*moneyCounter, "AmountLabel", Handle<Text>(moneyLabel));
+        SetField(*moneyCounter, "AmountLabelFormat", "{0:ACR}");
         auto& settingsObject = engine.CreateObject("SettingsButton", &hud);
         settingsClick = &settingsObject.AddComponent<Button>();
-        settingsButton = &settingsObject.AddComponent<SettingsButtonView>(Handle<Button>(settingsClick));
+        settingsButton = &settingsObject.AddComponent<SettingsButtonView>();
+        SetField(*settingsButton, "Button", Handle<Button>(settingsClick));
 
         auto& popupObject = engine.CreateObject("SettingsPopup", &hud);
         animator = &popupObject.AddComponent<Animator>(std::make_shared<AnimatorController>(
@@ -119,12 +124,15 @@ protected:
         sound = MakeToggle("Sound", popupObject);
         vibro = MakeToggle("Vibro", popupObject);
         popup = &popupObject.AddComponent<SettingsPopupView>();
-        popup->SetParts(Handle<Animator>(animator), Handle<Button>(closeButton), Handle<ToggleView>(sound.View),
-                        Handle<ToggleView>(vibro.View));
+        SetField(*popup, "Animator", Handle<Animator>(animator));
+        SetField(*popup, "HideButton", Handle<Button>(closeButton));
+        SetField(*popup, "SoundToggle", Handle<ToggleView>(sound.View));
+        SetField(*popup, "VibroToggle", Handle<ToggleView>(vibro.View));
 
-        screen = &hud.AddComponent<GameplayScreen>(Handle<SettingsButtonView>(settingsButton),
-                                                   Handle<SettingsPopupView>(popup));
-        screen->SetMoneyCounter(Handle<CommonProductCounterView>(moneyCounter));
+        screen = &hud.AddComponent<GameplayScreen>();
+        SetField(*screen, "SettingsButton", Handle<SettingsButtonView>(settingsButton));
+        SetField(*screen, "SettingsPopup", Handle<SettingsPopupView>(popup));
+        SetField(*screen, "MoneyCounter", Handle<CommonProductCounterView>(moneyCounter));
         MakeServices();
         MakeContainer();
     }

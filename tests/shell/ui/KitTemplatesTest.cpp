@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/FieldAssigner.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
@@ -74,7 +75,7 @@ TEST_F(KitTemplatesTest, DraggingOnTheJoystickTemplateMovesTheKnobAndSteers) {
     auto* joystick = joystickObject.GetComponent<TouchMotionJoystick>();
     ASSERT_TRUE(input && joystick);
     input->SetPointerDevice(pointer); // the container's pointer in a game
-    input->SetDraggingPlane(Handle<RectTransform>(joystickObject.GetComponent<RectTransform>()));
+    SetField(*input, "DraggingPlane", Handle<RectTransform>(joystickObject.GetComponent<RectTransform>()));
     EXPECT_NO_THROW(joystick->Validate());
     EXPECT_NO_THROW(input->Validate());
     Frame();

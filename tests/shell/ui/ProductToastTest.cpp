@@ -2,6 +2,7 @@
 // showing, the icon from the currencies or the goods, and an unknown product.
 #include <gtest/gtest.h>
 
+#include "platform/core/FieldAssigner.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/core/GameObject.hpp"
@@ -35,7 +36,10 @@ protected:
                              std::vector<Products::ProductData>{{Fish, "Fish", "FishIcon"}, {Money, "Money", "WrongIcon"}}));
     }
     void Use(const std::shared_ptr<ProductPersistenceId>& product) {
-        toast->SetParts(Handle<ToastAnimation>(animation), product, Handle<Image>(icon), Handle<Text>(label));
+        SetField(*toast, "Animation", Handle<ToastAnimation>(animation));
+        SetField(*toast, "Product", product);
+        SetField(*toast, "Icon", Handle<Image>(icon));
+        SetField(*toast, "AmountLabel", Handle<Text>(label));
     }
 
     Engine engine;

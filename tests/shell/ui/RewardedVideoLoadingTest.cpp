@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UiKitFixture.hpp"
+#include "platform/core/FieldAssigner.hpp"
 #include "foundation/ads/StubRewardedVideoService.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/tween/TweenRunner.hpp"
@@ -129,7 +130,7 @@ TEST_F(RewardedVideoLoadingTest, TheButtonSharesTheLoadingLookAndForwardsClicks)
     auto& button = holder.AddComponent<Button>();
     auto& offer = holder.AddComponent<RewardedVideoButton>();
     offer.SetRoots(Handle<GameObject>(spinner), Handle<GameObject>(label));
-    offer.SetButton(Handle<Button>(button));
+    SetField(offer, "Button", Handle<Button>(button));
     holder.SetActive(true);
 
     IRewardedVideoLoadingView& asView = offer;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/core/FieldAssigner.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/core/GameObject.hpp"
@@ -61,11 +62,15 @@ protected:
         parent = &engine.CreateObject("Toasts");
 
         ToastParts text = MakeTemplate("TextToast");
-        text.Root->AddComponent<TextToast>().SetParts(Handle<Text>(text.Label), Handle<ToastAnimation>(text.Animation));
+        auto& textToast = text.Root->AddComponent<TextToast>();
+        SetField(textToast, "Label", Handle<Text>(text.Label));
+        SetField(textToast, "Animation", Handle<ToastAnimation>(text.Animation));
         ToastParts consumable = MakeTemplate("ConsumableToast");
         consumable.Icon = &consumable.Move->AddComponent<Image>();
-        consumable.Root->AddComponent<ConsumableToast>().SetParts(
-            Handle<Image>(consumable.Icon), Handle<Text>(consumable.Label), Handle<ToastAnimation>(consumable.Animation));
+        auto& consumableToast = consumable.Root->AddComponent<ConsumableToast>();
+        SetField(consumableToast, "IconImage", Handle<Image>(consumable.Icon));
+        SetField(consumableToast, "Label", Handle<Text>(consumable.Label));
+        SetField(consumableToast, "Animation", Handle<ToastAnimation>(consumable.Animation));
 
         textPool = MakePool("TextPool", "TextToast", *text.Root);
         consumablePool = MakePool("ConsumablePool", "ConsumableToast", *consumable.Root);
@@ -94,7 +99,7 @@ protected:
     }
     Utils::Pools::ObjectPoolBehaviour* MakePool(const char* name, const char* templateName, GameObject& root) {
         auto& pool = engine.CreateObject(name).AddComponent<Utils::Pools::ObjectPoolBehaviour>();
-        pool.SetTemplate(TemplateRef(templateName, root));
+        SetField(pool, "Template", TemplateRef(templateName, root));
         return &pool;
     }
 

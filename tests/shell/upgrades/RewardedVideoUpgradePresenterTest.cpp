@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/FieldAssigner.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Text.hpp"
@@ -40,14 +41,14 @@ protected:
         loading = &engine.CreateObject("Loading", &videoObject);
         notLoading = &engine.CreateObject("NotLoading", &videoObject);
         auto& videoButton = videoObject.AddComponent<UI::RewardedVideoButton>();
-        videoButton.SetButton(Handle<Button>(video));
+        SetField(videoButton, "Button", Handle<Button>(video));
         videoButton.SetRoots(Handle<GameObject>(loading), Handle<GameObject>(notLoading));
         label = &engine.CreateObject("Price", &row).AddComponent<Text>();
         secondLabel = &engine.CreateObject("PriceShadow", &row).AddComponent<Text>();
-        button->SetButton(Handle<Button>(buy));
-        button->SetRewardedVideoButton(Handle<UI::RewardedVideoButton>(&videoButton));
+        SetField(*button, "Button", Handle<Button>(buy));
+        SetField(*button, "RewardedVideoButton", Handle<UI::RewardedVideoButton>(&videoButton));
         button->SetRoots(Handle<GameObject>(available), Handle<GameObject>(notAvailable));
-        button->SetAmountLabels({Handle<Text>(label), Handle<Text>(secondLabel)});
+        SetField(*button, "AmountLabels", std::vector<Handle<Text>>{Handle<Text>(label), Handle<Text>(secondLabel)});
         button->SetAmountLabelFormat("{0}");
 
         auto& maxObject = engine.CreateObject("Max");

@@ -1,6 +1,7 @@
 // The buy button's price text: the default short form and a format that is refused up front.
 #include <gtest/gtest.h>
 
+#include "platform/core/FieldAssigner.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/ui/Text.hpp"
@@ -18,7 +19,7 @@ TEST(UpgradeButtonTest, PricesUseTheShortNumberFormAndBadFormatsFailWhenSet) {
     auto& row = engine.CreateObject("Row");
     auto& button = row.AddComponent<UpgradeButton>();
     auto& label = engine.CreateObject("Label", &row).AddComponent<Text>();
-    button.SetAmountLabels({Handle<Text>(&label)});
+    SetField(button, "AmountLabels", std::vector<Handle<Text>>{Handle<Text>(&label)});
 
     button.SetAmount(1500);
     EXPECT_EQ(label.GetText(), "1.5k");

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-
 namespace Brackwell::Cameras {
 
 namespace {
@@ -16,10 +15,6 @@ bool RaycastGround(const Platform::Vector3& origin, const Platform::Vector3& dir
     return true;
 }
 } // namespace
-
-void AudioListenerPositioner::SetCameraTransform(Platform::Transform* camera) {
-    _camera = camera ? Platform::Handle<Platform::GameObject>(&camera->GetGameObject()) : nullptr;
-}
 
 void AudioListenerPositioner::LateUpdate() {
     Platform::GameObject* camera = _camera.Get();

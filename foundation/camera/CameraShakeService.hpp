@@ -9,8 +9,6 @@ namespace Brackwell::Cameras {
 
 class CameraShakeService : public Platform::ComponentBase<CameraShakeService> {
 public:
-    void SetChopImpulseSource(Platform::CameraImpulseSource* source) { _chopImpulseSource = source; }
-    void SetExplosionImpulseSource(Platform::CameraImpulseSource* source) { _explosionImpulseSource = source; }
 
     // Each does nothing when its source is missing or gone.
     void ShakeOnChop();

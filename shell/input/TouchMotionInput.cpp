@@ -39,11 +39,6 @@ TouchMotionInputPointerDownData MakePressData(const PointerEventData& eventData)
 
 } // namespace
 
-void TouchMotionInput::SetDragLocalPointsForFullInput(float points) {
-    CheckDragLength(points);
-    _dragLocalPointsForFullInput = points;
-}
-
 void TouchMotionInput::Validate() const {
     if (!_draggingPlane.IsSet()) throw ArgumentNull("DraggingPlane: the touch input needs a dragging plane");
     CheckDragLength(_dragLocalPointsForFullInput);
@@ -51,7 +46,7 @@ void TouchMotionInput::Validate() const {
 
 template <class V>
 void TouchMotionInput::Fields(V& v) {
-    // A zero drag length would divide by zero: refused at load, like the setter does.
+    // A zero drag length would divide by zero: refused at load, as Validate does.
     v.Required("DraggingPlane", _draggingPlane)
         .Field("DragLocalPointsForFullInput", _dragLocalPointsForFullInput, FieldRule::Above(0));
 }

@@ -50,8 +50,6 @@ public:
 
     Platform::RectTransform* DraggingPlane() const { return _draggingPlane.Get(); }
     float DragLocalPointsForFullInput() const { return _dragLocalPointsForFullInput; }
-    // Throws ArgumentOutOfRange unless positive and finite: the drag is divided by it.
-    void SetDragLocalPointsForFullInput(float points);
     // Checks the fields as the scene loader reads them; throws ArgumentOutOfRange
     // or ArgumentNull naming the field at fault.
     void Validate() const;

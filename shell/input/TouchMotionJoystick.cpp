@@ -41,11 +41,6 @@ void TouchMotionJoystick::Fields(V& v) {
 
 DOCKMERE_FIELDS(TouchMotionJoystick);
 
-void TouchMotionJoystick::SetFadeDuration(float seconds) {
-    CheckFadeDuration(seconds);
-    _fadeDuration = seconds;
-}
-
 void TouchMotionJoystick::Validate() const {
     const std::pair<const Handle<RectTransform>*, const char*> rects[] = {
         {&_root, "Root"}, {&_background, "Background"}, {&_stick, "Stick"}};

@@ -33,8 +33,6 @@ public:
     void Constructor(TouchMotionInput& input) { _input = Platform::Handle<TouchMotionInput>(input); }
 
     float FadeDuration() const { return _fadeDuration; }
-    // Throws ArgumentOutOfRange unless 0 or more and finite.
-    void SetFadeDuration(float seconds);
     // Checks the fields as the scene loader reads them: the three rects are set,
     // background and stick carry images, the root is not this object or one of
     // its ancestors (hiding it would stop the joystick), and the fade duration

@@ -32,7 +32,7 @@ protected:
         input = &area.AddComponent<TouchMotionInput>();
         input->SetPointerDevice(pointer);
         SetField(*input, "DraggingPlane", Handle<RectTransform>(plane));
-        input->SetDragLocalPointsForFullInput(DragForFull);
+        SetField(*input, "DragLocalPointsForFullInput", DragForFull);
         // A button in the bottom-left corner, above the area.
         auto& hud = Widget("Hud", {200, 200});
         hud.GetComponent<RectTransform>()->SetAnchors({0, 0}, {0, 0});

@@ -134,9 +134,10 @@ TEST_F(TouchMotionInputTest, ThePressPointIsReportedInThePlanesLocalSpace) {
 TEST_F(TouchMotionInputTest, AnUnusableDragLengthIsRejected) {
     const float bad[] = {0, -5, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()};
     for (float points : bad) {
-        EXPECT_THROW(input->SetDragLocalPointsForFullInput(points), ArgumentOutOfRange) << points;
+        SetField(*input, "DragLocalPointsForFullInput", points);
+        EXPECT_THROW(input->Validate(), ArgumentOutOfRange) << points;
     }
-    EXPECT_EQ(input->DragLocalPointsForFullInput(), DragForFull) << "a rejected length changes nothing";
+    SetField(*input, "DragLocalPointsForFullInput", DragForFull);
     EXPECT_NO_THROW(input->Validate());
 
     auto& bare = engine.CreateObject("Bare").AddComponent<TouchMotionInput>();

@@ -34,7 +34,7 @@ protected:
         SetField(*joystick, "Root", Handle<RectTransform>(root));
         SetField(*joystick, "Background", Handle<RectTransform>(background));
         SetField(*joystick, "Stick", Handle<RectTransform>(stick));
-        joystick->SetFadeDuration(FadeSeconds);
+        SetField(*joystick, "FadeDuration", FadeSeconds);
         joystick->Constructor(*input);
         holder.SetActive(true);
         Frame();
@@ -125,8 +125,11 @@ TEST_F(TouchMotionJoystickTest, WhileMovementIsBlockedTheJoystickStillFollowsThe
 
 TEST_F(TouchMotionJoystickTest, ValidationNamesTheFieldAtFault) {
     EXPECT_NO_THROW(joystick->Validate());
-    EXPECT_THROW(joystick->SetFadeDuration(-0.1f), ArgumentOutOfRange);
-    EXPECT_THROW(joystick->SetFadeDuration(std::numeric_limits<float>::quiet_NaN()), ArgumentOutOfRange);
+    for (float bad : {-0.1f, std::numeric_limits<float>::quiet_NaN()}) {
+        SetField(*joystick, "FadeDuration", bad);
+        EXPECT_THROW(joystick->Validate(), ArgumentOutOfRange) << bad;
+    }
+    SetField(*joystick, "FadeDuration", FadeSeconds);
 
     auto& other = engine.CreateObject("Other", &root->GetGameObject()).AddComponent<TouchMotionJoystick>();
     auto message = [&] {

@@ -29,14 +29,6 @@ DOCKMERE_FIELDS(StartupProgressView);
 
 void StartupProgressView::Awake() { FindWidgets(); }
 
-void StartupProgressView::SetWidgets(Handle<GameObject> fillImage, Handle<GameObject> progressLabel,
-                                     std::string progressLabelFormat) {
-    _fillImageObject = fillImage;
-    _progressLabelObject = progressLabel;
-    _progressLabelFormat = std::move(progressLabelFormat);
-    FindWidgets();
-}
-
 void StartupProgressView::FindWidgets() {
     _fillImage = nullptr;
     _progressLabel = nullptr;

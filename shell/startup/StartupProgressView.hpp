@@ -26,10 +26,6 @@ public:
     // Refuses read values the field list cannot check alone.
     void CheckFields(Platform::FieldReader& reader) const;
 
-    // For views built in code; takes effect at the next SetProgress.
-    void SetWidgets(Platform::Handle<Platform::GameObject> fillImage, Platform::Handle<Platform::GameObject> progressLabel,
-                    std::string progressLabelFormat);
-
     void SetProgress(float value);
 
     // The last value shown (0 before the first).

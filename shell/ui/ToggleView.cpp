@@ -15,7 +15,6 @@ ToggleView::ToggleView(const ToggleView& other)
       _isOn(other._isOn) {}
 
 void ToggleView::Awake() {
-    _awake = true;
     BindButtons();
 }
 
@@ -28,14 +27,6 @@ void ToggleView::SetIsOn(bool value) {
     _isOn = value;
     if (auto* on = _onState.Get()) on->GetGameObject().SetActive(value);
     if (auto* off = _offState.Get()) off->GetGameObject().SetActive(!value);
-}
-
-void ToggleView::SetButtons(Platform::Handle<Platform::Button> onState, Platform::Handle<Platform::Button> offState,
-                            Platform::Handle<Platform::Button> switchButton) {
-    _onState = std::move(onState);
-    _offState = std::move(offState);
-    _switch = std::move(switchButton);
-    if (_awake) BindButtons();
 }
 
 void ToggleView::BindButtons() {

@@ -30,10 +30,6 @@ public:
     bool IsOn() const { return _isOn; }
     Platform::Observable<bool> OnSwitchAsObservable() const { return _switches; }
 
-    // Rebinds the presses when the object is already awake.
-    void SetButtons(Platform::Handle<Platform::Button> onState, Platform::Handle<Platform::Button> offState,
-                    Platform::Handle<Platform::Button> switchButton);
-
     template <class V>
     void Fields(V& v);
 
@@ -47,7 +43,6 @@ private:
     bool _isOn = false;
     Platform::Subject<bool> _switches;
     Platform::CompositeDisposable _presses;
-    bool _awake = false;
 };
 
 } // namespace Brackwell::Dockmere::Ui

@@ -11,17 +11,6 @@ using namespace Brackwell::Platform;
 
 DOCKMERE_COMPONENT(ToastAnimation, "Gameplay.ToastAnimation");
 
-void ToastAnimation::SetParts(Handle<GameObject> showRoot, Handle<GameObject> moveRoot, Handle<CanvasGroup> canvasGroup,
-                              float moveDuration, float moveHeight, float fadeDuration) {
-    _showRoot = std::move(showRoot);
-    _moveRoot = std::move(moveRoot);
-    _canvasGroup = std::move(canvasGroup);
-    _moveDuration = moveDuration;
-    _moveHeight = moveHeight;
-    _fadeDuration = fadeDuration;
-    Awake();
-}
-
 void ToastAnimation::Awake() {
     if (GameObject* moveRoot = _moveRoot.Get()) _moveRootLocalPositionBackup = moveRoot->GetTransform().LocalPosition();
     if (GameObject* showRoot = _showRoot.Get()) showRoot->SetActive(false);

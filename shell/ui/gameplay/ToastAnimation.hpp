@@ -22,10 +22,6 @@ class ToastAnimation : public Platform::ComponentBase<ToastAnimation> {
 public:
     ToastAnimation() = default;
 
-    void SetParts(Platform::Handle<Platform::GameObject> showRoot, Platform::Handle<Platform::GameObject> moveRoot,
-                  Platform::Handle<Platform::CanvasGroup> canvasGroup, float moveDuration, float moveHeight,
-                  float fadeDuration);
-
     void Awake() override;
     void Show();
 

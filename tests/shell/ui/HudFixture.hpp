@@ -139,12 +139,16 @@ protected:
 
     ToggleParts MakeToggle(const std::string& name, GameObject& parent) {
         auto& object = engine.CreateObject(name, &parent);
+        object.SetActive(false); // the view binds its buttons when it wakes
         ToggleParts parts;
         parts.On = &engine.CreateObject("On", &object).AddComponent<Button>();
         parts.Off = &engine.CreateObject("Off", &object).AddComponent<Button>();
         parts.Switch = &engine.CreateObject("Switch", &object).AddComponent<Button>();
         parts.View = &object.AddComponent<ToggleView>();
-        parts.View->SetButtons(Handle<Button>(parts.On), Handle<Button>(parts.Off), Handle<Button>(parts.Switch));
+        SetField(*parts.View, "OnState", Handle<Button>(parts.On));
+        SetField(*parts.View, "OffState", Handle<Button>(parts.Off));
+        SetField(*parts.View, "Switch", Handle<Button>(parts.Switch));
+        object.SetActive(true);
         return parts;
     }
 

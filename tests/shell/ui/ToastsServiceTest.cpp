@@ -93,8 +93,12 @@ protected:
         parts.Group = &parts.Move->AddComponent<CanvasGroup>();
         parts.Label = &parts.Move->AddComponent<Text>();
         parts.Animation = &parts.Root->AddComponent<ToastAnimation>();
-        parts.Animation->SetParts(Handle<GameObject>(&show), Handle<GameObject>(parts.Move),
-                                  Handle<CanvasGroup>(parts.Group), 1.0f, 2.0f, 0.3f);
+        SetField(*parts.Animation, "ShowRoot", Handle<GameObject>(&show));
+        SetField(*parts.Animation, "MoveRoot", Handle<GameObject>(parts.Move));
+        SetField(*parts.Animation, "CanvasGroup", Handle<CanvasGroup>(parts.Group));
+        SetField(*parts.Animation, "MoveDuration", 1.0f);
+        SetField(*parts.Animation, "MoveHeight", 2.0f);
+        SetField(*parts.Animation, "FadeDuration", 0.3f);
         return parts;
     }
     Utils::Pools::ObjectPoolBehaviour* MakePool(const char* name, const char* templateName, GameObject& root) {

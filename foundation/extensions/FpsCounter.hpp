@@ -4,10 +4,6 @@
 
 #include "platform/core/ComponentBase.hpp"
 
-namespace Brackwell::Platform {
-class FieldReader;
-}
-
 namespace Brackwell::Utils {
 
 class FpsCounter : public Platform::ComponentBase<FpsCounter> {

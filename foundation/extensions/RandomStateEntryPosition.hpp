@@ -9,10 +9,6 @@
 
 #include "platform/core/ComponentBase.hpp"
 
-namespace Brackwell::Platform {
-class FieldReader;
-}
-
 namespace Brackwell::Utils {
 
 class RandomStateEntryPosition : public Platform::ComponentBase<RandomStateEntryPosition> {

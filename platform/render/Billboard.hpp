@@ -8,8 +8,6 @@
 
 namespace Brackwell::Platform {
 
-class FieldReader;
-
 class Billboard : public ComponentBase<Billboard> {
 public:
     Billboard() = default;

@@ -18,8 +18,6 @@ namespace Brackwell::Platform {
 enum class RenderShape { Box, Sphere, Capsule, Cylinder, Plane };
 std::string_view EnumName(RenderShape shape);
 
-class FieldReader;
-
 class ShapeRenderer : public ComponentBase<ShapeRenderer> {
 public:
     ShapeRenderer() = default;

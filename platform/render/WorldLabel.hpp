@@ -11,8 +11,6 @@
 
 namespace Brackwell::Platform {
 
-class FieldReader;
-
 class WorldLabel : public ComponentBase<WorldLabel> {
 public:
     WorldLabel() = default;

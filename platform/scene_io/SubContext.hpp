@@ -16,7 +16,6 @@
 
 namespace Brackwell::Platform {
 
-class FieldReader;
 class GameObject;
 
 enum class SubContextMode { OnActivation, ByCode };

@@ -8,10 +8,6 @@
 #include "platform/core/Handle.hpp"
 #include "platform/scene_io/TemplateRef.hpp"
 
-namespace Brackwell::Platform {
-class FieldReader;
-}
-
 namespace Brackwell::Brinewisp::Vfx {
 
 class OneShotFxSpawner : public Platform::ComponentBase<OneShotFxSpawner> {

@@ -7,10 +7,6 @@
 #include "platform/core/Handle.hpp"
 #include "platform/particles/ParticleSystem.hpp"
 
-namespace Brackwell::Platform {
-class FieldReader;
-}
-
 namespace Brackwell::Brinewisp::Vfx {
 
 class Vfx : public Platform::ComponentBase<Vfx> {

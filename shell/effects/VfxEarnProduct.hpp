@@ -18,10 +18,6 @@
 #include "platform/rx/Unit.hpp"
 #include "platform/tween/EaseCurve.hpp"
 
-namespace Brackwell::Platform {
-class FieldReader;
-}
-
 namespace Brackwell::Brinewisp::Vfx {
 
 class VfxEarnProduct : public Platform::ComponentBase<VfxEarnProduct> {

@@ -8,10 +8,6 @@
 #include "shell/effects/VfxPlaylist.hpp"
 #include "shell/effects/VfxPool.hpp"
 
-namespace Brackwell::Platform {
-class FieldReader;
-}
-
 namespace Brackwell::Brinewisp::Vfx {
 
 class VfxInstaller : public Platform::ComponentBase<VfxInstaller>, public Platform::IInstaller {

@@ -5,10 +5,6 @@
 #include "platform/core/ComponentBase.hpp"
 #include "shell/effects/VfxId.hpp"
 
-namespace Brackwell::Platform {
-class FieldReader;
-}
-
 namespace Brackwell::Brinewisp::Vfx {
 
 class VfxPlaylist : public Platform::ComponentBase<VfxPlaylist> {

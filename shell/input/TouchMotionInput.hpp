@@ -20,10 +20,6 @@
 #include "shell/input/IMotionInput.hpp"
 #include "shell/input/TouchMotionInputPointerDownData.hpp"
 
-namespace Brackwell::Platform {
-class FieldReader;
-}
-
 namespace Brackwell::Dockmere::Input {
 
 class TouchMotionInput : public Platform::ComponentBase<TouchMotionInput>,

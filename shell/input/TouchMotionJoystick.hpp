@@ -19,10 +19,6 @@
 #include "platform/ui/RectTransform.hpp"
 #include "shell/input/TouchMotionInput.hpp"
 
-namespace Brackwell::Platform {
-class FieldReader;
-}
-
 namespace Brackwell::Dockmere::Input {
 
 class TouchMotionJoystick : public Platform::ComponentBase<TouchMotionJoystick> {

@@ -10,10 +10,6 @@
 #include "shell/pools/IObjectPool.hpp"
 #include "shell/pools/ObjectPool.hpp"
 
-namespace Brackwell::Platform {
-class FieldReader;
-}
-
 namespace Brackwell::Utils::Pools {
 
 class ObjectPoolBehaviour : public Platform::ComponentBase<ObjectPoolBehaviour>, public IObjectPool {

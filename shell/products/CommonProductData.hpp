@@ -6,10 +6,6 @@
 
 #include "shell/settings/ProductPersistenceId.hpp"
 
-namespace Brackwell::Platform {
-class FieldReader;
-}
-
 namespace Brackwell::Dockmere::Products {
 
 class CommonProductData {

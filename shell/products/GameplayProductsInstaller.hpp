@@ -14,10 +14,6 @@
 #include "platform/scene_io/TemplateRef.hpp"
 #include "shell/products/ProductsData.hpp"
 
-namespace Brackwell::Platform {
-class FieldReader;
-} // namespace Brackwell::Platform
-
 namespace Brackwell::Dockmere::Products {
 
 class GameplayProductsInstaller : public Platform::ComponentBase<GameplayProductsInstaller>,

@@ -7,10 +7,6 @@
 #include "platform/core/ComponentBase.hpp"
 #include "shell/settings/ProductPersistenceId.hpp"
 
-namespace Brackwell::Platform {
-class FieldReader;
-}
-
 namespace Brackwell::Dockmere::Products {
 
 class ProductPersistenceIdProvider : public Platform::ComponentBase<ProductPersistenceIdProvider> {

@@ -5,10 +5,6 @@
 
 #include "shell/settings/ProductPersistenceId.hpp"
 
-namespace Brackwell::Platform {
-class FieldReader;
-}
-
 namespace Brackwell::Dockmere::Configs {
 
 class FlightProductCondition {

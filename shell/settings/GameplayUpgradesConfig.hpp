@@ -8,10 +8,6 @@
 #include "shell/settings/GameplayUpgradeKind.hpp"
 #include "shell/settings/NumberUpgradeConfig.hpp"
 
-namespace Brackwell::Platform {
-class FieldReader;
-}
-
 namespace Brackwell::Dockmere::Configs {
 
 class GameplayUpgradesConfig : public Platform::DataAsset {

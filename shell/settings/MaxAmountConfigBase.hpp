@@ -2,10 +2,6 @@
 // products the station holds at most.
 #pragma once
 
-namespace Brackwell::Platform {
-class FieldReader;
-}
-
 namespace Brackwell::Dockmere::Configs {
 
 class MaxAmountConfigBase {

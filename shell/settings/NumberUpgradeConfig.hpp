@@ -2,10 +2,6 @@
 // price buys level L+1, and the last entry is the top level.
 #pragma once
 
-namespace Brackwell::Platform {
-class FieldReader;
-}
-
 namespace Brackwell::Dockmere::Configs {
 
 class NumberUpgradeConfig {

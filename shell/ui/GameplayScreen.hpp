@@ -10,10 +10,6 @@
 #include "shell/ui/SettingsButtonView.hpp"
 #include "shell/ui/SettingsPopupView.hpp"
 
-namespace Brackwell::Platform {
-class FieldReader;
-} // namespace Brackwell::Platform
-
 namespace Brackwell::Dockmere::Ui {
 
 class GameplayScreen : public Platform::ComponentBase<GameplayScreen> {

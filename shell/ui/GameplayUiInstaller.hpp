@@ -10,10 +10,6 @@
 #include "shell/ui/GameplayScreen.hpp"
 #include "shell/ui/ToastsServiceArgs.hpp"
 
-namespace Brackwell::Platform {
-class FieldReader;
-} // namespace Brackwell::Platform
-
 namespace Brackwell::Dockmere::Ui {
 
 class GameplayUiInstaller : public Platform::ComponentBase<GameplayUiInstaller>, public Platform::IInstaller {

@@ -9,10 +9,6 @@
 #include "platform/rx/Unit.hpp"
 #include "platform/ui/Button.hpp"
 
-namespace Brackwell::Platform {
-class FieldReader;
-}
-
 namespace Brackwell::Dockmere::UI {
 
 class MoveHand : public Platform::ComponentBase<MoveHand> {

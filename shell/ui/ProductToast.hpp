@@ -20,10 +20,6 @@
 #include "shell/products/ProductsData.hpp"
 #include "shell/ui/ToastAnimation.hpp"
 
-namespace Brackwell::Platform {
-class FieldReader;
-} // namespace Brackwell::Platform
-
 namespace Brackwell::Dockmere::Ui {
 
 class ProductToast : public Platform::ComponentBase<ProductToast>, public Platform::IInjectable {

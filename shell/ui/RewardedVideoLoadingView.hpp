@@ -9,7 +9,6 @@
 #include "shell/ui/IRewardedVideoLoadingView.hpp"
 
 namespace Brackwell::Platform {
-class FieldReader;
 class GameObject;
 }
 

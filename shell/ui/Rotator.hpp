@@ -5,10 +5,6 @@
 #include "platform/core/ComponentBase.hpp"
 #include "platform/core/Math.hpp"
 
-namespace Brackwell::Platform {
-class FieldReader;
-}
-
 namespace Brackwell::Dockmere::UI {
 
 class Rotator : public Platform::ComponentBase<Rotator> {

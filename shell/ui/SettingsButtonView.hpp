@@ -7,10 +7,6 @@
 #include "platform/rx/Unit.hpp"
 #include "platform/ui/Button.hpp"
 
-namespace Brackwell::Platform {
-class FieldReader;
-} // namespace Brackwell::Platform
-
 namespace Brackwell::Dockmere::Ui {
 
 class SettingsButtonView : public Platform::ComponentBase<SettingsButtonView> {

@@ -14,10 +14,6 @@
 #include "shell/ui/SettingsPopupHidePlacement.hpp"
 #include "shell/ui/ToggleView.hpp"
 
-namespace Brackwell::Platform {
-class FieldReader;
-} // namespace Brackwell::Platform
-
 namespace Brackwell::Dockmere::Ui {
 
 class SettingsPopupView : public Platform::ComponentBase<SettingsPopupView>, public Platform::IAnimationEventReceiver {

@@ -12,7 +12,6 @@
 #include "platform/tasks/Task.hpp"
 
 namespace Brackwell::Platform {
-class FieldReader;
 class GameObject;
 class Transform;
 class Tween;

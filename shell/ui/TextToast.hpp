@@ -8,10 +8,6 @@
 #include "platform/ui/Text.hpp"
 #include "shell/ui/gameplay/ToastAnimation.hpp"
 
-namespace Brackwell::Platform {
-class FieldReader;
-} // namespace Brackwell::Platform
-
 namespace Brackwell::Dockmere::Ui {
 
 class TextToast : public Platform::ComponentBase<TextToast> {

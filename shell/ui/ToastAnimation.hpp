@@ -11,10 +11,6 @@
 #include "platform/rx/Subject.hpp"
 #include "platform/rx/Unit.hpp"
 
-namespace Brackwell::Platform {
-class FieldReader;
-} // namespace Brackwell::Platform
-
 namespace Brackwell::Dockmere::Ui {
 
 class ToastAnimation : public Platform::ComponentBase<ToastAnimation>, public Platform::IAnimationEventReceiver {

@@ -6,10 +6,6 @@
 #include "platform/core/Handle.hpp"
 #include "shell/pools/ObjectPoolBehaviour.hpp"
 
-namespace Brackwell::Platform {
-class FieldReader;
-}
-
 namespace Brackwell::Dockmere::Ui {
 
 struct ToastsServiceArgs {

@@ -11,10 +11,6 @@
 #include "platform/rx/Subject.hpp"
 #include "platform/ui/Button.hpp"
 
-namespace Brackwell::Platform {
-class FieldReader;
-} // namespace Brackwell::Platform
-
 namespace Brackwell::Dockmere::Ui {
 
 class ToggleView : public Platform::ComponentBase<ToggleView> {

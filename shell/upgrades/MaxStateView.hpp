@@ -5,10 +5,6 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Handle.hpp"
 
-namespace Brackwell::Platform {
-class FieldReader;
-} // namespace Brackwell::Platform
-
 namespace Brackwell::Dockmere::Upgrades {
 
 class MaxStateView : public Platform::ComponentBase<MaxStateView> {

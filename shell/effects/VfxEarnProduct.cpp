@@ -58,19 +58,16 @@ void VfxEarnProduct::Fields(V& v) {
     v.Field("ParticleSystem", _particleSystem, Platform::FieldRule::Required())
         .Field("RemainingLifetimeThreshold", _remainingLifetimeThreshold, Platform::FieldRule::Above(0))
         .Field("AttractionTarget", _attractionTarget);
-    // Ease curves are read through their key records; they hold no references.
+    // Ease curves are read through their key records.
     if constexpr (Platform::IsFieldReader<V>) {
         ReadCurve(v, "XzEase", _xzEase);
         ReadCurve(v, "YEase", _yEase);
+    } else {
+        v.Field("XzEase", _xzEase).Field("YEase", _yEase);
     }
 }
 
 DOCKMERE_FIELDS(VfxEarnProduct);
-
-void VfxEarnProduct::SetEases(Platform::EaseCurve xzEase, Platform::EaseCurve yEase) {
-    _xzEase = std::move(xzEase);
-    _yEase = std::move(yEase);
-}
 
 void VfxEarnProduct::SetRemainingLifetimeThreshold(float seconds) {
     if (!std::isfinite(seconds) || !(seconds > 0)) {

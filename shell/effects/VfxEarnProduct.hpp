@@ -29,7 +29,6 @@ public:
     template <class V>
     void Fields(V& v);
 
-    void SetEases(Platform::EaseCurve xzEase, Platform::EaseCurve yEase);
     // Not above 0 or not finite: ArgumentOutOfRange.
     void SetRemainingLifetimeThreshold(float seconds);
 

@@ -88,7 +88,8 @@ TEST_F(EarnProductTest, ParticlesAreDrawnHarderAsTheirLifeRunsOut) {
 
 TEST_F(EarnProductTest, HorizontalAndVerticalEasesShapeThePathSeparately) {
     // Height moves at once; the horizontal plane not until the end.
-    effect->SetEases(EaseCurve({{0, 0, 0, 0}, {0.99f, 0, 0, 0}, {1, 1, 0, 0}}), EaseCurve({{0, 1, 0, 0}}));
+    SetField(*effect, "XzEase", EaseCurve({{0, 0, 0, 0}, {0.99f, 0, 0, 0}, {1, 1, 0, 0}}));
+    SetField(*effect, "YEase", EaseCurve({{0, 1, 0, 0}}));
     const Vector3 p = AttractOnce(0.5f);
     EXPECT_NEAR(p.x, 0, 1e-4);
     EXPECT_NEAR(p.z, 0, 1e-4);

@@ -21,13 +21,6 @@ void OneShotFxSpawner::Fields(V& v) {
 
 DOCKMERE_FIELDS(OneShotFxSpawner);
 
-void OneShotFxSpawner::SetLifetime(float seconds) {
-    if (!std::isfinite(seconds) || seconds < 0) {
-        throw Platform::ArgumentOutOfRange("seconds", std::to_string(seconds), "A lifetime is finite and not negative");
-    }
-    _lifetime = seconds;
-}
-
 void OneShotFxSpawner::Play() {
     Platform::GameObject* root = IsExplicitFxRootNotSet(_fxRoot) ? &GetGameObject() : _fxRoot.Get();
     Platform::GameObject& instance = _template.Instantiate(root);

@@ -16,8 +16,6 @@ public:
     void Fields(V& v);
 
     float Lifetime() const { return _lifetime; }
-    // Negative or non-finite: ArgumentOutOfRange.
-    void SetLifetime(float seconds);
 
     // Throws InvalidOperation when no template is set.
     void Play();

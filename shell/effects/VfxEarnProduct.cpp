@@ -69,13 +69,6 @@ void VfxEarnProduct::Fields(V& v) {
 
 DOCKMERE_FIELDS(VfxEarnProduct);
 
-void VfxEarnProduct::SetRemainingLifetimeThreshold(float seconds) {
-    if (!std::isfinite(seconds) || !(seconds > 0)) {
-        throw Platform::ArgumentOutOfRange("seconds", std::to_string(seconds), "The threshold must be above 0");
-    }
-    _remainingLifetimeThreshold = seconds;
-}
-
 void VfxEarnProduct::Emit(int particlesAmount) {
     if (Platform::ParticleSystem* system = _particleSystem.Get()) system->Emit(particlesAmount);
 }

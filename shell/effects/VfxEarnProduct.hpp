@@ -29,9 +29,6 @@ public:
     template <class V>
     void Fields(V& v);
 
-    // Not above 0 or not finite: ArgumentOutOfRange.
-    void SetRemainingLifetimeThreshold(float seconds);
-
     void Emit(int particlesAmount);
     Platform::Observable<Platform::Unit> OnStopAsObservable() const { return _stopSubject; }
 

@@ -40,11 +40,6 @@ void UpgradeButton::SetRoots(Platform::Handle<Platform::GameObject> availableRoo
     _notAvailableRoot = std::move(notAvailableRoot);
 }
 
-void UpgradeButton::SetAmountLabelFormat(std::string format) {
-    FormatAmount(format, 0); // a bad format fails here, not at the first price shown
-    _amountLabelFormat = std::move(format);
-}
-
 template <class V>
 void UpgradeButton::Fields(V& v) {
     v.Field("Button", _button)

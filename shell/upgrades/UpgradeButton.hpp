@@ -35,8 +35,6 @@ public:
 
     void SetRoots(Platform::Handle<Platform::GameObject> availableRoot,
                   Platform::Handle<Platform::GameObject> notAvailableRoot);
-    // Throws FormatError for a format the composite formatter refuses.
-    void SetAmountLabelFormat(std::string format);
     const std::string& AmountLabelFormat() const { return _amountLabelFormat; }
 
     template <class V>

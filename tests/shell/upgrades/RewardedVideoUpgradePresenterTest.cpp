@@ -49,7 +49,7 @@ protected:
         SetField(*button, "RewardedVideoButton", Handle<UI::RewardedVideoButton>(&videoButton));
         button->SetRoots(Handle<GameObject>(available), Handle<GameObject>(notAvailable));
         SetField(*button, "AmountLabels", std::vector<Handle<Text>>{Handle<Text>(label), Handle<Text>(secondLabel)});
-        button->SetAmountLabelFormat("{0}");
+        SetField(*button, "AmountLabelFormat", "{0}");
 
         auto& maxObject = engine.CreateObject("Max");
         maximized = &engine.CreateObject("Maximized", &maxObject);

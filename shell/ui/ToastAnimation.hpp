@@ -18,7 +18,6 @@ public:
     static constexpr const char* ShowTrigger = "Show";
 
     ToastAnimation() = default;
-    explicit ToastAnimation(Platform::Handle<Platform::Animator> animator) : _animator(std::move(animator)) {}
     // A copy has its own shown stream.
     ToastAnimation(const ToastAnimation& other);
 

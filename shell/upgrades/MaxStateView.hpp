@@ -10,8 +10,6 @@ namespace Brackwell::Dockmere::Upgrades {
 class MaxStateView : public Platform::ComponentBase<MaxStateView> {
 public:
     MaxStateView() = default;
-    MaxStateView(Platform::Handle<Platform::GameObject> maximizedRoot, Platform::Handle<Platform::GameObject> notMaximizedRoot)
-        : _maximizedRoot(std::move(maximizedRoot)), _notMaximizedRoot(std::move(notMaximizedRoot)) {}
 
     void SetMaximized(bool isMaximized);
 

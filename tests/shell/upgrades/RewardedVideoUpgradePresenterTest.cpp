@@ -54,7 +54,9 @@ protected:
         auto& maxObject = engine.CreateObject("Max");
         maximized = &engine.CreateObject("Maximized", &maxObject);
         notMaximized = &engine.CreateObject("NotMaximized", &maxObject);
-        maxView = &maxObject.AddComponent<MaxStateView>(Handle<GameObject>(maximized), Handle<GameObject>(notMaximized));
+        maxView = &maxObject.AddComponent<MaxStateView>();
+        SetField(*maxView, "MaximizedRoot", Handle<GameObject>(maximized));
+        SetField(*maxView, "NotMaximizedRoot", Handle<GameObject>(notMaximized));
     }
 
     std::unique_ptr<Presenter> Make(int money, int level, std::vector<int> prices = Prices) {

@@ -14,8 +14,8 @@ namespace Brackwell::Platform {
 
 class CloneContext;
 class Engine;
-class ReferenceCollector;
 class GameObject;
+class ReferenceCollector;
 class Transform;
 
 // The hooks the engine calls every frame or on app events. A started

@@ -6,11 +6,11 @@
 //         void Update() override;   // put on the update list; nothing else is
 //     };
 //
-// A type declares its fields once, `template <class V> void Fields(V& v)`
-// (see FieldReader.hpp); Instantiate walks that list to point the copy's
-// handles into the copy. A type that cannot be copied overrides Clone (or
-// Instantiate reports it). To extend a component
-// type, name it as the base: `class Boss : public ComponentBase<Boss, Enemy>`;
+// A type declares its fields once, as a public `template <class V> void
+// Fields(V& v)` (see FieldReader.hpp); Instantiate walks that list to point
+// the copy's handles into the copy. A type that cannot be copied overrides
+// Clone (or Instantiate reports it). To extend a component type, name it as
+// the base: `class Boss : public ComponentBase<Boss, Enemy>`;
 // a plain `class Boss : public Enemy` would be cloned as an Enemy, which
 // Clone refuses, and gets all hooks registered.
 #pragma once

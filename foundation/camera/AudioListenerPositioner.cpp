@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "platform/core/CloneContext.hpp"
-
 namespace Brackwell::Cameras {
 
 namespace {
@@ -18,10 +16,6 @@ bool RaycastGround(const Platform::Vector3& origin, const Platform::Vector3& dir
 }
 } // namespace
 
-void AudioListenerPositioner::SetCameraTransform(Platform::Transform* camera) {
-    _camera = camera ? Platform::Handle<Platform::GameObject>(&camera->GetGameObject()) : nullptr;
-}
-
 void AudioListenerPositioner::LateUpdate() {
     Platform::GameObject* camera = _camera.Get();
     if (!camera) return;
@@ -32,7 +26,5 @@ void AudioListenerPositioner::LateUpdate() {
     _position = view.TransformPoint({0.0f, 0.0f, distance});
     if (_listener) _listener->SetPosition(_position);
 }
-
-void AudioListenerPositioner::RemapHandles(Platform::CloneContext& context) { context.RemapInPlace(_camera); }
 
 } // namespace Brackwell::Cameras

@@ -17,17 +17,18 @@ namespace Brackwell::Cameras {
 
 class AudioListenerPositioner : public Platform::ComponentBase<AudioListenerPositioner> {
 public:
-    void SetListener(std::shared_ptr<Platform::AudioListener> listener) { _listener = std::move(listener); }
     const std::shared_ptr<Platform::AudioListener>& Listener() const { return _listener; }
-    void SetCameraTransform(Platform::Transform* camera);
     float FallbackDistance() const { return _fallbackDistance; }
-    void SetFallbackDistance(float distance) { _fallbackDistance = distance; }
 
     // The position of the last update.
     const Platform::Vector3& ListenerPosition() const { return _position; }
 
     void LateUpdate() override;
-    void RemapHandles(Platform::CloneContext& context) override;
+
+    template <class V>
+    void Fields(V& v) {
+        v.Field("Camera", _camera).Field("FallbackDistance", _fallbackDistance).Field("Listener", _listener);
+    }
 
 private:
     std::shared_ptr<Platform::AudioListener> _listener;

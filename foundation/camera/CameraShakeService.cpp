@@ -1,6 +1,5 @@
 #include "foundation/camera/CameraShakeService.hpp"
 
-#include "platform/core/CloneContext.hpp"
 
 namespace Brackwell::Cameras {
 
@@ -10,11 +9,6 @@ void CameraShakeService::ShakeOnChop() {
 
 void CameraShakeService::ShakeOnExplosion() {
     if (auto* source = _explosionImpulseSource.Get()) source->GenerateImpulse();
-}
-
-void CameraShakeService::RemapHandles(Platform::CloneContext& context) {
-    context.RemapInPlace(_chopImpulseSource);
-    context.RemapInPlace(_explosionImpulseSource);
 }
 
 } // namespace Brackwell::Cameras

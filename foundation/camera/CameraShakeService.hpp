@@ -9,14 +9,15 @@ namespace Brackwell::Cameras {
 
 class CameraShakeService : public Platform::ComponentBase<CameraShakeService> {
 public:
-    void SetChopImpulseSource(Platform::CameraImpulseSource* source) { _chopImpulseSource = source; }
-    void SetExplosionImpulseSource(Platform::CameraImpulseSource* source) { _explosionImpulseSource = source; }
 
     // Each does nothing when its source is missing or gone.
     void ShakeOnChop();
     void ShakeOnExplosion();
 
-    void RemapHandles(Platform::CloneContext& context) override;
+    template <class V>
+    void Fields(V& v) {
+        v.Field("ChopImpulseSource", _chopImpulseSource).Field("ExplosionImpulseSource", _explosionImpulseSource);
+    }
 
 private:
     Platform::Handle<Platform::CameraImpulseSource> _chopImpulseSource;

@@ -13,9 +13,12 @@ namespace Brackwell::Utils {
 
 DOCKMERE_REGISTER(Component, FpsCounter, "FpsCounter");
 
-void FpsCounter::ReadFields(Platform::FieldReader& reader) {
-    reader.Field("_hudRefreshRate", HudRefreshRate, Platform::FieldRule::AtLeast(0));
+template <class V>
+void FpsCounter::Fields(V& v) {
+    v.Field("HudRefreshRate", HudRefreshRate, Platform::FieldRule::AtLeast(0));
 }
+
+DOCKMERE_FIELDS(FpsCounter);
 
 void FpsCounter::Update() {
     const float dt = GetEngine().GetTime().UnscaledDeltaTime();

@@ -4,10 +4,6 @@
 
 #include "platform/core/ComponentBase.hpp"
 
-namespace Brackwell::Platform {
-class FieldReader;
-}
-
 namespace Brackwell::Utils {
 
 class FpsCounter : public Platform::ComponentBase<FpsCounter> {
@@ -15,7 +11,8 @@ public:
     float HudRefreshRate = 0.5f;
 
     void Update() override;
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
 private:
     float _sinceRefresh = 0;

@@ -12,9 +12,12 @@ namespace Brackwell::Utils {
 
 DOCKMERE_REGISTER(Component, RandomStateEntryPosition, "RandomStateEntryPosition");
 
-void RandomStateEntryPosition::ReadFields(Platform::FieldReader& reader) {
-    reader.Required("StateName", StateName).Required("StateProgressParameter", StateProgressParameter);
+template <class V>
+void RandomStateEntryPosition::Fields(V& v) {
+    v.Required("StateName", StateName).Required("StateProgressParameter", StateProgressParameter);
 }
+
+DOCKMERE_FIELDS(RandomStateEntryPosition);
 
 void RandomStateEntryPosition::Update() {
     auto* animator = GetGameObject().GetComponent<Platform::Animator>();

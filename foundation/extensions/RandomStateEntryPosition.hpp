@@ -9,10 +9,6 @@
 
 #include "platform/core/ComponentBase.hpp"
 
-namespace Brackwell::Platform {
-class FieldReader;
-}
-
 namespace Brackwell::Utils {
 
 class RandomStateEntryPosition : public Platform::ComponentBase<RandomStateEntryPosition> {
@@ -22,7 +18,8 @@ public:
 
     void Update() override;
     void OnDisable() override { _inState = false; }
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
     float Position() const { return _position; }
 

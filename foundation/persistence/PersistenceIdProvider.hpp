@@ -1,5 +1,5 @@
 // A scene object naming one saved object, so things placed in a level can say
-// which save entry is theirs (content field "_id": {"id": ...} of any id kind
+// which save entry is theirs (content field "Id": {"id": ...} of any id kind
 // derived from PersistenceId).
 #pragma once
 
@@ -7,10 +7,6 @@
 
 #include "foundation/persistence/PersistenceId.hpp"
 #include "platform/core/ComponentBase.hpp"
-
-namespace Brackwell::Platform {
-class FieldReader;
-}
 
 namespace Brackwell::Utils::Persistence {
 
@@ -21,7 +17,8 @@ public:
 
     // The id is required; an id asset of a kind that names no saved object
     // (a sound, an effect) fails naming the field.
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
 private:
     std::shared_ptr<const PersistenceId> _id;

@@ -7,9 +7,15 @@ namespace Brackwell::Utils::Persistence {
 
 DOCKMERE_REGISTER(Record<Platform::DataAsset>, ScriptablePlacement, "ScriptablePlacement");
 
-void ScriptablePlacement::ReadFields(Platform::FieldReader& reader) {
-    reader.Required("_placement", _placement);
-    if (_placement.empty()) reader.Fail(reader.FieldPath("_placement"), "is empty");
+template <class V>
+void ScriptablePlacement::Fields(V& v) {
+    v.Required("Placement", _placement);
 }
+
+void ScriptablePlacement::CheckFields(Platform::FieldReader& reader) const {
+    if (_placement.empty()) reader.Fail(reader.FieldPath("Placement"), "is empty");
+}
+
+DOCKMERE_FIELDS(ScriptablePlacement);
 
 } // namespace Brackwell::Utils::Persistence

@@ -1,5 +1,5 @@
 // A named placement as a data asset (content/data, "$type":
-// "ScriptablePlacement", field "_placement"): the text a feature reports as
+// "ScriptablePlacement", field "Placement"): the text a feature reports as
 // where something was offered, kept in data so it can change without code.
 #pragma once
 
@@ -17,9 +17,12 @@ class ScriptablePlacement : public Platform::DataAsset {
 public:
     const std::string& Placement() const { return _placement; }
 
-    // "_placement" is required and not empty: a report without a placement
+    // "Placement" is required and not empty: a report without a placement
     // cannot be told from the others.
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
+    // Refuses read values the field list cannot check alone.
+    void CheckFields(Platform::FieldReader& reader) const;
 
 private:
     std::string _placement;

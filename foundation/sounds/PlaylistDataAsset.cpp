@@ -12,14 +12,17 @@ std::shared_ptr<SoundId> Mutable(const std::shared_ptr<const SoundIdAsset>& id) 
 }
 } // namespace
 
-void PlaylistDataAsset::ReadFields(Platform::FieldReader& reader) {
-    reader.Field("Level", _level)
+template <class V>
+void PlaylistDataAsset::Fields(V& v) {
+    v.Field("Level", _level)
         .Field("CashIncome", _cashIncome)
         .Field("Unlock", _unlock)
         .Field("StackPush", _stackPush)
         .Field("StackPop", _stackPop)
         .Field("LaunchButtonAppear", _launchButtonAppear);
 }
+
+DOCKMERE_FIELDS(PlaylistDataAsset);
 
 PlaylistData PlaylistDataAsset::Data() const {
     return PlaylistData{Mutable(_level),     Mutable(_cashIncome), Mutable(_unlock),

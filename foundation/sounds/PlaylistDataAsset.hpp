@@ -15,7 +15,8 @@ class PlaylistDataAsset : public Platform::DataAsset {
 public:
     // "Level", "CashIncome", "Unlock", "StackPush", "StackPop",
     // "LaunchButtonAppear"; each may be left out.
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
     PlaylistData Data() const;
 
 private:

@@ -6,19 +6,27 @@ namespace Brackwell::Utils::Sounds {
 
 DOCKMERE_REGISTER(Record<Platform::DataAsset>, SoundsDataAsset, "SoundsData");
 
-void SoundsDataAsset::Entry::ReadFields(Platform::FieldReader& reader) {
+template <class V>
+void SoundsDataAsset::Entry::Fields(V& v) {
     std::string sourceType(ToString(CommonSourceType));
-    reader.Required("_id", Id)
-        .Field("_commonSourceType", sourceType)
-        .Field("_loop", Loop)
-        .Field("_volume", Volume, Platform::FieldRule::AtLeast(0))
-        .Field("_clips", Clips);
+    v.Required("Id", Id)
+        .Field("CommonSourceType", sourceType)
+        .Field("Loop", Loop)
+        .Field("Volume", Volume, Platform::FieldRule::AtLeast(0))
+        .Field("Clips", Clips);
     auto parsed = ParseAudioSourceType(sourceType);
-    if (!parsed) reader.Fail(reader.FieldPath("_commonSourceType"), "'" + sourceType + "' is not None, Music or OneShot");
-    CommonSourceType = *parsed;
+    if constexpr (Platform::IsFieldReader<V>) {
+        if (!parsed) v.Fail(v.FieldPath("CommonSourceType"), "'" + sourceType + "' is not None, Music or OneShot");
+    }
+    if (parsed) CommonSourceType = *parsed;
 }
 
-void SoundsDataAsset::ReadFields(Platform::FieldReader& reader) { reader.Field("_sounds", _entries); }
+DOCKMERE_FIELDS(SoundsDataAsset::Entry);
+
+template <class V>
+void SoundsDataAsset::Fields(V& v) { v.Field("Sounds", _entries); }
+
+DOCKMERE_FIELDS(SoundsDataAsset);
 
 SoundsData SoundsDataAsset::ToSoundsData(const Platform::AudioClipLibrary& clips) const {
     std::vector<SoundBinding> bindings;

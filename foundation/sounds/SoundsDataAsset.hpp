@@ -25,13 +25,15 @@ public:
         float Volume = 1.0f;
         std::vector<std::string> Clips;
 
-        // "_id" (required), "_commonSourceType" ("None", "Music" or
-        // "OneShot"), "_loop", "_volume" (at least 0), "_clips" (clip names).
-        void ReadFields(Platform::FieldReader& reader);
+        // "Id" (required), "CommonSourceType" ("None", "Music" or
+        // "OneShot"), "Loop", "Volume" (at least 0), "Clips" (clip names).
+        template <class V>
+        void Fields(V& v);
     };
 
-    // "_sounds": the entries.
-    void ReadFields(Platform::FieldReader& reader);
+    // "Sounds": the entries.
+    template <class V>
+    void Fields(V& v);
     const std::vector<Entry>& Entries() const { return _entries; }
 
     // The bindings with their clips; a clip the library lacks fails with

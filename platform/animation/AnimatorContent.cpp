@@ -41,10 +41,11 @@ T ParseName(FieldReader& reader, const char* key, const std::string& text,
 
 struct ParameterRecord {
     Platform::AnimatorParameter Value;
-    void ReadFields(FieldReader& reader) {
+    template <class V>
+    void Fields(V& v) {
         std::string type;
-        reader.Required("Name", Value.Name).Required("Type", type).Field("Default", Value.Default);
-        Value.Kind = ParseName<Platform::AnimatorParameterKind>(reader, "Type", type,
+        v.Required("Name", Value.Name).Required("Type", type).Field("Default", Value.Default);
+        Value.Kind = ParseName<Platform::AnimatorParameterKind>(v, "Type", type,
                                                                  {{"Bool", Platform::AnimatorParameterKind::Bool},
                                                                   {"Trigger", Platform::AnimatorParameterKind::Trigger},
                                                                   {"Float", Platform::AnimatorParameterKind::Float}});
@@ -53,8 +54,9 @@ struct ParameterRecord {
 
 struct EventRecord {
     Platform::AnimationEventKey Value;
-    void ReadFields(FieldReader& reader) {
-        reader.Required("Time", Value.Time, FieldRule::AtLeast(0))
+    template <class V>
+    void Fields(V& v) {
+        v.Required("Time", Value.Time, FieldRule::AtLeast(0))
             .Required("Receiver", Value.Receiver)
             .Field("Argument", Value.Argument);
     }
@@ -62,9 +64,10 @@ struct EventRecord {
 
 struct StateRecord {
     Platform::AnimatorState Value;
-    void ReadFields(FieldReader& reader) {
+    template <class V>
+    void Fields(V& v) {
         std::vector<EventRecord> events;
-        reader.Required("Name", Value.Name)
+        v.Required("Name", Value.Name)
             .Field("Length", Value.Length, FieldRule::AtLeast(0))
             .Field("Loop", Value.Loop)
             .Field("Events", events);
@@ -74,11 +77,12 @@ struct StateRecord {
 
 struct ConditionRecord {
     Platform::AnimatorCondition Value;
-    void ReadFields(FieldReader& reader) {
+    template <class V>
+    void Fields(V& v) {
         std::string mode;
-        reader.Required("Parameter", Value.Parameter).Required("Mode", mode).Field("Threshold", Value.Threshold);
+        v.Required("Parameter", Value.Parameter).Required("Mode", mode).Field("Threshold", Value.Threshold);
         using Mode = Platform::AnimatorConditionMode;
-        Value.Mode = ParseName<Mode>(reader, "Mode", mode,
+        Value.Mode = ParseName<Mode>(v, "Mode", mode,
                                      {{"Trigger", Mode::Trigger},
                                       {"IfTrue", Mode::IfTrue},
                                       {"IfFalse", Mode::IfFalse},
@@ -89,9 +93,10 @@ struct ConditionRecord {
 
 struct TransitionRecord {
     Platform::AnimatorTransition Value;
-    void ReadFields(FieldReader& reader) {
+    template <class V>
+    void Fields(V& v) {
         std::vector<ConditionRecord> conditions;
-        reader.Field("From", Value.From).Required("To", Value.To).Required("Conditions", conditions);
+        v.Field("From", Value.From).Required("To", Value.To).Required("Conditions", conditions);
         if (Value.From == "Any") Value.From.clear();
         for (auto& c : conditions) Value.Conditions.push_back(std::move(c.Value));
     }
@@ -102,8 +107,9 @@ struct ControllerRecord {
     std::vector<StateRecord> States;
     std::vector<TransitionRecord> Transitions;
     std::string DefaultState;
-    void ReadFields(FieldReader& reader) {
-        reader.Field("Parameters", Parameters)
+    template <class V>
+    void Fields(V& v) {
+        v.Field("Parameters", Parameters)
             .Required("States", States)
             .Field("Transitions", Transitions)
             .Field("DefaultState", DefaultState);

@@ -12,9 +12,12 @@ namespace Brackwell::Platform {
 
 DOCKMERE_REGISTER(Component, CameraBrain, "CameraBrain");
 
-void CameraBrain::ReadFields(FieldReader& reader) {
-    reader.Field("DefaultBlendTime", _defaultBlend.Time, FieldRule::AtLeast(0));
+template <class V>
+void CameraBrain::Fields(V& v) {
+    v.Field("DefaultBlendTime", _defaultBlend.Time, FieldRule::AtLeast(0));
 }
+
+DOCKMERE_FIELDS(CameraBrain);
 
 CameraBrain::CameraBrain(const CameraBrain& other)
     : ComponentBase(other), _defaultBlend(other._defaultBlend), _hook(other._hook), _output(other._output) {}

@@ -19,7 +19,6 @@
 
 namespace Brackwell::Platform {
 
-class FieldReader;
 class VirtualCamera;
 
 class CameraBrain : public ComponentBase<CameraBrain> {
@@ -56,7 +55,8 @@ public:
     void LateUpdate() override;
 
     // Content field "DefaultBlendTime" (seconds, 0 or more; 0 cuts).
-    void ReadFields(FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
 private:
     struct Entry {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/cameras/CameraBrain.hpp"
-#include "platform/core/CloneContext.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
 #include "platform/scene_io/FieldReader.hpp"
@@ -12,33 +11,43 @@ namespace Brackwell::Platform {
 
 DOCKMERE_REGISTER(Component, VirtualCamera, "VirtualCamera");
 
-void VirtualCamera::ReadFields(FieldReader& reader) {
-    std::string body = "None";
-    Vector3 followOffset = Transposer{}.FollowOffset;
-    float cameraDistance = FramingTransposer{}.CameraDistance;
-    reader.Field("Body", body).Field("FollowOffset", followOffset).Field("CameraDistance", cameraDistance, FieldRule::Above(0));
-    if (body == "None") {
-        _body = std::monostate{};
-    } else if (body == "Transposer") {
-        _body = Transposer{followOffset};
-    } else if (body == "FramingTransposer") {
-        _body = FramingTransposer{followOffset, cameraDistance};
-    } else {
-        reader.Fail(reader.FieldPath("Body"), "'" + body + "' is not None, Transposer or FramingTransposer");
+template <class V>
+void VirtualCamera::Fields(V& v) {
+    // The body is read as its name and offsets; copies carry the body itself.
+    if constexpr (IsFieldReader<V>) {
+        std::string body = "None";
+        Vector3 followOffset = Transposer{}.FollowOffset;
+        float cameraDistance = FramingTransposer{}.CameraDistance;
+        v.Field("Body", body)
+            .Field("FollowOffset", followOffset)
+            .Field("CameraDistance", cameraDistance, FieldRule::Above(0));
+        if (body == "None") {
+            _body = std::monostate{};
+        } else if (body == "Transposer") {
+            _body = Transposer{followOffset};
+        } else if (body == "FramingTransposer") {
+            _body = FramingTransposer{followOffset, cameraDistance};
+        } else {
+            v.Fail(v.FieldPath("Body"), "'" + body + "' is not None, Transposer or FramingTransposer");
+        }
     }
-    reader.Field("Priority", _priority)
+    v.Field("Priority", _priority)
         .Field("Follow", _follow)
         .Field("LookAt", _lookAt)
         .Field("FieldOfView", _lens.FieldOfView, FieldRule::Above(0))
         .Field("Near", _lens.NearClipPlane, FieldRule::Above(0))
         .Field("Far", _lens.FarClipPlane, FieldRule::Above(0));
-    if (_lens.FieldOfView >= 180.0f) {
-        reader.Fail(reader.FieldPath("FieldOfView"), std::to_string(_lens.FieldOfView) + " is not below 180 degrees");
-    }
-    if (_lens.FarClipPlane <= _lens.NearClipPlane) {
-        reader.Fail(reader.FieldPath("Far"), std::to_string(_lens.FarClipPlane) + " is not beyond Near");
+    if constexpr (IsFieldReader<V>) {
+        if (_lens.FieldOfView >= 180.0f) {
+            v.Fail(v.FieldPath("FieldOfView"), std::to_string(_lens.FieldOfView) + " is not below 180 degrees");
+        }
+        if (_lens.FarClipPlane <= _lens.NearClipPlane) {
+            v.Fail(v.FieldPath("Far"), std::to_string(_lens.FarClipPlane) + " is not beyond Near");
+        }
     }
 }
+
+DOCKMERE_FIELDS(VirtualCamera);
 
 namespace {
 Transform* TransformOf(const Handle<GameObject>& handle) {
@@ -101,11 +110,6 @@ void VirtualCamera::OnEnable() {
     // The brain counts activations to break priority ties; one that is not
     // there yet picks this camera up when it is enabled itself.
     if (auto* brain = GetEngine().FindFirstObjectOfType<CameraBrain>()) brain->NoteActivated(*this);
-}
-
-void VirtualCamera::RemapHandles(CloneContext& context) {
-    context.RemapInPlace(_follow);
-    context.RemapInPlace(_lookAt);
 }
 
 } // namespace Brackwell::Platform

@@ -19,7 +19,6 @@
 namespace Brackwell::Platform {
 
 class CameraBrain;
-class FieldReader;
 
 struct Transposer {
     Vector3 FollowOffset{0.0f, 0.0f, -10.0f};
@@ -70,7 +69,6 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void RemapHandles(CloneContext& context) override;
 
     // Content fields: "Priority", "Follow" and "LookAt" ({"ref": ...}),
     // "Body" ("None", "Transposer" or "FramingTransposer"), "FollowOffset"
@@ -78,7 +76,8 @@ public:
     // offset), "CameraDistance" (framing, above 0), "FieldOfView" (degrees, 0
     // to 180 exclusive), "Near" (above 0) and "Far" (beyond Near). The aim is
     // set by code.
-    void ReadFields(FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
 private:
     int _priority = 10;

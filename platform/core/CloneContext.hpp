@@ -1,6 +1,6 @@
-// The original-to-copy map of one Instantiate. Components holding handles
-// pass them through Remap in RemapHandles: handles into the cloned subtree
-// come back pointing at the copy, any other handle comes back unchanged.
+// The original-to-copy map of one Instantiate. The HandleRemapper passes each
+// handle of a copy's field list through Remap: handles into the cloned
+// subtree come back pointing at the copy, any other handle comes back unchanged.
 #pragma once
 
 #include <unordered_map>

@@ -15,6 +15,7 @@ namespace Brackwell::Platform {
 class CloneContext;
 class Engine;
 class GameObject;
+class ReferenceCollector;
 class Transform;
 
 // The hooks the engine calls every frame or on app events. A started
@@ -62,8 +63,11 @@ public:
     // A copy with the same fields, not yet attached to any object.
     virtual std::unique_ptr<Component> Clone() const = 0;
     // Called on each copy after a whole subtree is cloned: handles pointing
-    // into the template subtree are redirected to the copy.
+    // into the template subtree are redirected to the copy. ComponentBase
+    // walks the type's field list; no component writes its own.
     virtual void RemapHandles(CloneContext& context) {}
+    // Lists the object references of the field list (ComponentBase supplies it).
+    virtual void CollectReferences(ReferenceCollector& collector) {}
 
     // Lifecycle hooks. Overrides must be public so ComponentBase can see them.
     virtual void Awake() {}

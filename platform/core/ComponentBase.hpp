@@ -6,9 +6,11 @@
 //         void Update() override;   // put on the update list; nothing else is
 //     };
 //
-// A type that holds handles overrides RemapHandles; a type that cannot be
-// copied overrides Clone (or Instantiate reports it). To extend a component
-// type, name it as the base: `class Boss : public ComponentBase<Boss, Enemy>`;
+// A type declares its fields once, as a public `template <class V> void
+// Fields(V& v)` (see FieldReader.hpp); Instantiate walks that list to point
+// the copy's handles into the copy. A type that cannot be copied overrides
+// Clone (or Instantiate reports it). To extend a component type, name it as
+// the base: `class Boss : public ComponentBase<Boss, Enemy>`;
 // a plain `class Boss : public Enemy` would be cloned as an Enemy, which
 // Clone refuses, and gets all hooks registered.
 #pragma once
@@ -19,6 +21,9 @@
 
 #include "platform/core/Component.hpp"
 #include "platform/core/Exceptions.hpp"
+#include "platform/core/FieldTraits.hpp"
+#include "platform/core/HandleRemapper.hpp"
+#include "platform/core/ReferenceCollector.hpp"
 
 namespace Brackwell::Platform {
 
@@ -61,6 +66,17 @@ public:
         } else {
             throw InvalidOperation(this->TypeTag() + " cannot be copied; override Clone to instantiate it");
         }
+    }
+
+    void RemapHandles(CloneContext& context) override {
+        if constexpr (Detail::HasFields<Derived, HandleRemapper>) {
+            HandleRemapper remapper(context);
+            static_cast<Derived&>(*this).Fields(remapper);
+        }
+    }
+
+    void CollectReferences(ReferenceCollector& collector) override {
+        if constexpr (Detail::HasFields<Derived, ReferenceCollector>) static_cast<Derived&>(*this).Fields(collector);
     }
 
 protected:

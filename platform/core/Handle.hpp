@@ -9,6 +9,7 @@
 namespace Brackwell::Platform {
 
 class CloneContext;
+class ReferenceCollector;
 
 namespace Detail {
 // One block per object identity, never reused: a handle compares against its
@@ -69,6 +70,7 @@ private:
     template <class U>
     friend class Handle;
     friend class CloneContext;
+    friend class ReferenceCollector;
 
     // The Tracked object behind the handle; only meaningful while alive.
     const Tracked* Identity() const { return _identity; }

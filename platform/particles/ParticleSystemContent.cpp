@@ -21,8 +21,9 @@ using Platform::FieldRule;
 
 struct BurstRecord {
     Platform::ParticleBurst Burst;
-    void ReadFields(FieldReader& reader) {
-        reader.Field("Time", Burst.Time, FieldRule::AtLeast(0))
+    template <class V>
+    void Fields(V& v) {
+        v.Field("Time", Burst.Time, FieldRule::AtLeast(0))
             .Field("Count", Burst.Count, FieldRule::AtLeast(0))
             .Field("Cycles", Burst.Cycles, FieldRule::AtLeast(0))
             .Field("Interval", Burst.Interval, FieldRule::Above(0));

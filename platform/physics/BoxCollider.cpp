@@ -50,11 +50,18 @@ WorldShape BoxCollider::ComputeWorldShape() const {
     return WorldShape::Box(Vector3(m * glm::vec4(Center(), 1.0f)), axes, glm::abs(_size * scale) * 0.5f);
 }
 
-void BoxCollider::ReadFields(FieldReader& reader) {
-    ReadColliderFields(reader);
-    if (reader.Has("Size")) _sizeSet = true;
-    reader.Field("Size", _size);
-    if (_size.x < 0 || _size.y < 0 || _size.z < 0) reader.Fail(reader.FieldPath("Size"), "must not be negative");
+template <class V>
+void BoxCollider::Fields(V& v) {
+    ColliderFields(v);
+    if constexpr (IsFieldReader<V>) {
+        if (v.Has("Size")) _sizeSet = true;
+    }
+    v.Field("Size", _size);
+    if constexpr (IsFieldReader<V>) {
+        if (_size.x < 0 || _size.y < 0 || _size.z < 0) v.Fail(v.FieldPath("Size"), "must not be negative");
+    }
 }
+
+DOCKMERE_FIELDS(BoxCollider);
 
 } // namespace Brackwell::Platform

@@ -23,7 +23,8 @@ public:
     void Awake() override;
 
     // "IsTrigger", "Center", "Size".
-    void ReadFields(FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
 private:
     Vector3 _size{1.0f};

@@ -28,9 +28,12 @@ WorldShape CapsuleCollider::ComputeWorldShape() const {
                  _height);
 }
 
-void CapsuleCollider::ReadFields(FieldReader& reader) {
-    ReadColliderFields(reader);
-    reader.Field("Radius", _radius, FieldRule::AtLeast(0)).Field("Height", _height, FieldRule::AtLeast(0));
+template <class V>
+void CapsuleCollider::Fields(V& v) {
+    ColliderFields(v);
+    v.Field("Radius", _radius, FieldRule::AtLeast(0)).Field("Height", _height, FieldRule::AtLeast(0));
 }
+
+DOCKMERE_FIELDS(CapsuleCollider);
 
 } // namespace Brackwell::Platform

@@ -22,7 +22,8 @@ public:
     WorldShape ComputeWorldShape() const override;
 
     // "IsTrigger", "Center", "Radius", "Height".
-    void ReadFields(FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
     // The capsule at `center` (world) along `up`, scaled by the world scale:
     // the radius by the larger of x and z, the height by y.

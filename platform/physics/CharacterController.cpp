@@ -24,13 +24,16 @@ WorldShape CharacterController::ShapeAt(const Vector3& worldCenter) const {
 
 WorldShape CharacterController::ComputeWorldShape() const { return ShapeAt(GetTransform().TransformPoint(Center())); }
 
-void CharacterController::ReadFields(FieldReader& reader) {
+template <class V>
+void CharacterController::Fields(V& v) {
     Vector3 center = Center();
-    reader.Field("Center", center)
+    v.Field("Center", center)
         .Field("Radius", _radius, FieldRule::AtLeast(0))
         .Field("Height", _height, FieldRule::AtLeast(0))
         .Field("SkinWidth", _skinWidth, FieldRule::AtLeast(0));
     SetCenter(center);
 }
+
+DOCKMERE_FIELDS(CharacterController);
 
 } // namespace Brackwell::Platform

@@ -32,7 +32,8 @@ public:
     WorldShape ShapeAt(const Vector3& worldCenter) const;
 
     // "Center", "Radius", "Height", "SkinWidth". A controller is never a trigger.
-    void ReadFields(FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
 private:
     friend class PhysicsWorld;

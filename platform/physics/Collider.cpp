@@ -9,8 +9,4 @@ void Collider::OnEnable() { PhysicsWorld::Of(GetEngine()).Register(*this); }
 
 void Collider::OnDisable() { PhysicsWorld::Of(GetEngine()).Unregister(*this); }
 
-void Collider::ReadColliderFields(FieldReader& reader) {
-    reader.Field("IsTrigger", _isTrigger).Field("Center", _center);
-}
-
 } // namespace Brackwell::Platform

@@ -40,7 +40,10 @@ protected:
     Collider(const Collider& other) : Component(other), _isTrigger(other._isTrigger), _center(other._center) {}
 
     // "IsTrigger", "Center".
-    void ReadColliderFields(FieldReader& reader);
+    template <class V>
+    void ColliderFields(V& v) {
+        v.Field("IsTrigger", _isTrigger).Field("Center", _center);
+    }
 
 private:
     friend class PhysicsWorld;

@@ -52,12 +52,15 @@ void Rigidbody::OnEnable() { PhysicsWorld::Of(GetEngine()).AddBody(*this); }
 
 void Rigidbody::OnDisable() { PhysicsWorld::Of(GetEngine()).RemoveBody(*this); }
 
-void Rigidbody::ReadFields(FieldReader& reader) {
-    reader.Field("Mass", _mass, FieldRule::Above(0))
+template <class V>
+void Rigidbody::Fields(V& v) {
+    v.Field("Mass", _mass, FieldRule::Above(0))
         .Field("Drag", _drag, FieldRule::AtLeast(0))
         .Field("Velocity", _velocity)
         .Field("IsKinematic", _isKinematic)
         .Field("UseGravity", _useGravity);
 }
+
+DOCKMERE_FIELDS(Rigidbody);
 
 } // namespace Brackwell::Platform

@@ -11,8 +11,6 @@
 
 namespace Brackwell::Platform {
 
-class FieldReader;
-
 class Rigidbody : public ComponentBase<Rigidbody> {
 public:
     Rigidbody() = default;
@@ -43,7 +41,8 @@ public:
     void OnDisable() override;
 
     // "Mass", "Drag", "Velocity", "IsKinematic", "UseGravity".
-    void ReadFields(FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
 private:
     float _mass = 1;

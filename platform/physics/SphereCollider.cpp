@@ -17,9 +17,12 @@ WorldShape SphereCollider::ComputeWorldShape() const {
     return WorldShape::Sphere(Vector3(m * glm::vec4(Center(), 1.0f)), _radius * scale);
 }
 
-void SphereCollider::ReadFields(FieldReader& reader) {
-    ReadColliderFields(reader);
-    reader.Field("Radius", _radius, FieldRule::AtLeast(0));
+template <class V>
+void SphereCollider::Fields(V& v) {
+    ColliderFields(v);
+    v.Field("Radius", _radius, FieldRule::AtLeast(0));
 }
+
+DOCKMERE_FIELDS(SphereCollider);
 
 } // namespace Brackwell::Platform

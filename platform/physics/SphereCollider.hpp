@@ -18,7 +18,8 @@ public:
     WorldShape ComputeWorldShape() const override;
 
     // "IsTrigger", "Center", "Radius".
-    void ReadFields(FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
 private:
     float _radius = 0.5f;

@@ -8,10 +8,13 @@ namespace Brackwell::Platform {
 
 DOCKMERE_REGISTER(Component, Billboard, "Billboard");
 
-void Billboard::ReadFields(FieldReader& reader) {
+template <class V>
+void Billboard::Fields(V& v) {
     Color colour = ToColor(_colour);
-    reader.Field("Color", colour).Field("Size", _size, FieldRule::Above(0));
+    v.Field("Color", colour).Field("Size", _size, FieldRule::Above(0));
     _colour = ToVec4(colour);
 }
+
+DOCKMERE_FIELDS(Billboard);
 
 } // namespace Brackwell::Platform

@@ -8,8 +8,6 @@
 
 namespace Brackwell::Platform {
 
-class FieldReader;
-
 class Billboard : public ComponentBase<Billboard> {
 public:
     Billboard() = default;
@@ -22,7 +20,8 @@ public:
     void SetSize(const glm::vec2& size) { _size = size; }
 
     // "Color", "Size" ([width, height], each above 0).
-    void ReadFields(FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
 private:
     glm::vec4 _colour{1.0f, 1.0f, 1.0f, 1.0f};

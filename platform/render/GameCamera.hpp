@@ -22,7 +22,10 @@ public:
     RenderView View() const;
 
     // "VerticalFov" (degrees, 0 to 180 exclusive), "Near" (above 0), "Far" (beyond Near).
-    void ReadFields(FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
+    // Refuses read values the field list cannot check alone.
+    void CheckFields(FieldReader& reader) const;
 
 private:
     float _verticalFovDegrees = 60.0f;

@@ -22,11 +22,14 @@ std::string_view EnumName(RenderShape shape) {
     return {};
 }
 
-void ShapeRenderer::ReadFields(FieldReader& reader) {
+template <class V>
+void ShapeRenderer::Fields(V& v) {
     Color colour = ToColor(_colour);
-    reader.Field("Shape", _shape).Field("Color", colour).Field("MeshOffset", _meshOffset).Field("MeshScale", _meshScale);
+    v.Field("Shape", _shape).Field("Color", colour).Field("MeshOffset", _meshOffset).Field("MeshScale", _meshScale);
     _colour = ToVec4(colour);
 }
+
+DOCKMERE_FIELDS(ShapeRenderer);
 
 glm::mat4 ShapeRenderer::MeshToWorldMatrix() const {
     glm::mat4 mesh = glm::scale(glm::translate(glm::mat4(1.0f), _meshOffset), _meshScale);

@@ -18,8 +18,6 @@ namespace Brackwell::Platform {
 enum class RenderShape { Box, Sphere, Capsule, Cylinder, Plane };
 std::string_view EnumName(RenderShape shape);
 
-class FieldReader;
-
 class ShapeRenderer : public ComponentBase<ShapeRenderer> {
 public:
     ShapeRenderer() = default;
@@ -42,7 +40,8 @@ public:
     glm::mat4 MeshToWorldMatrix() const;
 
     // "Shape", "Color", "MeshOffset", "MeshScale".
-    void ReadFields(FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
 private:
     RenderShape _shape = RenderShape::Box;

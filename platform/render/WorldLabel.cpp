@@ -10,14 +10,17 @@ namespace Brackwell::Platform {
 
 DOCKMERE_REGISTER(Component, WorldLabel, "WorldLabel");
 
-void WorldLabel::ReadFields(FieldReader& reader) {
+template <class V>
+void WorldLabel::Fields(V& v) {
     Color colour = ToColor(_colour);
-    reader.Field("Text", _text)
+    v.Field("Text", _text)
         .Field("Color", colour)
         .Field("SizePixels", _sizePixels, FieldRule::Above(0))
         .Field("WorldOffset", _worldOffset);
     _colour = ToVec4(colour);
 }
+
+DOCKMERE_FIELDS(WorldLabel);
 
 Vector3 WorldLabel::WorldPosition() const { return GetTransform().Position() + _worldOffset; }
 

@@ -11,8 +11,6 @@
 
 namespace Brackwell::Platform {
 
-class FieldReader;
-
 class WorldLabel : public ComponentBase<WorldLabel> {
 public:
     WorldLabel() = default;
@@ -32,7 +30,8 @@ public:
     Vector3 WorldPosition() const;
 
     // "Text", "Color", "SizePixels" (above 0), "WorldOffset".
-    void ReadFields(FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
 private:
     std::string _text;

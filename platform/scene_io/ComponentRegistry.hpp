@@ -2,9 +2,9 @@
 // once, in the .cpp that defines it (platform/core/Registration.hpp):
 //     DOCKMERE_REGISTER(Component, Spinner, "Spinner");
 // with its name, a factory (default construction) and its field reader
-// (`void ReadFields(FieldReader&)`; a type without one takes no fields). A
-// type whose content form is kept outside it (an engine type read by its
-// module's content file) names its reader as well:
+// (its field list `Fields`, see FieldReader.hpp; a type without one takes no
+// fields). A type whose content form is kept outside it (an engine type read
+// by its module's content file) names its reader as well:
 //     DOCKMERE_REGISTER(Component, Animator, "Animator", ReadAnimator);
 // Nothing else is edited to add a type.
 #pragma once
@@ -48,7 +48,7 @@ public:
         entry.Type = &typeid(T);
         entry.Add = [](GameObject& object) -> Component& { return object.AddComponent<T>(); };
         entry.Read = [](Component& component, FieldReader& reader) {
-            if constexpr (Detail::ReadsFields<T>) static_cast<T&>(component).ReadFields(reader);
+            if constexpr (Detail::ReadsFields<T>) ReadFieldsOf(static_cast<T&>(component), reader);
         };
         Add(std::move(entry), site);
     }

@@ -1,6 +1,6 @@
 // The base of every data asset (content/data/*.json): a typed record with a
 // name, shared read-only once loaded. Concrete types register with
-// DOCKMERE_REGISTER(Record<DataAsset>, Type, "Type") and read their fields in ReadFields.
+// DOCKMERE_REGISTER(Record<DataAsset>, Type, "Type") and declare their fields in Fields (FieldReader.hpp).
 #pragma once
 
 #include <string>

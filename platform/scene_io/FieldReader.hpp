@@ -4,10 +4,19 @@
 // nothing or to the wrong kind, and (at Finish) a field nobody read all fail
 // with a ContentError naming the file, the object path and the field.
 //
-// A type reads itself with `void ReadFields(FieldReader& r)`:
-//     r.Field("Speed", _speed, FieldRule::Above(0))
-//      .Field("Seats", _seats, FieldRule::AtLeast(1))
-//      .Field("Target", _target);                   // Handle<Mover>: {"ref": "Level/Truck"}
+// A component or record declares its fields once, as a member template that
+// every field visitor walks (this reader, the HandleRemapper of Instantiate,
+// the FieldAssigner of SetField, the ReferenceCollector):
+//     template <class V>
+//     void Fields(V& v) {
+//         v.Field("Speed", _speed, FieldRule::Above(0))
+//          .Field("Seats", _seats, FieldRule::AtLeast(1))
+//          .Field("Target", _target);               // Handle<Mover>: {"ref": "Level/Truck"}
+//     }
+// defined in the header, or declared there and defined in the .cpp followed
+// by DOCKMERE_FIELDS(Type) (which instantiates it for every visitor). Checks
+// that span fields or refuse a read value go in an optional
+// `void CheckFields(FieldReader& r)`, which the reader calls after Fields.
 //
 // Value forms: numbers, bools, strings; enums by the name EnumName gives
 // them; Vector2/Vector3 as [x, y(, z)]; rotations as Euler degrees [x, y, z];
@@ -38,6 +47,11 @@
 #include "platform/core/Math.hpp"
 #include "platform/core/TypeName.hpp"
 #include "platform/core/Color.hpp"
+#include "platform/core/FieldAssigner.hpp"
+#include "platform/core/FieldRule.hpp"
+#include "platform/core/FieldTraits.hpp"
+#include "platform/core/HandleRemapper.hpp"
+#include "platform/core/ReferenceCollector.hpp"
 #include "platform/scene_io/ContentError.hpp"
 #include "platform/scene_io/DataAsset.hpp"
 #include "platform/scene_io/IdAsset.hpp"
@@ -49,52 +63,24 @@
 
 namespace Brackwell::Platform {
 
-// What a field must satisfy beyond its type.
-struct FieldRule {
-    // Numbers (each element of a number array): the least allowed value.
-    std::optional<double> Min;
-    // With Min: the value must be strictly greater (for divisors).
-    bool MinExclusive = false;
-    bool IsRequired = false;
-    // Id references: the kind the id asset must have.
-    std::string IdKind;
-
-    static FieldRule AtLeast(double min) { return FieldRule{min, false, false, {}}; }
-    static FieldRule Above(double min) { return FieldRule{min, true, false, {}}; }
-    static FieldRule Required() { return FieldRule{std::nullopt, false, true, {}}; }
-    static FieldRule OfKind(std::string kind) { return FieldRule{std::nullopt, false, false, std::move(kind)}; }
-    FieldRule& AndRequired() {
-        IsRequired = true;
-        return *this;
-    }
-};
-
 class FieldReader;
 
 namespace Detail {
 template <class T>
-struct IsStdVector : std::false_type {};
-template <class U, class A>
-struct IsStdVector<std::vector<U, A>> : std::true_type {};
-template <class T>
-struct IsStdOptional : std::false_type {};
-template <class U>
-struct IsStdOptional<std::optional<U>> : std::true_type {};
-template <class T>
-struct IsHandle : std::false_type {};
-template <class U>
-struct IsHandle<Handle<U>> : std::true_type {};
-template <class T>
-struct IsSharedPtr : std::false_type {};
-template <class U>
-struct IsSharedPtr<std::shared_ptr<U>> : std::true_type {};
-
-template <class T>
-concept ReadsFields = requires(T& value, FieldReader& reader) { value.ReadFields(reader); };
+concept ReadsFields = HasFields<T, FieldReader>;
 
 std::string JsonTypeName(const nlohmann::json& value);
 std::string NumberText(double value);
 } // namespace Detail
+
+// For the rare field whose content form no visitor can express (it is read
+// through a helper): `if constexpr (IsFieldReader<V>) ...` inside Fields.
+template <class V>
+inline constexpr bool IsFieldReader = std::is_same_v<V, FieldReader>;
+
+// Reads target's field list, then runs its CheckFields if it has one.
+template <class T>
+void ReadFieldsOf(T& target, FieldReader& reader);
 
 class FieldReader {
 public:
@@ -238,7 +224,7 @@ void FieldReader::ReadValue(const nlohmann::json& value, T& out, const std::stri
     } else if constexpr (Detail::ReadsFields<T>) {
         ReadRecord(value, out, fieldPath);
     } else {
-        static_assert(sizeof(T) == 0, "this field type has no content form; give it ReadFields(FieldReader&)");
+        static_assert(sizeof(T) == 0, "this field type has no content form; give it a field list (Fields)");
     }
 }
 
@@ -374,8 +360,22 @@ template <class R>
 void FieldReader::ReadRecord(const nlohmann::json& value, R& out, const std::string& fieldPath) {
     if (!value.is_object()) FailType(value, fieldPath, "an object");
     FieldReader nested(*_context, value, _objectPath, fieldPath + ".");
-    out.ReadFields(nested);
+    ReadFieldsOf(out, nested);
     nested.Finish();
 }
 
+template <class T>
+void ReadFieldsOf(T& target, FieldReader& reader) {
+    target.Fields(reader);
+    if constexpr (requires { target.CheckFields(reader); }) target.CheckFields(reader);
+}
+
 } // namespace Brackwell::Platform
+
+// After the out-of-line definition of `template <class V> void Type::Fields(V&)`
+// in the type's .cpp, at the same namespace scope: `DOCKMERE_FIELDS(Mover);`
+#define DOCKMERE_FIELDS(Type)                                                                       \
+    template void Type::Fields(::Brackwell::Platform::FieldReader&);                                 \
+    template void Type::Fields(::Brackwell::Platform::HandleRemapper&);                              \
+    template void Type::Fields(::Brackwell::Platform::FieldAssigner&);                               \
+    template void Type::Fields(::Brackwell::Platform::ReferenceCollector&)

@@ -2,7 +2,9 @@
 // name with "$type". Each concrete type registers once, in the file that
 // defines it, with its type name:
 //     DOCKMERE_REGISTER(Record<IConfig>, CashConfig, "CashConfig");
-// It is default constructible and reads its fields with ReadFields(FieldReader&).
+// It is default constructible and declares its fields with
+// `template <class V> void Fields(V&)` (FieldReader.hpp). The records are
+// shared read-only data, so they hold no object references.
 #pragma once
 
 #include <functional>
@@ -19,6 +21,8 @@
 namespace Brackwell::Platform {
 
 class FieldReader;
+template <class T>
+void ReadFieldsOf(T& target, FieldReader& reader);
 
 template <class Base>
 class RecordRegistry {
@@ -41,7 +45,7 @@ public:
         _sites.Claim(name, site);
         _types.emplace(std::move(name), Entry{[] { return std::static_pointer_cast<Base>(std::make_shared<T>()); },
                                               [](Base& record, FieldReader& reader) {
-                                                  static_cast<T&>(record).ReadFields(reader);
+                                                  ReadFieldsOf(static_cast<T&>(record), reader);
                                               }});
     }
 

@@ -17,7 +17,10 @@ std::string_view EnumName(SubContextMode mode) {
     return {};
 }
 
-void SubContext::ReadFields(FieldReader& reader) { reader.Field("Mode", _mode); }
+template <class V>
+void SubContext::Fields(V& v) { v.Field("Mode", _mode); }
+
+DOCKMERE_FIELDS(SubContext);
 
 void SubContext::Construct(Resolver& resolver) { _parent = resolver.Scope().shared_from_this(); }
 

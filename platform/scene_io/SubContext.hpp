@@ -16,7 +16,6 @@
 
 namespace Brackwell::Platform {
 
-class FieldReader;
 class GameObject;
 
 enum class SubContextMode { OnActivation, ByCode };
@@ -28,7 +27,8 @@ public:
     // A copy starts unrun, with no container: the copy's injection gives it its parent.
     SubContext(const SubContext& other) : ComponentBase(other), _mode(other._mode) {}
 
-    void ReadFields(FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
     SubContextMode Mode() const { return _mode; }
     void SetMode(SubContextMode mode) { _mode = mode; }

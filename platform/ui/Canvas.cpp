@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "platform/core/CloneContext.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/ui/RectTransform.hpp"
@@ -31,10 +30,6 @@ void Canvas::SetScreenSize(const Vector2& size) {
                                  "A canvas screen size must be positive and finite");
     }
     _screenSize = size;
-}
-
-void Canvas::RemapHandles(CloneContext& context) {
-    context.RemapInPlace(_worldCamera);
 }
 
 } // namespace Brackwell::Platform

@@ -37,6 +37,13 @@ public:
     IEventCamera* WorldCamera() const { return _worldCamera.Get(); }
     void SetWorldCamera(Handle<IEventCamera> camera) { _worldCamera = std::move(camera); }
 
+    // The fields a copy carries over by reference (the content form of the
+    // other settings is in UiContent.cpp).
+    template <class V>
+    void Fields(V& v) {
+        v.Field("WorldCamera", _worldCamera);
+    }
+
     // The screen in pixels that overlay and camera canvases cover; the window
     // keeps it in step with its drawable size.
     const Vector2& ScreenSize() const { return _screenSize; }
@@ -44,8 +51,6 @@ public:
     void SetScreenSize(const Vector2& size);
 
     bool CoversScreen() const { return _renderMode != CanvasRenderMode::WorldSpace; }
-
-    void RemapHandles(CloneContext& context) override;
 
 private:
     CanvasRenderMode _renderMode = CanvasRenderMode::Overlay;

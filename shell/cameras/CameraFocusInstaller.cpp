@@ -1,7 +1,6 @@
 #include "shell/cameras/CameraFocusInstaller.hpp"
 
 #include "foundation/camera/CameraTargetingService.hpp"
-#include "platform/core/CloneContext.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/di/Container.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
@@ -18,21 +17,19 @@ void CameraFocusInstaller::SetParts(Platform::Handle<Platform::CameraBrain> brai
 }
 
 void CameraFocusInstaller::InstallBindings(Platform::Container& container) {
-    if (!_brain.Get()) throw Platform::ArgumentNull("_brain");
-    if (!_playerCamera.Get()) throw Platform::ArgumentNull("_playerCamera");
+    if (!_brain.Get()) throw Platform::ArgumentNull("Brain");
+    if (!_playerCamera.Get()) throw Platform::ArgumentNull("PlayerCamera");
     container.Bind<::Brackwell::Cameras::CameraTargetingService>()
         .ToSelfAnd<::Brackwell::Cameras::ICameraTargetingService, Platform::IDisposable>()
         .AsSingle()
         .WithArguments(_brain, _playerCamera);
 }
 
-void CameraFocusInstaller::ReadFields(Platform::FieldReader& reader) {
-    reader.Required("_brain", _brain).Required("_playerCamera", _playerCamera);
+template <class V>
+void CameraFocusInstaller::Fields(V& v) {
+    v.Required("Brain", _brain).Required("PlayerCamera", _playerCamera);
 }
 
-void CameraFocusInstaller::RemapHandles(Platform::CloneContext& context) {
-    context.RemapInPlace(_brain);
-    context.RemapInPlace(_playerCamera);
-}
+DOCKMERE_FIELDS(CameraFocusInstaller);
 
 } // namespace Brackwell::Dockmere::Cameras

@@ -2,8 +2,8 @@
 // (itself, ICameraTargetingService and disposable, single) over the scene's
 // camera brain, with the player's virtual camera as the primary camera.
 //
-// Content fields: "_brain" ({"ref": ...} to a CameraBrain) and
-// "_playerCamera" ({"ref": ...} to a VirtualCamera), both required.
+// Content fields: "Brain" ({"ref": ...} to a CameraBrain) and
+// "PlayerCamera" ({"ref": ...} to a VirtualCamera), both required.
 #pragma once
 
 #include "platform/cameras/CameraBrain.hpp"
@@ -11,11 +11,6 @@
 #include "platform/core/ComponentBase.hpp"
 #include "platform/core/Handle.hpp"
 #include "platform/di/IInstaller.hpp"
-
-namespace Brackwell::Platform {
-class CloneContext;
-class FieldReader;
-} // namespace Brackwell::Platform
 
 namespace Brackwell::Dockmere::Cameras {
 
@@ -27,8 +22,8 @@ public:
     // load rather than at the first focus request.
     void InstallBindings(Platform::Container& container) override;
 
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override;
+    template <class V>
+    void Fields(V& v);
 
 private:
     Platform::Handle<Platform::CameraBrain> _brain;

@@ -1,6 +1,5 @@
 #include "shell/cheats/BalanceDebugUiLabel.hpp"
 
-#include "platform/core/CloneContext.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
 #include "platform/scene_io/FieldReader.hpp"
@@ -22,13 +21,11 @@ void BalanceDebugUiLabel::Reveal(bool debugBuild) {
     if (Platform::Text* label = _label.Get()) label->SetText(_balanceName);
 }
 
-void BalanceDebugUiLabel::ReadFields(Platform::FieldReader& reader) {
-    reader.Field("_canvas", _canvas).Field("_label", _label).Field("_balanceName", _balanceName);
+template <class V>
+void BalanceDebugUiLabel::Fields(V& v) {
+    v.Field("Canvas", _canvas).Field("Label", _label).Field("BalanceName", _balanceName);
 }
 
-void BalanceDebugUiLabel::RemapHandles(Platform::CloneContext& context) {
-    context.RemapInPlace(_canvas);
-    context.RemapInPlace(_label);
-}
+DOCKMERE_FIELDS(BalanceDebugUiLabel);
 
 } // namespace Brackwell::Dockmere::Cheats

@@ -3,8 +3,8 @@
 // debug options panel) it shows its canvas
 // and writes the name; a release build leaves both untouched (hidden).
 //
-// Content fields: "_canvas" ({"ref": ...} to an object with a Canvas),
-// "_label" ({"ref": ...} to a Text) and "_balanceName" (text).
+// Content fields: "Canvas" ({"ref": ...} to an object with a Canvas),
+// "Label" ({"ref": ...} to a Text) and "BalanceName" (text).
 #pragma once
 
 #include <string>
@@ -14,11 +14,6 @@
 #include "platform/services/DebugOptions.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Text.hpp"
-
-namespace Brackwell::Platform {
-class CloneContext;
-class FieldReader;
-} // namespace Brackwell::Platform
 
 namespace Brackwell::Dockmere::Cheats {
 
@@ -36,8 +31,8 @@ public:
     // checked from one test binary. A missing canvas or label is skipped.
     void Reveal(bool debugBuild);
 
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override;
+    template <class V>
+    void Fields(V& v);
 
 private:
     Platform::Handle<Platform::Canvas> _canvas;

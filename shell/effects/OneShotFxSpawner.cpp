@@ -12,18 +12,14 @@ namespace Brackwell::Brinewisp::Vfx {
 
 DOCKMERE_REGISTER(Component, OneShotFxSpawner, "OneShotFxSpawner");
 
-void OneShotFxSpawner::ReadFields(Platform::FieldReader& reader) {
-    reader.Field("Template", _template, Platform::FieldRule::Required())
+template <class V>
+void OneShotFxSpawner::Fields(V& v) {
+    v.Field("Template", _template, Platform::FieldRule::Required())
         .Field("FxRoot", _fxRoot)
         .Field("Lifetime", _lifetime, Platform::FieldRule::AtLeast(0));
 }
 
-void OneShotFxSpawner::SetLifetime(float seconds) {
-    if (!std::isfinite(seconds) || seconds < 0) {
-        throw Platform::ArgumentOutOfRange("seconds", std::to_string(seconds), "A lifetime is finite and not negative");
-    }
-    _lifetime = seconds;
-}
+DOCKMERE_FIELDS(OneShotFxSpawner);
 
 void OneShotFxSpawner::Play() {
     Platform::GameObject* root = IsExplicitFxRootNotSet(_fxRoot) ? &GetGameObject() : _fxRoot.Get();

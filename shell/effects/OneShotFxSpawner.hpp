@@ -3,28 +3,19 @@
 // root is set) that destroys itself Lifetime seconds of game time later.
 #pragma once
 
-#include "platform/core/CloneContext.hpp"
 #include "platform/core/ComponentBase.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Handle.hpp"
 #include "platform/scene_io/TemplateRef.hpp"
 
-namespace Brackwell::Platform {
-class FieldReader;
-}
-
 namespace Brackwell::Brinewisp::Vfx {
 
 class OneShotFxSpawner : public Platform::ComponentBase<OneShotFxSpawner> {
 public:
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override { context.RemapInPlace(_fxRoot); }
+    template <class V>
+    void Fields(V& v);
 
     float Lifetime() const { return _lifetime; }
-    // Negative or non-finite: ArgumentOutOfRange.
-    void SetLifetime(float seconds);
-    void SetTemplate(Platform::TemplateRef fxTemplate) { _template = std::move(fxTemplate); }
-    void SetFxRoot(Platform::GameObject* root) { _fxRoot = Platform::Handle<Platform::GameObject>(root); }
 
     // Throws InvalidOperation when no template is set.
     void Play();

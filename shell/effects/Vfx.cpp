@@ -7,10 +7,13 @@ namespace Brackwell::Brinewisp::Vfx {
 
 DOCKMERE_REGISTER(Component, Vfx, "Vfx");
 
-void Vfx::ReadFields(Platform::FieldReader& reader) {
-    reader.Field("Root", _root, Platform::FieldRule::Required())
+template <class V>
+void Vfx::Fields(V& v) {
+    v.Field("Root", _root, Platform::FieldRule::Required())
         .Field("Duration", _duration, Platform::FieldRule::AtLeast(0));
 }
+
+DOCKMERE_FIELDS(Vfx);
 
 void Vfx::Play() {
     if (Platform::ParticleSystem* root = _root.Get()) {

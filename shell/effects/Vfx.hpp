@@ -3,26 +3,20 @@
 // back to its pool ("Duration", seconds).
 #pragma once
 
-#include "platform/core/CloneContext.hpp"
 #include "platform/core/ComponentBase.hpp"
 #include "platform/core/Handle.hpp"
 #include "platform/particles/ParticleSystem.hpp"
-
-namespace Brackwell::Platform {
-class FieldReader;
-}
 
 namespace Brackwell::Brinewisp::Vfx {
 
 class Vfx : public Platform::ComponentBase<Vfx> {
 public:
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override { context.RemapInPlace(_root); }
+    template <class V>
+    void Fields(V& v);
 
     float Duration() const { return _duration; }
     void SetDuration(float seconds) { _duration = seconds; }
     Platform::ParticleSystem* Root() const { return _root.Get(); }
-    void SetRoot(Platform::ParticleSystem& root) { _root = root; }
 
     // Restarts the root system from the beginning.
     void Play();

@@ -19,8 +19,9 @@ namespace {
 // One key of an ease curve in content: {"Time", "Value", "InTangent", "OutTangent"}.
 struct CurveKeyRecord {
     Platform::CurveKey Key;
-    void ReadFields(Platform::FieldReader& reader) {
-        reader.Field("Time", Key.Time)
+    template <class V>
+    void Fields(V& v) {
+        v.Field("Time", Key.Time)
             .Field("Value", Key.Value)
             .Field("InTangent", Key.InTangent)
             .Field("OutTangent", Key.OutTangent);
@@ -52,34 +53,21 @@ VfxEarnProduct::VfxEarnProduct(const VfxEarnProduct& other)
       _remainingLifetimeThreshold(other._remainingLifetimeThreshold),
       _attractionTarget(other._attractionTarget) {}
 
-void VfxEarnProduct::ReadFields(Platform::FieldReader& reader) {
-    reader.Field("ParticleSystem", _particleSystem, Platform::FieldRule::Required())
+template <class V>
+void VfxEarnProduct::Fields(V& v) {
+    v.Field("ParticleSystem", _particleSystem, Platform::FieldRule::Required())
         .Field("RemainingLifetimeThreshold", _remainingLifetimeThreshold, Platform::FieldRule::Above(0))
         .Field("AttractionTarget", _attractionTarget);
-    ReadCurve(reader, "XzEase", _xzEase);
-    ReadCurve(reader, "YEase", _yEase);
-}
-
-void VfxEarnProduct::RemapHandles(Platform::CloneContext& context) {
-    context.RemapInPlace(_particleSystem);
-    context.RemapInPlace(_attractionTarget);
-}
-
-void VfxEarnProduct::SetEases(Platform::EaseCurve xzEase, Platform::EaseCurve yEase) {
-    _xzEase = std::move(xzEase);
-    _yEase = std::move(yEase);
-}
-
-void VfxEarnProduct::SetRemainingLifetimeThreshold(float seconds) {
-    if (!std::isfinite(seconds) || !(seconds > 0)) {
-        throw Platform::ArgumentOutOfRange("seconds", std::to_string(seconds), "The threshold must be above 0");
+    // Ease curves are read through their key records.
+    if constexpr (Platform::IsFieldReader<V>) {
+        ReadCurve(v, "XzEase", _xzEase);
+        ReadCurve(v, "YEase", _yEase);
+    } else {
+        v.Field("XzEase", _xzEase).Field("YEase", _yEase);
     }
-    _remainingLifetimeThreshold = seconds;
 }
 
-void VfxEarnProduct::SetAttractionTarget(Platform::Transform& target) {
-    _attractionTarget = Platform::Handle<Platform::GameObject>(target.GetGameObject());
-}
+DOCKMERE_FIELDS(VfxEarnProduct);
 
 void VfxEarnProduct::Emit(int particlesAmount) {
     if (Platform::ParticleSystem* system = _particleSystem.Get()) system->Emit(particlesAmount);

@@ -9,7 +9,6 @@
 // while r >= threshold and sits on the target when r reaches 0.
 #pragma once
 
-#include "platform/core/CloneContext.hpp"
 #include "platform/core/ComponentBase.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Handle.hpp"
@@ -19,10 +18,6 @@
 #include "platform/rx/Unit.hpp"
 #include "platform/tween/EaseCurve.hpp"
 
-namespace Brackwell::Platform {
-class FieldReader;
-}
-
 namespace Brackwell::Brinewisp::Vfx {
 
 class VfxEarnProduct : public Platform::ComponentBase<VfxEarnProduct> {
@@ -31,14 +26,8 @@ public:
     // A copy has its own, empty stop stream.
     VfxEarnProduct(const VfxEarnProduct& other);
 
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override;
-
-    void SetParticleSystem(Platform::ParticleSystem& system) { _particleSystem = system; }
-    void SetEases(Platform::EaseCurve xzEase, Platform::EaseCurve yEase);
-    // Not above 0 or not finite: ArgumentOutOfRange.
-    void SetRemainingLifetimeThreshold(float seconds);
-    void SetAttractionTarget(Platform::Transform& target);
+    template <class V>
+    void Fields(V& v);
 
     void Emit(int particlesAmount);
     Platform::Observable<Platform::Unit> OnStopAsObservable() const { return _stopSubject; }

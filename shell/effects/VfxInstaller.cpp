@@ -9,10 +9,13 @@ namespace Brackwell::Brinewisp::Vfx {
 
 DOCKMERE_REGISTER(Component, VfxInstaller, "VfxInstaller");
 
-void VfxInstaller::ReadFields(Platform::FieldReader& reader) {
-    reader.Field("Playlist", _playlist, Platform::FieldRule::Required())
+template <class V>
+void VfxInstaller::Fields(V& v) {
+    v.Field("Playlist", _playlist, Platform::FieldRule::Required())
         .Field("Pool", _pool, Platform::FieldRule::Required());
 }
+
+DOCKMERE_FIELDS(VfxInstaller);
 
 void VfxInstaller::InstallBindings(Platform::Container& container) {
     container.Bind<VfxService>()

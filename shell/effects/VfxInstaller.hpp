@@ -2,29 +2,18 @@
 // and "Pool"), disposed with the scene's scope.
 #pragma once
 
-#include "platform/core/CloneContext.hpp"
 #include "platform/core/ComponentBase.hpp"
 #include "platform/core/Handle.hpp"
 #include "platform/di/IInstaller.hpp"
 #include "shell/effects/VfxPlaylist.hpp"
 #include "shell/effects/VfxPool.hpp"
 
-namespace Brackwell::Platform {
-class FieldReader;
-}
-
 namespace Brackwell::Brinewisp::Vfx {
 
 class VfxInstaller : public Platform::ComponentBase<VfxInstaller>, public Platform::IInstaller {
 public:
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override {
-        context.RemapInPlace(_playlist);
-        context.RemapInPlace(_pool);
-    }
-
-    void SetPlaylist(VfxPlaylist& playlist) { _playlist = playlist; }
-    void SetPool(VfxPool& pool) { _pool = pool; }
+    template <class V>
+    void Fields(V& v);
 
     void InstallBindings(Platform::Container& container) override;
 

@@ -7,9 +7,12 @@ namespace Brackwell::Brinewisp::Vfx {
 
 DOCKMERE_REGISTER(Component, VfxPlaylist, "VfxPlaylist");
 
-void VfxPlaylist::ReadFields(Platform::FieldReader& reader) {
-    reader.Field("UpgradeBoatPuff", UpgradeBoatPuff, Platform::FieldRule::Required())
+template <class V>
+void VfxPlaylist::Fields(V& v) {
+    v.Field("UpgradeBoatPuff", UpgradeBoatPuff, Platform::FieldRule::Required())
         .Field("PlayerStackAddItemPuff", PlayerStackAddItemPuff, Platform::FieldRule::Required());
 }
+
+DOCKMERE_FIELDS(VfxPlaylist);
 
 } // namespace Brackwell::Brinewisp::Vfx

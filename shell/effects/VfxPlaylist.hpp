@@ -5,15 +5,12 @@
 #include "platform/core/ComponentBase.hpp"
 #include "shell/effects/VfxId.hpp"
 
-namespace Brackwell::Platform {
-class FieldReader;
-}
-
 namespace Brackwell::Brinewisp::Vfx {
 
 class VfxPlaylist : public Platform::ComponentBase<VfxPlaylist> {
 public:
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
     VfxIdRef UpgradeBoatPuff;
     VfxIdRef PlayerStackAddItemPuff;

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "platform/core/CloneContext.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/di/Resolver.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
@@ -18,7 +17,7 @@ namespace {
 
 void CheckDragLength(float points) {
     if (!(std::isfinite(points) && points > 0)) {
-        throw ArgumentOutOfRange("_dragLocalPointsForFullInput", std::to_string(points),
+        throw ArgumentOutOfRange("DragLocalPointsForFullInput", std::to_string(points),
                                  "The drag length for full input must be greater than 0 (the drag is divided by it)");
     }
 }
@@ -40,21 +39,19 @@ TouchMotionInputPointerDownData MakePressData(const PointerEventData& eventData)
 
 } // namespace
 
-void TouchMotionInput::SetDragLocalPointsForFullInput(float points) {
-    CheckDragLength(points);
-    _dragLocalPointsForFullInput = points;
-}
-
 void TouchMotionInput::Validate() const {
-    if (!_draggingPlane.IsSet()) throw ArgumentNull("_draggingPlane: the touch input needs a dragging plane");
+    if (!_draggingPlane.IsSet()) throw ArgumentNull("DraggingPlane: the touch input needs a dragging plane");
     CheckDragLength(_dragLocalPointsForFullInput);
 }
 
-void TouchMotionInput::ReadFields(FieldReader& reader) {
-    // A zero drag length would divide by zero: refused at load, like the setter does.
-    reader.Required("_draggingPlane", _draggingPlane)
-        .Field("_dragLocalPointsForFullInput", _dragLocalPointsForFullInput, FieldRule::Above(0));
+template <class V>
+void TouchMotionInput::Fields(V& v) {
+    // A zero drag length would divide by zero: refused at load, as Validate does.
+    v.Required("DraggingPlane", _draggingPlane)
+        .Field("DragLocalPointsForFullInput", _dragLocalPointsForFullInput, FieldRule::Above(0));
 }
+
+DOCKMERE_FIELDS(TouchMotionInput);
 
 void TouchMotionInput::Construct(Resolver& resolver) {
     _pointer = resolver.Resolve<IPointerDevice>();
@@ -105,10 +102,6 @@ bool TouchMotionInput::TryGetPointerDownLocalPoint(Vector2& localPoint) const {
     if (!point) return false;
     localPoint = *point;
     return true;
-}
-
-void TouchMotionInput::RemapHandles(CloneContext& context) {
-    context.RemapInPlace(_draggingPlane);
 }
 
 } // namespace Brackwell::Dockmere::Input

@@ -20,10 +20,6 @@
 #include "shell/input/IMotionInput.hpp"
 #include "shell/input/TouchMotionInputPointerDownData.hpp"
 
-namespace Brackwell::Platform {
-class FieldReader;
-}
-
 namespace Brackwell::Dockmere::Input {
 
 class TouchMotionInput : public Platform::ComponentBase<TouchMotionInput>,
@@ -49,19 +45,16 @@ public:
     void SetPointerDevice(std::shared_ptr<Platform::IPointerDevice> device) { _pointer = std::move(device); }
 
     Platform::RectTransform* DraggingPlane() const { return _draggingPlane.Get(); }
-    void SetDraggingPlane(Platform::Handle<Platform::RectTransform> plane) { _draggingPlane = std::move(plane); }
     float DragLocalPointsForFullInput() const { return _dragLocalPointsForFullInput; }
-    // Throws ArgumentOutOfRange unless positive and finite: the drag is divided by it.
-    void SetDragLocalPointsForFullInput(float points);
     // Checks the fields as the scene loader reads them; throws ArgumentOutOfRange
     // or ArgumentNull naming the field at fault.
     void Validate() const;
-    // "_draggingPlane" (a RectTransform reference) and "_dragLocalPointsForFullInput" (> 0).
-    void ReadFields(Platform::FieldReader& reader);
+    // "DraggingPlane" (a RectTransform reference) and "DragLocalPointsForFullInput" (> 0).
+    template <class V>
+    void Fields(V& v);
 
     void EarlyUpdate() override;
     void EndOfFrame() override;
-    void RemapHandles(Platform::CloneContext& context) override;
 
 private:
     bool PointerHeld() const { return _pointer && _pointer->Held(); }

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "platform/core/CloneContext.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
@@ -18,7 +17,7 @@ namespace {
 
 void CheckFadeDuration(float seconds) {
     if (!(std::isfinite(seconds) && seconds >= 0)) {
-        throw ArgumentOutOfRange("_fadeDuration", std::to_string(seconds),
+        throw ArgumentOutOfRange("FadeDuration", std::to_string(seconds),
                                  "The joystick fade duration must be 0 or more seconds");
     }
 }
@@ -32,34 +31,32 @@ float HalfShortSide(const RectTransform& rect) {
 
 DOCKMERE_REGISTER(Component, TouchMotionJoystick, "TouchMotionJoystick");
 
-void TouchMotionJoystick::ReadFields(FieldReader& reader) {
-    reader.Required("_root", _root)
-        .Required("_background", _background)
-        .Required("_stick", _stick)
-        .Field("_fadeDuration", _fadeDuration, FieldRule::AtLeast(0));
+template <class V>
+void TouchMotionJoystick::Fields(V& v) {
+    v.Required("Root", _root)
+        .Required("Background", _background)
+        .Required("Stick", _stick)
+        .Field("FadeDuration", _fadeDuration, FieldRule::AtLeast(0));
 }
 
-void TouchMotionJoystick::SetFadeDuration(float seconds) {
-    CheckFadeDuration(seconds);
-    _fadeDuration = seconds;
-}
+DOCKMERE_FIELDS(TouchMotionJoystick);
 
 void TouchMotionJoystick::Validate() const {
     const std::pair<const Handle<RectTransform>*, const char*> rects[] = {
-        {&_root, "_root"}, {&_background, "_background"}, {&_stick, "_stick"}};
+        {&_root, "Root"}, {&_background, "Background"}, {&_stick, "Stick"}};
     for (auto [rect, name] : rects) {
         if (!rect->IsSet()) throw ArgumentNull(std::string(name) + ": the joystick needs this rect");
     }
     if (_background.IsAlive() && !_background->GetGameObject().GetComponent<Image>()) {
-        throw ArgumentNull("_background: the joystick background needs an image");
+        throw ArgumentNull("Background: the joystick background needs an image");
     }
     if (_stick.IsAlive() && !_stick->GetGameObject().GetComponent<Image>()) {
-        throw ArgumentNull("_stick: the joystick stick needs an image");
+        throw ArgumentNull("Stick: the joystick stick needs an image");
     }
     if (_root.IsAlive()) {
         for (const GameObject* o = &GetGameObject(); o; o = o->Parent()) {
             if (o == &_root->GetGameObject()) {
-                throw InvalidOperation("_root: the joystick root must not be the joystick's own object or an "
+                throw InvalidOperation("Root: the joystick root must not be the joystick's own object or an "
                                        "ancestor of it, or hiding the root would stop the joystick");
             }
         }
@@ -139,14 +136,5 @@ void TouchMotionJoystick::KillFade() {
 }
 
 void TouchMotionJoystick::OnDestroy() { KillFade(); }
-
-void TouchMotionJoystick::RemapHandles(CloneContext& context) {
-    context.RemapInPlace(_input);
-    context.RemapInPlace(_root);
-    context.RemapInPlace(_background);
-    context.RemapInPlace(_stick);
-    context.RemapInPlace(_backgroundImage);
-    context.RemapInPlace(_stickImage);
-}
 
 } // namespace Brackwell::Dockmere::Input

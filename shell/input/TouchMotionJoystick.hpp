@@ -19,10 +19,6 @@
 #include "platform/ui/RectTransform.hpp"
 #include "shell/input/TouchMotionInput.hpp"
 
-namespace Brackwell::Platform {
-class FieldReader;
-}
-
 namespace Brackwell::Dockmere::Input {
 
 class TouchMotionJoystick : public Platform::ComponentBase<TouchMotionJoystick> {
@@ -32,12 +28,7 @@ public:
     // ancestor, as a joystick placed in its touch area from a scene file does.
     void Constructor(TouchMotionInput& input) { _input = Platform::Handle<TouchMotionInput>(input); }
 
-    void SetRoot(Platform::Handle<Platform::RectTransform> root) { _root = std::move(root); }
-    void SetBackground(Platform::Handle<Platform::RectTransform> background) { _background = std::move(background); }
-    void SetStick(Platform::Handle<Platform::RectTransform> stick) { _stick = std::move(stick); }
     float FadeDuration() const { return _fadeDuration; }
-    // Throws ArgumentOutOfRange unless 0 or more and finite.
-    void SetFadeDuration(float seconds);
     // Checks the fields as the scene loader reads them: the three rects are set,
     // background and stick carry images, the root is not this object or one of
     // its ancestors (hiding it would stop the joystick), and the fade duration
@@ -45,7 +36,8 @@ public:
     void Validate() const;
 
     // The scene file's fields: _root, _background, _stick and _fadeDuration.
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
     float Multiplier() const { return _multiplier; }
     bool IsFading() const { return _fade && _fade->IsActive(); }
@@ -54,7 +46,6 @@ public:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
-    void RemapHandles(Platform::CloneContext& context) override;
 
 private:
     void Show(const Platform::Vector2& localPoint);

@@ -25,10 +25,10 @@ namespace Brackwell::Utils::Pools {
 template <class T>
 class KeyedTemplatePoolBehaviour : public Platform::Component, public IKeyedObjectPoolsStorage<T> {
 public:
-    void ReadFields(Platform::FieldReader& reader) { reader.Field("Bindings", _bindings); }
+    template <class V>
+    void Fields(V& v) { v.Field("Bindings", _bindings); }
 
     const std::vector<TemplateBinding<T>>& Bindings() const { return _bindings; }
-    void SetBindings(std::vector<TemplateBinding<T>> bindings) { _bindings = std::move(bindings); }
 
     // The storage is made at first use, with this object as the parent.
     IObjectPool& Get(const T& key) override {

@@ -8,9 +8,12 @@ namespace Brackwell::Utils::Pools {
 
 DOCKMERE_REGISTER(Component, ObjectPoolBehaviour, "ObjectPoolBehaviour");
 
-void ObjectPoolBehaviour::ReadFields(Platform::FieldReader& reader) {
-    reader.Field("Template", _template, Platform::FieldRule::Required());
+template <class V>
+void ObjectPoolBehaviour::Fields(V& v) {
+    v.Field("Template", _template, Platform::FieldRule::Required());
 }
+
+DOCKMERE_FIELDS(ObjectPoolBehaviour);
 
 ObjectPool& ObjectPoolBehaviour::Pool() {
     if (!_pool) {

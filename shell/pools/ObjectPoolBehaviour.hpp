@@ -10,10 +10,6 @@
 #include "shell/pools/IObjectPool.hpp"
 #include "shell/pools/ObjectPool.hpp"
 
-namespace Brackwell::Platform {
-class FieldReader;
-}
-
 namespace Brackwell::Utils::Pools {
 
 class ObjectPoolBehaviour : public Platform::ComponentBase<ObjectPoolBehaviour>, public IObjectPool {
@@ -22,8 +18,8 @@ public:
     // A copy pools the same template but starts with no instances of its own.
     ObjectPoolBehaviour(const ObjectPoolBehaviour& other) : ComponentBase(other), _template(other._template) {}
 
-    void ReadFields(Platform::FieldReader& reader);
-    void SetTemplate(Platform::TemplateRef objectTemplate) { _template = std::move(objectTemplate); }
+    template <class V>
+    void Fields(V& v);
 
     // Throws InvalidOperation when no template is set.
     Platform::GameObject& Pop(bool activateOnPop) override;

@@ -12,8 +12,9 @@ struct TemplateBinding {
     T Key{};
     Platform::TemplateRef Template;
 
-    void ReadFields(Platform::FieldReader& reader) {
-        reader.Field("Key", Key, Platform::FieldRule::Required())
+    template <class V>
+    void Fields(V& v) {
+        v.Field("Key", Key, Platform::FieldRule::Required())
             .Field("Template", Template, Platform::FieldRule::Required());
     }
 };

@@ -4,9 +4,12 @@
 
 namespace Brackwell::Dockmere::Products {
 
-void CommonProductData::ReadFields(Platform::FieldReader& reader) {
-    reader.Required("_id", _id).Field("_initialAmount", _initialAmount, Platform::FieldRule::AtLeast(0))
-        .Field("_icon", _icon);
+template <class V>
+void CommonProductData::Fields(V& v) {
+    v.Required("Id", _id).Field("InitialAmount", _initialAmount, Platform::FieldRule::AtLeast(0))
+        .Field("Icon", _icon);
 }
+
+DOCKMERE_FIELDS(CommonProductData);
 
 } // namespace Brackwell::Dockmere::Products

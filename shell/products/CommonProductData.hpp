@@ -6,10 +6,6 @@
 
 #include "shell/settings/ProductPersistenceId.hpp"
 
-namespace Brackwell::Platform {
-class FieldReader;
-}
-
 namespace Brackwell::Dockmere::Products {
 
 class CommonProductData {
@@ -24,7 +20,8 @@ public:
     const std::string& Icon() const { return _icon; }
 
     // The id is required; the initial amount not negative.
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
 private:
     std::shared_ptr<const ProductPersistenceId> _id;

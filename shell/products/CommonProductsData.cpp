@@ -18,6 +18,9 @@ const CommonProductData* CommonProductsData::Get(const ProductPersistenceId& id)
     return nullptr;
 }
 
-void CommonProductsData::ReadFields(Platform::FieldReader& reader) { reader.Field("_products", _products); }
+template <class V>
+void CommonProductsData::Fields(V& v) { v.Field("Products", _products); }
+
+DOCKMERE_FIELDS(CommonProductsData);
 
 } // namespace Brackwell::Dockmere::Products

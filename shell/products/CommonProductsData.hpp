@@ -17,7 +17,8 @@ public:
     const CommonProductData* Get(const ProductPersistenceId& id) const;
     const std::vector<CommonProductData>& GetAll() const { return _products; }
 
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
 private:
     std::vector<CommonProductData> _products;

@@ -1,6 +1,5 @@
 #include "shell/products/GameplayProductsInstaller.hpp"
 
-#include "platform/core/CloneContext.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/di/Container.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
@@ -12,19 +11,11 @@ namespace Brackwell::Dockmere::Products {
 
 DOCKMERE_REGISTER(Component, GameplayProductsInstaller, "GameplayProductsInstaller");
 
-void GameplayProductsInstaller::SetParts(std::shared_ptr<const ProductsData> productsData,
-                                         Platform::TemplateRef screenTemplate,
-                                         Platform::Handle<Platform::GameObject> screenParent) {
-    _productsData = std::move(productsData);
-    _productUnlockedScreenTemplate = std::move(screenTemplate);
-    _productUnlockedScreenParent = std::move(screenParent);
-}
-
 void GameplayProductsInstaller::InstallBindings(Platform::Container& container) {
-    if (!_productsData) throw Platform::ArgumentNull("_productsData");
-    if (!_productTemplatePool.Get()) throw Platform::ArgumentNull("_productTemplatePool");
-    if (!_productUnlockedScreenTemplate.Get()) throw Platform::ArgumentNull("_productUnlockedScreenTemplate");
-    if (!_productUnlockedScreenParent.Get()) throw Platform::ArgumentNull("_productUnlockedScreenParent");
+    if (!_productsData) throw Platform::ArgumentNull("ProductsData");
+    if (!_productTemplatePool.Get()) throw Platform::ArgumentNull("ProductTemplatePool");
+    if (!_productUnlockedScreenTemplate.Get()) throw Platform::ArgumentNull("ProductUnlockedScreenTemplate");
+    if (!_productUnlockedScreenParent.Get()) throw Platform::ArgumentNull("ProductUnlockedScreenParent");
     // The container holds mutable pointers only; the loaded asset offers
     // nothing that changes it.
     container.Bind<ProductsData>()
@@ -45,16 +36,14 @@ void GameplayProductsInstaller::InstallBindings(Platform::Container& container) 
         .WithArguments(_productUnlockedScreenTemplate, _productUnlockedScreenParent);
 }
 
-void GameplayProductsInstaller::ReadFields(Platform::FieldReader& reader) {
-    reader.Required("_productsData", _productsData)
-        .Required("_productTemplatePool", _productTemplatePool)
-        .Required("_productUnlockedScreenTemplate", _productUnlockedScreenTemplate)
-        .Required("_productUnlockedScreenParent", _productUnlockedScreenParent);
+template <class V>
+void GameplayProductsInstaller::Fields(V& v) {
+    v.Required("ProductsData", _productsData)
+        .Required("ProductTemplatePool", _productTemplatePool)
+        .Required("ProductUnlockedScreenTemplate", _productUnlockedScreenTemplate)
+        .Required("ProductUnlockedScreenParent", _productUnlockedScreenParent);
 }
 
-void GameplayProductsInstaller::RemapHandles(Platform::CloneContext& context) {
-    context.RemapInPlace(_productTemplatePool);
-    context.RemapInPlace(_productUnlockedScreenParent);
-}
+DOCKMERE_FIELDS(GameplayProductsInstaller);
 
 } // namespace Brackwell::Dockmere::Products

@@ -2,9 +2,9 @@
 // product item pools (as the pools keyed by product id) and the
 // product-unlocked screen factory with its template and parent.
 //
-// Content fields: "_productsData" ({"data": ...}), "_productTemplatePool"
-// ({"ref": ...} to a ProductTemplatePoolBehaviour), "_productUnlockedScreenTemplate"
-// ({"template": ...}) and "_productUnlockedScreenParent" ({"ref": ...}), all required.
+// Content fields: "ProductsData" ({"data": ...}), "ProductTemplatePool"
+// ({"ref": ...} to a ProductTemplatePoolBehaviour), "ProductUnlockedScreenTemplate"
+// ({"template": ...}) and "ProductUnlockedScreenParent" ({"ref": ...}), all required.
 #pragma once
 
 #include <memory>
@@ -17,26 +17,17 @@
 #include "shell/products/ProductTemplatePoolBehaviour.hpp"
 #include "shell/products/ProductsData.hpp"
 
-namespace Brackwell::Platform {
-class CloneContext;
-class FieldReader;
-} // namespace Brackwell::Platform
-
 namespace Brackwell::Dockmere::Products {
 
 class GameplayProductsInstaller : public Platform::ComponentBase<GameplayProductsInstaller>,
                                   public Platform::IInstaller {
 public:
-    void SetParts(std::shared_ptr<const ProductsData> productsData, Platform::TemplateRef screenTemplate,
-                  Platform::Handle<Platform::GameObject> screenParent);
-    void SetProductTemplatePool(Platform::Handle<ProductTemplatePoolBehaviour> pool) { _productTemplatePool = std::move(pool); }
-
     // Throws ArgumentNull when a part is missing, so a scene without them
     // fails at its load rather than at the first unlock.
     void InstallBindings(Platform::Container& container) override;
 
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override;
+    template <class V>
+    void Fields(V& v);
 
 private:
     std::shared_ptr<const ProductsData> _productsData;

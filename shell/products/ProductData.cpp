@@ -4,8 +4,11 @@
 
 namespace Brackwell::Dockmere::Products {
 
-void ProductData::ReadFields(Platform::FieldReader& reader) {
-    reader.Required("_id", _id).Field("_icon", _icon).Field("_readableName", _readableName);
+template <class V>
+void ProductData::Fields(V& v) {
+    v.Required("Id", _id).Field("Icon", _icon).Field("ReadableName", _readableName);
 }
+
+DOCKMERE_FIELDS(ProductData);
 
 } // namespace Brackwell::Dockmere::Products

@@ -7,6 +7,9 @@ namespace Brackwell::Dockmere::Products {
 
 DOCKMERE_REGISTER(Component, ProductPersistenceIdProvider, "ProductPersistenceIdProvider");
 
-void ProductPersistenceIdProvider::ReadFields(Platform::FieldReader& reader) { reader.Required("_id", _id); }
+template <class V>
+void ProductPersistenceIdProvider::Fields(V& v) { v.Required("Id", _id); }
+
+DOCKMERE_FIELDS(ProductPersistenceIdProvider);
 
 } // namespace Brackwell::Dockmere::Products

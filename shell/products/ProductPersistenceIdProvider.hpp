@@ -1,15 +1,11 @@
 // A scene object naming one product, so views placed in a level can say
-// which product they are about (content field "_id").
+// which product they are about (content field "Id").
 #pragma once
 
 #include <memory>
 
 #include "platform/core/ComponentBase.hpp"
 #include "shell/settings/ProductPersistenceId.hpp"
-
-namespace Brackwell::Platform {
-class FieldReader;
-}
 
 namespace Brackwell::Dockmere::Products {
 
@@ -19,7 +15,8 @@ public:
     void SetId(std::shared_ptr<const ProductPersistenceId> id) { _id = std::move(id); }
 
     // The id is required: a provider that names nothing has no use.
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
 private:
     std::shared_ptr<const ProductPersistenceId> _id;

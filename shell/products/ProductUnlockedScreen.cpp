@@ -2,7 +2,6 @@
 
 #include "platform/animation/AnimationEventRegistry.hpp"
 #include "platform/animation/Animator.hpp"
-#include "platform/core/CloneContext.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
@@ -49,27 +48,22 @@ void ProductUnlockedScreen::OnDestroy() {
     _hidden.TrySetCanceled();
 }
 
-void ProductUnlockedScreen::SetParts(Platform::Handle<Platform::Text> headerLabel,
-                                     Platform::Handle<Platform::Image> iconImage) {
-    _headerLabel = std::move(headerLabel);
-    _iconImage = std::move(iconImage);
+template <class V>
+void ProductUnlockedScreen::Fields(V& v) {
+    v.Field("HeaderLabel", _headerLabel)
+        .Field("HeaderLabelFormat", _headerLabelFormat)
+        .Field("IconImage", _iconImage);
 }
 
-void ProductUnlockedScreen::ReadFields(Platform::FieldReader& reader) {
-    reader.Field("_headerLabel", _headerLabel)
-        .Field("_headerLabelFormat", _headerLabelFormat)
-        .Field("_iconImage", _iconImage);
+void ProductUnlockedScreen::CheckFields(Platform::FieldReader& reader) const {
     try {
         (void)Platform::CompositeFormat::Format(_headerLabelFormat, std::string("name"));
     } catch (const Platform::FormatError& e) {
-        reader.Fail(reader.FieldPath("_headerLabelFormat"), std::string("is not a format of the product's name: ") +
+        reader.Fail(reader.FieldPath("HeaderLabelFormat"), std::string("is not a format of the product's name: ") +
                                                                   e.what());
     }
 }
 
-void ProductUnlockedScreen::RemapHandles(Platform::CloneContext& context) {
-    context.RemapInPlace(_headerLabel);
-    context.RemapInPlace(_iconImage);
-}
+DOCKMERE_FIELDS(ProductUnlockedScreen);
 
 } // namespace Brackwell::Dockmere::Products

@@ -4,8 +4,8 @@
 // the hide clip's end event ("Animator_Internal_OnHidden") completes the
 // hide, which WaitForHideAsync awaits before the caller destroys the screen.
 //
-// Content fields: "_headerLabel" (a Text), "_headerLabelFormat" (composite
-// format, "{0}" is the product's name), "_iconImage" (an Image).
+// Content fields: "HeaderLabel" (a Text), "HeaderLabelFormat" (composite
+// format, "{0}" is the product's name), "IconImage" (an Image).
 #pragma once
 
 #include <string>
@@ -20,7 +20,6 @@
 #include "platform/ui/Text.hpp"
 
 namespace Brackwell::Platform {
-class CloneContext;
 class FieldReader;
 } // namespace Brackwell::Platform
 
@@ -51,11 +50,11 @@ public:
     void OnDestroy() override;
 
     const std::string& HeaderLabelFormat() const { return _headerLabelFormat; }
-    void SetHeaderLabelFormat(std::string format) { _headerLabelFormat = std::move(format); }
-    void SetParts(Platform::Handle<Platform::Text> headerLabel, Platform::Handle<Platform::Image> iconImage);
 
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override;
+    template <class V>
+    void Fields(V& v);
+    // Refuses read values the field list cannot check alone.
+    void CheckFields(Platform::FieldReader& reader) const;
 
 private:
     static Platform::Task<> Wait(Platform::CompletionSource<> hidden, Platform::CancellationToken token);

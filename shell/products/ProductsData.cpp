@@ -13,6 +13,9 @@ const ProductData& ProductsData::Get(const ProductPersistenceId& id) const {
     throw Platform::ArgumentOutOfRange("persistenceId", id.ToString(), "Not found");
 }
 
-void ProductsData::ReadFields(Platform::FieldReader& reader) { reader.Field("_products", _products); }
+template <class V>
+void ProductsData::Fields(V& v) { v.Field("Products", _products); }
+
+DOCKMERE_FIELDS(ProductsData);
 
 } // namespace Brackwell::Dockmere::Products

@@ -18,7 +18,8 @@ public:
     const ProductData& Get(const ProductPersistenceId& id) const;
     const std::vector<ProductData>& GetAll() const { return _products; }
 
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
 private:
     std::vector<ProductData> _products;

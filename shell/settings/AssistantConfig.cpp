@@ -6,8 +6,11 @@ namespace Brackwell::Dockmere::Configs {
 
 DOCKMERE_REGISTER(Record<ConfigBase>, AssistantConfig, "AssistantConfig");
 
-void AssistantConfig::ReadFields(Platform::FieldReader& reader) {
-    CharacterConfig::ReadFields(reader);
+template <class V>
+void AssistantConfig::Fields(V& v) {
+    CharacterConfig::Fields(v);
 }
+
+DOCKMERE_FIELDS(AssistantConfig);
 
 } // namespace Brackwell::Dockmere::Configs

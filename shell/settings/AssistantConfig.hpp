@@ -9,7 +9,8 @@ class AssistantConfig : public CharacterConfig {
 public:
     AssistantConfig() = default;
 
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 };
 
 } // namespace Brackwell::Dockmere::Configs

@@ -6,10 +6,16 @@ namespace Brackwell::Dockmere::Configs {
 
 DOCKMERE_REGISTER(Record<ConfigBase>, AssistantGeneratorConfig, "AssistantGeneratorConfig");
 
-void AssistantGeneratorConfig::ReadFields(Platform::FieldReader& reader) {
-    ConfigBase::ReadFields(reader);
-    reader.Field("_characters", _characters).Field("_delay", _delay, Platform::FieldRule::AtLeast(0));
-    RequireEntries(reader, "_characters", _characters);
+template <class V>
+void AssistantGeneratorConfig::Fields(V& v) {
+    ConfigBase::Fields(v);
+    v.Field("Characters", _characters).Field("Delay", _delay, Platform::FieldRule::AtLeast(0));
 }
+
+void AssistantGeneratorConfig::CheckFields(Platform::FieldReader& reader) const {
+    RequireEntries(reader, "Characters", _characters);
+}
+
+DOCKMERE_FIELDS(AssistantGeneratorConfig);
 
 } // namespace Brackwell::Dockmere::Configs

@@ -17,7 +17,10 @@ public:
     float Delay() const { return _delay; }
 
     // Every listed character is required.
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
+    // Refuses read values the field list cannot check alone.
+    void CheckFields(Platform::FieldReader& reader) const;
 
 private:
     std::vector<std::shared_ptr<const Gameplay::Characters::CharacterId>> _characters;

@@ -6,10 +6,13 @@ namespace Brackwell::Dockmere::Configs {
 
 DOCKMERE_REGISTER(Record<ConfigBase>, CharacterConfig, "CharacterConfig");
 
-void CharacterConfig::ReadFields(Platform::FieldReader& reader) {
-    ConfigBase::ReadFields(reader);
-    reader.Field("_receiveProductInterval", _receiveProductInterval, Platform::FieldRule::AtLeast(0))
-        .Field("_sendProductInterval", _sendProductInterval, Platform::FieldRule::AtLeast(0));
+template <class V>
+void CharacterConfig::Fields(V& v) {
+    ConfigBase::Fields(v);
+    v.Field("ReceiveProductInterval", _receiveProductInterval, Platform::FieldRule::AtLeast(0))
+        .Field("SendProductInterval", _sendProductInterval, Platform::FieldRule::AtLeast(0));
 }
+
+DOCKMERE_FIELDS(CharacterConfig);
 
 } // namespace Brackwell::Dockmere::Configs

@@ -11,7 +11,8 @@ public:
     float ReceiveProductInterval() const { return _receiveProductInterval; }
     float SendProductInterval() const { return _sendProductInterval; }
 
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
 private:
     float _receiveProductInterval = 0;

@@ -6,7 +6,17 @@ namespace Brackwell::Dockmere::Configs {
 
 using ::Brackwell::Utils::Persistence::ScriptableId;
 
-void ConfigBase::ReadFields(Platform::FieldReader& reader) { _id = ReadAnyGameId(reader, "_id", true); }
+template <class V>
+void ConfigBase::Fields(V& v) {
+    // The reader accepts a game id of any kind, with its own message.
+    if constexpr (Platform::IsFieldReader<V>) {
+        _id = ReadAnyGameId(v, "Id", true);
+    } else {
+        v.Required("Id", _id);
+    }
+}
+
+DOCKMERE_FIELDS(ConfigBase);
 
 std::shared_ptr<const ScriptableId> ConfigBase::ReadAnyGameId(Platform::FieldReader& reader, std::string_view key,
                                                               bool required) {

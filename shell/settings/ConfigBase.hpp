@@ -21,8 +21,9 @@ public:
 
     const std::shared_ptr<const ::Brackwell::Utils::Persistence::ScriptableId>& Id() const { return _id; }
 
-    // "_id" is required and must name a game id (any kind).
-    void ReadFields(Platform::FieldReader& reader);
+    // "Id" is required and must name a game id (any kind).
+    template <class V>
+    void Fields(V& v);
 
     // Reads a reference to a game id of any kind; null when the field is
     // missing or null and not required.

@@ -11,13 +11,14 @@ ConfigsData::ConfigsData(std::vector<std::shared_ptr<const ConfigBase>> configs)
         if (!config) throw Platform::ArgumentNull("configs: a config entry is null");
 }
 
-void ConfigsData::ReadFields(Platform::FieldReader& reader) {
-    std::vector<std::shared_ptr<ConfigBase>> configs;
-    reader.Field("_configs", configs);
-    for (std::size_t i = 0; i < configs.size(); ++i)
-        if (!configs[i]) reader.Fail(reader.FieldPath("_configs") + "[" + std::to_string(i) + "]", "is required");
-    _configs.assign(configs.begin(), configs.end());
+template <class V>
+void ConfigsData::Fields(V& v) {
+    v.Field("Configs", _configs);
 }
+
+void ConfigsData::CheckFields(Platform::FieldReader& reader) const { ConfigBase::RequireEntries(reader, "Configs", _configs); }
+
+DOCKMERE_FIELDS(ConfigsData);
 
 const std::shared_ptr<const ConfigBase>& ConfigsData::Find(const ::Brackwell::Utils::Persistence::ScriptableId& id) const {
     for (const auto& config : _configs)

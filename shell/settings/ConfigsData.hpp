@@ -40,7 +40,9 @@ public:
     const std::vector<std::shared_ptr<const ConfigBase>>& Configs() const { return _configs; }
 
     // Entries are required; a null entry stops the load.
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
+    void CheckFields(Platform::FieldReader& reader) const;
 
 private:
     const std::shared_ptr<const ConfigBase>& Find(const ::Brackwell::Utils::Persistence::ScriptableId& id) const;

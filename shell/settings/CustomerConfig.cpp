@@ -6,9 +6,12 @@ namespace Brackwell::Dockmere::Configs {
 
 DOCKMERE_REGISTER(Record<ConfigBase>, CustomerConfig, "CustomerConfig");
 
-void CustomerConfig::ReadFields(Platform::FieldReader& reader) {
-    CharacterConfig::ReadFields(reader);
-    reader.Field("_speed", _speed);
+template <class V>
+void CustomerConfig::Fields(V& v) {
+    CharacterConfig::Fields(v);
+    v.Field("Speed", _speed);
 }
+
+DOCKMERE_FIELDS(CustomerConfig);
 
 } // namespace Brackwell::Dockmere::Configs

@@ -10,7 +10,8 @@ public:
     CustomerConfig() = default;
     float Speed() const { return _speed; }
 
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
 private:
     float _speed = 0;

@@ -6,13 +6,19 @@ namespace Brackwell::Dockmere::Configs {
 
 DOCKMERE_REGISTER(Record<ConfigBase>, CustomerGeneratorConfig, "CustomerGeneratorConfig");
 
-void CustomerGeneratorConfig::ReadFields(Platform::FieldReader& reader) {
-    ConfigBase::ReadFields(reader);
-    reader.Required("_departureAreaId", _departureAreaId)
-        .Field("_delay", _delay, Platform::FieldRule::AtLeast(0))
-        .Field("_interval", _interval, Platform::FieldRule::AtLeast(0))
-        .Field("_characters", _characters);
-    RequireEntries(reader, "_characters", _characters);
+template <class V>
+void CustomerGeneratorConfig::Fields(V& v) {
+    ConfigBase::Fields(v);
+    v.Required("DepartureAreaId", _departureAreaId)
+        .Field("Delay", _delay, Platform::FieldRule::AtLeast(0))
+        .Field("Interval", _interval, Platform::FieldRule::AtLeast(0))
+        .Field("Characters", _characters);
 }
+
+void CustomerGeneratorConfig::CheckFields(Platform::FieldReader& reader) const {
+    RequireEntries(reader, "Characters", _characters);
+}
+
+DOCKMERE_FIELDS(CustomerGeneratorConfig);
 
 } // namespace Brackwell::Dockmere::Configs

@@ -21,7 +21,10 @@ public:
     const std::vector<std::shared_ptr<const Gameplay::Characters::CharacterId>>& Characters() const { return _characters; }
 
     // The area and every listed character are required.
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
+    // Refuses read values the field list cannot check alone.
+    void CheckFields(Platform::FieldReader& reader) const;
 
 private:
     std::shared_ptr<const Level::LevelObjectPersistenceId> _departureAreaId;

@@ -7,9 +7,12 @@ namespace Brackwell::Dockmere::Configs {
 
 DOCKMERE_REGISTER(Record<ConfigBase>, DepartureAreaConfig, "DepartureAreaConfig");
 
-void DepartureAreaConfig::NumberConfig::ReadFields(Platform::FieldReader& reader) {
-    reader.Required("_upgradeKind", _upgradeKind).Field("_configs", _configs);
+template <class V>
+void DepartureAreaConfig::NumberConfig::Fields(V& v) {
+    v.Required("UpgradeKind", _upgradeKind).Field("Configs", _configs);
 }
+
+DOCKMERE_FIELDS(DepartureAreaConfig::NumberConfig);
 
 const std::vector<NumberUpgradeConfig>& DepartureAreaConfig::GetNumberUpgradeConfigs(DepartureAreaUpgradeKind kind) const {
     for (const auto& table : _numberConfigs)
@@ -17,15 +20,18 @@ const std::vector<NumberUpgradeConfig>& DepartureAreaConfig::GetNumberUpgradeCon
     throw Platform::ArgumentOutOfRange("upgradeKind", std::string(EnumName(kind)), "Not found");
 }
 
-void DepartureAreaConfig::ReadFields(Platform::FieldReader& reader) {
-    ConfigBase::ReadFields(reader);
-    reader.Field("_tag", _tag)
-        .Field("_productsLoadInterval", _productsLoadInterval, Platform::FieldRule::AtLeast(0))
-        .Field("_departureButtonFillDuration", _departureButtonFillDuration, Platform::FieldRule::AtLeast(0))
-        .Field("_flightRewardMultiplier", _flightRewardMultiplier, Platform::FieldRule::AtLeast(1))
-        .Field("_levelConfigs", _levelConfigs)
-        .Field("_numberConfigs", _numberConfigs)
-        .Field("_prependingFlightConditions", _prependingFlightConditions);
+template <class V>
+void DepartureAreaConfig::Fields(V& v) {
+    ConfigBase::Fields(v);
+    v.Field("Tag", _tag)
+        .Field("ProductsLoadInterval", _productsLoadInterval, Platform::FieldRule::AtLeast(0))
+        .Field("DepartureButtonFillDuration", _departureButtonFillDuration, Platform::FieldRule::AtLeast(0))
+        .Field("FlightRewardMultiplier", _flightRewardMultiplier, Platform::FieldRule::AtLeast(1))
+        .Field("LevelConfigs", _levelConfigs)
+        .Field("NumberConfigs", _numberConfigs)
+        .Field("PrependingFlightConditions", _prependingFlightConditions);
 }
+
+DOCKMERE_FIELDS(DepartureAreaConfig);
 
 } // namespace Brackwell::Dockmere::Configs

@@ -19,7 +19,8 @@ public:
         DepartureAreaUpgradeKind UpgradeKind() const { return _upgradeKind; }
         const std::vector<NumberUpgradeConfig>& Configs() const { return _configs; }
 
-        void ReadFields(Platform::FieldReader& reader);
+        template <class V>
+        void Fields(V& v);
 
     private:
         DepartureAreaUpgradeKind _upgradeKind = DepartureAreaUpgradeKind::AreaLevel;
@@ -40,7 +41,8 @@ public:
     const std::vector<NumberUpgradeConfig>& GetNumberUpgradeConfigs(DepartureAreaUpgradeKind kind) const override;
 
     // The reward multiplier is at least 1: the flight reward divides by it.
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
 private:
     std::string _tag;

@@ -4,10 +4,13 @@
 
 namespace Brackwell::Dockmere::Configs {
 
-void DepartureAreaLevelConfig::ReadFields(Platform::FieldReader& reader) {
-    reader.Required("_flightConditions", _flightConditions)
-        .Field("_flightRewardAmount", _flightRewardAmount, Platform::FieldRule::AtLeast(0))
-        .Field("_upgradePrice", _upgradePrice, Platform::FieldRule::AtLeast(0));
+template <class V>
+void DepartureAreaLevelConfig::Fields(V& v) {
+    v.Required("FlightConditions", _flightConditions)
+        .Field("FlightRewardAmount", _flightRewardAmount, Platform::FieldRule::AtLeast(0))
+        .Field("UpgradePrice", _upgradePrice, Platform::FieldRule::AtLeast(0));
 }
+
+DOCKMERE_FIELDS(DepartureAreaLevelConfig);
 
 } // namespace Brackwell::Dockmere::Configs

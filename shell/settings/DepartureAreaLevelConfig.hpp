@@ -13,7 +13,8 @@ public:
     int UpgradePrice() const { return _upgradePrice; }
 
     // The flight conditions are required (a level without them has no seats).
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
 private:
     Configs::FlightConditions _flightConditions;

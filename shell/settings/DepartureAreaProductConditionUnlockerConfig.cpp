@@ -6,11 +6,17 @@ namespace Brackwell::Dockmere::Configs {
 
 DOCKMERE_REGISTER(Record<ConfigBase>, DepartureAreaProductConditionUnlockerConfig, "DepartureAreaProductConditionUnlockerConfig");
 
-void DepartureAreaProductConditionUnlockerConfig::ReadFields(Platform::FieldReader& reader) {
-    ConfigBase::ReadFields(reader);
-    reader.Required("_productPersistenceId", _productPersistenceId)
-        .Field("_departureAreaPersistenceIds", _departureAreaPersistenceIds);
-    RequireEntries(reader, "_departureAreaPersistenceIds", _departureAreaPersistenceIds);
+template <class V>
+void DepartureAreaProductConditionUnlockerConfig::Fields(V& v) {
+    ConfigBase::Fields(v);
+    v.Required("ProductPersistenceId", _productPersistenceId)
+        .Field("DepartureAreaPersistenceIds", _departureAreaPersistenceIds);
 }
+
+void DepartureAreaProductConditionUnlockerConfig::CheckFields(Platform::FieldReader& reader) const {
+    RequireEntries(reader, "DepartureAreaPersistenceIds", _departureAreaPersistenceIds);
+}
+
+DOCKMERE_FIELDS(DepartureAreaProductConditionUnlockerConfig);
 
 } // namespace Brackwell::Dockmere::Configs

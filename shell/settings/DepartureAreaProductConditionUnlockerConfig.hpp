@@ -20,7 +20,10 @@ public:
     }
 
     // The product and every listed area are required.
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
+    // Refuses read values the field list cannot check alone.
+    void CheckFields(Platform::FieldReader& reader) const;
 
 private:
     std::shared_ptr<const Products::ProductPersistenceId> _productPersistenceId;

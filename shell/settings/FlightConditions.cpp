@@ -4,8 +4,11 @@
 
 namespace Brackwell::Dockmere::Configs {
 
-void FlightConditions::ReadFields(Platform::FieldReader& reader) {
-    reader.Field("_seatCount", _seatCount, Platform::FieldRule::AtLeast(1)).Field("_productConditions", _productConditions);
+template <class V>
+void FlightConditions::Fields(V& v) {
+    v.Field("SeatCount", _seatCount, Platform::FieldRule::AtLeast(1)).Field("ProductConditions", _productConditions);
 }
+
+DOCKMERE_FIELDS(FlightConditions);
 
 } // namespace Brackwell::Dockmere::Configs

@@ -13,7 +13,8 @@ public:
     const std::vector<FlightProductCondition>& ProductConditions() const { return _productConditions; }
 
     // At least one seat.
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
 private:
     int _seatCount = 0;

@@ -4,9 +4,12 @@
 
 namespace Brackwell::Dockmere::Configs {
 
-void FlightProductCondition::ReadFields(Platform::FieldReader& reader) {
-    reader.Required("_productPersistenceId", _productPersistenceId)
-        .Field("_amount", _amount, Platform::FieldRule::AtLeast(1));
+template <class V>
+void FlightProductCondition::Fields(V& v) {
+    v.Required("ProductPersistenceId", _productPersistenceId)
+        .Field("Amount", _amount, Platform::FieldRule::AtLeast(1));
 }
+
+DOCKMERE_FIELDS(FlightProductCondition);
 
 } // namespace Brackwell::Dockmere::Configs

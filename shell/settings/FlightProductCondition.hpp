@@ -5,10 +5,6 @@
 
 #include "shell/settings/ProductPersistenceId.hpp"
 
-namespace Brackwell::Platform {
-class FieldReader;
-}
-
 namespace Brackwell::Dockmere::Configs {
 
 class FlightProductCondition {
@@ -17,7 +13,8 @@ public:
     int Amount() const { return _amount; }
 
     // The product is required; the amount at least 1.
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
 private:
     std::shared_ptr<const Products::ProductPersistenceId> _productPersistenceId;

@@ -7,9 +7,12 @@ namespace Brackwell::Dockmere::Configs {
 
 DOCKMERE_REGISTER(Record<Platform::DataAsset>, GameplayUpgradesConfig, "GameplayUpgradesConfig");
 
-void GameplayUpgradesConfig::Entry::ReadFields(Platform::FieldReader& reader) {
-    reader.Required("_upgradeKind", _upgradeKind).Field("_configs", _configs);
+template <class V>
+void GameplayUpgradesConfig::Entry::Fields(V& v) {
+    v.Required("UpgradeKind", _upgradeKind).Field("Configs", _configs);
 }
+
+DOCKMERE_FIELDS(GameplayUpgradesConfig::Entry);
 
 const std::vector<NumberUpgradeConfig>& GameplayUpgradesConfig::GetConfigs(GameplayUpgradeKind kind) const {
     for (const auto& entry : _entries)
@@ -17,6 +20,9 @@ const std::vector<NumberUpgradeConfig>& GameplayUpgradesConfig::GetConfigs(Gamep
     throw Platform::ArgumentOutOfRange("upgradeKind", std::string(EnumName(kind)), "Not found");
 }
 
-void GameplayUpgradesConfig::ReadFields(Platform::FieldReader& reader) { reader.Field("_entries", _entries); }
+template <class V>
+void GameplayUpgradesConfig::Fields(V& v) { v.Field("Entries", _entries); }
+
+DOCKMERE_FIELDS(GameplayUpgradesConfig);
 
 } // namespace Brackwell::Dockmere::Configs

@@ -8,10 +8,6 @@
 #include "shell/settings/GameplayUpgradeKind.hpp"
 #include "shell/settings/NumberUpgradeConfig.hpp"
 
-namespace Brackwell::Platform {
-class FieldReader;
-}
-
 namespace Brackwell::Dockmere::Configs {
 
 class GameplayUpgradesConfig : public Platform::DataAsset {
@@ -25,7 +21,8 @@ public:
         GameplayUpgradeKind UpgradeKind() const { return _upgradeKind; }
         const std::vector<NumberUpgradeConfig>& Configs() const { return _configs; }
 
-        void ReadFields(Platform::FieldReader& reader);
+        template <class V>
+        void Fields(V& v);
 
     private:
         GameplayUpgradeKind _upgradeKind = GameplayUpgradeKind::PlayerStackCapacity;
@@ -40,7 +37,8 @@ public:
     const std::vector<NumberUpgradeConfig>& GetConfigs(GameplayUpgradeKind kind) const;
     const std::vector<Entry>& Entries() const { return _entries; }
 
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
 private:
     std::vector<Entry> _entries;

@@ -4,8 +4,11 @@
 
 namespace Brackwell::Dockmere::Configs {
 
-void MaxAmountConfigBase::ReadFields(Platform::FieldReader& reader) {
-    reader.Field("_maxAmount", _maxAmount, Platform::FieldRule::AtLeast(0));
+template <class V>
+void MaxAmountConfigBase::Fields(V& v) {
+    v.Field("MaxAmount", _maxAmount, Platform::FieldRule::AtLeast(0));
 }
+
+DOCKMERE_FIELDS(MaxAmountConfigBase);
 
 } // namespace Brackwell::Dockmere::Configs

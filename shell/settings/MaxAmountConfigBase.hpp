@@ -2,10 +2,6 @@
 // products the station holds at most.
 #pragma once
 
-namespace Brackwell::Platform {
-class FieldReader;
-}
-
 namespace Brackwell::Dockmere::Configs {
 
 class MaxAmountConfigBase {
@@ -13,7 +9,8 @@ public:
     int MaxAmount() const { return _maxAmount; }
 
     // Not negative.
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
 private:
     int _maxAmount = 0;

@@ -15,8 +15,11 @@ int NumberUpgradeConfig::ValueAsInteger() const {
     return static_cast<int>(truncated);
 }
 
-void NumberUpgradeConfig::ReadFields(Platform::FieldReader& reader) {
-    reader.Field("_value", _value).Field("_upgradePrice", _upgradePrice, Platform::FieldRule::AtLeast(0));
+template <class V>
+void NumberUpgradeConfig::Fields(V& v) {
+    v.Field("Value", _value).Field("UpgradePrice", _upgradePrice, Platform::FieldRule::AtLeast(0));
 }
+
+DOCKMERE_FIELDS(NumberUpgradeConfig);
 
 } // namespace Brackwell::Dockmere::Configs

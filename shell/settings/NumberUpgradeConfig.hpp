@@ -2,10 +2,6 @@
 // price buys level L+1, and the last entry is the top level.
 #pragma once
 
-namespace Brackwell::Platform {
-class FieldReader;
-}
-
 namespace Brackwell::Dockmere::Configs {
 
 class NumberUpgradeConfig {
@@ -19,8 +15,9 @@ public:
     int ValueAsInteger() const;
     int UpgradePrice() const { return _upgradePrice; }
 
-    // "_value" finite, "_upgradePrice" not negative.
-    void ReadFields(Platform::FieldReader& reader);
+    // "Value" finite, "UpgradePrice" not negative.
+    template <class V>
+    void Fields(V& v);
 
 private:
     float _value = 0;

@@ -6,9 +6,12 @@ namespace Brackwell::Dockmere::Configs {
 
 DOCKMERE_REGISTER(Record<ConfigBase>, PlayerCharacterConfig, "PlayerCharacterConfig");
 
-void PlayerCharacterConfig::ReadFields(Platform::FieldReader& reader) {
-    CharacterConfig::ReadFields(reader);
-    reader.Field("_unlockTime", _unlockTime, Platform::FieldRule::AtLeast(0));
+template <class V>
+void PlayerCharacterConfig::Fields(V& v) {
+    CharacterConfig::Fields(v);
+    v.Field("UnlockTime", _unlockTime, Platform::FieldRule::AtLeast(0));
 }
+
+DOCKMERE_FIELDS(PlayerCharacterConfig);
 
 } // namespace Brackwell::Dockmere::Configs

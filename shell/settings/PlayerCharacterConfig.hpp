@@ -11,7 +11,8 @@ public:
     PlayerCharacterConfig() = default;
     float UnlockTime() const { return _unlockTime; }
 
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
 private:
     float _unlockTime = 0;

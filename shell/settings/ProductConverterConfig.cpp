@@ -6,13 +6,16 @@ namespace Brackwell::Dockmere::Configs {
 
 DOCKMERE_REGISTER(Record<ConfigBase>, ProductConverterConfig, "ProductConverterConfig");
 
-void ProductConverterConfig::ReadFields(Platform::FieldReader& reader) {
-    ConfigBase::ReadFields(reader);
-    reader.Field("_productReceiver", _productReceiver)
-        .Field("_productSender", _productSender)
-        .Field("_interval", _interval, Platform::FieldRule::AtLeast(0))
-        .Field("_fromAmount", _fromAmount, Platform::FieldRule::AtLeast(0))
-        .Field("_toAmount", _toAmount, Platform::FieldRule::AtLeast(0));
+template <class V>
+void ProductConverterConfig::Fields(V& v) {
+    ConfigBase::Fields(v);
+    v.Field("ProductReceiver", _productReceiver)
+        .Field("ProductSender", _productSender)
+        .Field("Interval", _interval, Platform::FieldRule::AtLeast(0))
+        .Field("FromAmount", _fromAmount, Platform::FieldRule::AtLeast(0))
+        .Field("ToAmount", _toAmount, Platform::FieldRule::AtLeast(0));
 }
+
+DOCKMERE_FIELDS(ProductConverterConfig);
 
 } // namespace Brackwell::Dockmere::Configs

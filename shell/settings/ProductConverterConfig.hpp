@@ -18,7 +18,8 @@ public:
     int FromAmount() const { return _fromAmount; }
     int ToAmount() const { return _toAmount; }
 
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
 private:
     ProductReceiverConfig _productReceiver;

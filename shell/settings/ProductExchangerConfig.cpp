@@ -6,9 +6,12 @@ namespace Brackwell::Dockmere::Configs {
 
 DOCKMERE_REGISTER(Record<ConfigBase>, ProductExchangerConfig, "ProductExchangerConfig");
 
-void ProductExchangerConfig::ReadFields(Platform::FieldReader& reader) {
-    ConfigBase::ReadFields(reader);
-    reader.Field("_receiverConfig", _receiverConfig);
+template <class V>
+void ProductExchangerConfig::Fields(V& v) {
+    ConfigBase::Fields(v);
+    v.Field("ReceiverConfig", _receiverConfig);
 }
+
+DOCKMERE_FIELDS(ProductExchangerConfig);
 
 } // namespace Brackwell::Dockmere::Configs

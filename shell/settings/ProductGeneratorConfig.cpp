@@ -6,11 +6,14 @@ namespace Brackwell::Dockmere::Configs {
 
 DOCKMERE_REGISTER(Record<ConfigBase>, ProductGeneratorConfig, "ProductGeneratorConfig");
 
-void ProductGeneratorConfig::ReadFields(Platform::FieldReader& reader) {
-    ConfigBase::ReadFields(reader);
-    reader.Field("_interval", _interval, Platform::FieldRule::AtLeast(0))
-        .Field("_amount", _amount, Platform::FieldRule::AtLeast(0))
-        .Field("_maxAmount", _maxAmount, Platform::FieldRule::AtLeast(0));
+template <class V>
+void ProductGeneratorConfig::Fields(V& v) {
+    ConfigBase::Fields(v);
+    v.Field("Interval", _interval, Platform::FieldRule::AtLeast(0))
+        .Field("Amount", _amount, Platform::FieldRule::AtLeast(0))
+        .Field("MaxAmount", _maxAmount, Platform::FieldRule::AtLeast(0));
 }
+
+DOCKMERE_FIELDS(ProductGeneratorConfig);
 
 } // namespace Brackwell::Dockmere::Configs

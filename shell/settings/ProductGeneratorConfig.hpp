@@ -12,7 +12,8 @@ public:
     int Amount() const { return _amount; }
     int MaxAmount() const { return _maxAmount; }
 
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
 private:
     float _interval = 0;

@@ -4,8 +4,11 @@
 
 namespace Brackwell::Dockmere::Configs {
 
-void ProductPriceData::ReadFields(Platform::FieldReader& reader) {
-    reader.Field("_productId", _productId).Field("_price", _price, Platform::FieldRule::AtLeast(0));
+template <class V>
+void ProductPriceData::Fields(V& v) {
+    v.Field("ProductId", _productId).Field("Price", _price, Platform::FieldRule::AtLeast(0));
 }
+
+DOCKMERE_FIELDS(ProductPriceData);
 
 } // namespace Brackwell::Dockmere::Configs

@@ -5,10 +5,6 @@
 
 #include "shell/settings/ProductPersistenceId.hpp"
 
-namespace Brackwell::Platform {
-class FieldReader;
-}
-
 namespace Brackwell::Dockmere::Configs {
 
 class ProductPriceData {
@@ -17,7 +13,8 @@ public:
     int Price() const { return _price; }
 
     // The price is not negative.
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
 private:
     std::shared_ptr<const Products::ProductPersistenceId> _productId;

@@ -6,9 +6,12 @@ namespace Brackwell::Dockmere::Configs {
 
 DOCKMERE_REGISTER(Record<ConfigBase>, ProductReceiverConfigOnly, "ProductReceiverConfigOnly");
 
-void ProductReceiverConfigOnly::ReadFields(Platform::FieldReader& reader) {
-    ConfigBase::ReadFields(reader);
-    reader.Field("_receiverConfig", _receiverConfig);
+template <class V>
+void ProductReceiverConfigOnly::Fields(V& v) {
+    ConfigBase::Fields(v);
+    v.Field("ReceiverConfig", _receiverConfig);
 }
+
+DOCKMERE_FIELDS(ProductReceiverConfigOnly);
 
 } // namespace Brackwell::Dockmere::Configs

@@ -12,7 +12,8 @@ public:
 
     const ProductReceiverConfig& ProductReceiver() const override { return _receiverConfig; }
 
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
 private:
     ProductReceiverConfig _receiverConfig;

@@ -6,9 +6,12 @@ namespace Brackwell::Dockmere::Configs {
 
 DOCKMERE_REGISTER(Record<ConfigBase>, ProductSpendUnlockerConfig, "ProductSpendUnlockerConfig");
 
-void ProductSpendUnlockerConfig::ReadFields(Platform::FieldReader& reader) {
-    ConfigBase::ReadFields(reader);
-    reader.Field("_amount", _amount, Platform::FieldRule::AtLeast(0));
+template <class V>
+void ProductSpendUnlockerConfig::Fields(V& v) {
+    ConfigBase::Fields(v);
+    v.Field("Amount", _amount, Platform::FieldRule::AtLeast(0));
 }
+
+DOCKMERE_FIELDS(ProductSpendUnlockerConfig);
 
 } // namespace Brackwell::Dockmere::Configs

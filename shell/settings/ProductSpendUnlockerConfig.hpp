@@ -10,7 +10,8 @@ public:
     ProductSpendUnlockerConfig() = default;
     int Amount() const { return _amount; }
 
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
 private:
     int _amount = 0;

@@ -6,9 +6,12 @@ namespace Brackwell::Dockmere::Configs {
 
 DOCKMERE_REGISTER(Record<ConfigBase>, ProductThrowAwayReceiverConfig, "ProductThrowAwayReceiverConfig");
 
-void ProductThrowAwayReceiverConfig::ReadFields(Platform::FieldReader& reader) {
-    ConfigBase::ReadFields(reader);
-    reader.Field("_delayBeforeThrowAway", _delayBeforeThrowAway, Platform::FieldRule::AtLeast(0));
+template <class V>
+void ProductThrowAwayReceiverConfig::Fields(V& v) {
+    ConfigBase::Fields(v);
+    v.Field("DelayBeforeThrowAway", _delayBeforeThrowAway, Platform::FieldRule::AtLeast(0));
 }
+
+DOCKMERE_FIELDS(ProductThrowAwayReceiverConfig);
 
 } // namespace Brackwell::Dockmere::Configs

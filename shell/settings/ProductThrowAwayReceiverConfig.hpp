@@ -10,7 +10,8 @@ public:
     ProductThrowAwayReceiverConfig() = default;
     float DelayBeforeThrowAway() const { return _delayBeforeThrowAway; }
 
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
 private:
     float _delayBeforeThrowAway = 0;

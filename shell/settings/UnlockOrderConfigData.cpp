@@ -20,9 +20,15 @@ int UnlockOrderConfigData::FindOrder(const Level::UnlockerPersistenceId& id) con
     return -1;
 }
 
-void UnlockOrderConfigData::ReadFields(Platform::FieldReader& reader) {
-    reader.Field("_order", _order);
-    ConfigBase::RequireEntries(reader, "_order", _order);
+template <class V>
+void UnlockOrderConfigData::Fields(V& v) {
+    v.Field("Order", _order);
 }
+
+void UnlockOrderConfigData::CheckFields(Platform::FieldReader& reader) const {
+    ConfigBase::RequireEntries(reader, "Order", _order);
+}
+
+DOCKMERE_FIELDS(UnlockOrderConfigData);
 
 } // namespace Brackwell::Dockmere::Configs

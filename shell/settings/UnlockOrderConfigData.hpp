@@ -23,7 +23,10 @@ public:
     const std::vector<std::shared_ptr<const Level::UnlockerPersistenceId>>& Order() const { return _order; }
 
     // Every listed unlocker is required.
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
+    // Refuses read values the field list cannot check alone.
+    void CheckFields(Platform::FieldReader& reader) const;
 
 private:
     std::vector<std::shared_ptr<const Level::UnlockerPersistenceId>> _order;

@@ -2,7 +2,6 @@
 
 #include "foundation/sounds/SoundInstaller.hpp"
 #include "platform/audio/AudioClipLibrary.hpp"
-#include "platform/core/CloneContext.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/di/Container.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
@@ -25,25 +24,24 @@ using namespace Brackwell::Platform;
 
 DOCKMERE_REGISTER(Component, LevelInstaller, "LevelInstaller");
 
-void LevelInstaller::ReadFields(FieldReader& reader) {
-    reader.Field("_configsData", _configsData)
-        .Field("_sounds", _sounds)
-        .Field("_playlist", _playlist)
-        .Field("_commonAudioSourceRoot", _commonAudioSourceRoot)
-        .Field("_moveHand", _moveHand)
-        .Field("_touchMotionInput", _touchMotionInput)
-        .Field("_softCurrencyPersistenceId", _softCurrencyPersistenceId)
-        .Field("_gameplayScreen", _gameplayScreen)
-        .Field("_departureAreaPersistenceIds", _departureAreaPersistenceIds);
-    if (!_sounds != !_playlist) reader.Fail(reader.FieldPath("_sounds"), "the sounds and the playlist go together");
+template <class V>
+void LevelInstaller::Fields(V& v) {
+    v.Field("ConfigsData", _configsData)
+        .Field("Sounds", _sounds)
+        .Field("Playlist", _playlist)
+        .Field("CommonAudioSourceRoot", _commonAudioSourceRoot)
+        .Field("MoveHand", _moveHand)
+        .Field("TouchMotionInput", _touchMotionInput)
+        .Field("SoftCurrencyPersistenceId", _softCurrencyPersistenceId)
+        .Field("GameplayScreen", _gameplayScreen)
+        .Field("DepartureAreaPersistenceIds", _departureAreaPersistenceIds);
 }
 
-void LevelInstaller::RemapHandles(CloneContext& context) {
-    context.RemapInPlace(_commonAudioSourceRoot);
-    context.RemapInPlace(_moveHand);
-    context.RemapInPlace(_touchMotionInput);
-    context.RemapInPlace(_gameplayScreen);
+void LevelInstaller::CheckFields(Platform::FieldReader& reader) const {
+    if (!_sounds != !_playlist) reader.Fail(reader.FieldPath("Sounds"), "the sounds and the playlist go together");
 }
+
+DOCKMERE_FIELDS(LevelInstaller);
 
 void LevelInstaller::InstallBindings(Container& container) {
     if (_configsData) Configs::ConfigsInstaller(_configsData).InstallBindings(container);
@@ -72,7 +70,7 @@ void LevelInstaller::InstallSounds(Container& container) const {
     // The clip library is the project's, read from the content's sounds folder.
     std::shared_ptr<AudioClipLibrary> clips = container.Parent() ? container.Parent()->TryResolve<AudioClipLibrary>() : nullptr;
     if (!clips) throw InvalidOperation("The gameplay scene's sounds need the project's clip library");
-    if (!_commonAudioSourceRoot.IsSet()) throw InvalidOperation("The gameplay scene's sounds need _commonAudioSourceRoot");
+    if (!_commonAudioSourceRoot.IsSet()) throw InvalidOperation("The gameplay scene's sounds need CommonAudioSourceRoot");
     Utils::Sounds::SoundServiceParams params;
     params.CommonAudioSourceRoot = _commonAudioSourceRoot;
     Utils::Sounds::SoundInstaller(_sounds->ToSoundsData(*clips), _playlist->Data(), std::move(params))

@@ -26,14 +26,16 @@ namespace Brackwell::Dockmere::Startup {
 
 class LevelInstaller : public Platform::ComponentBase<LevelInstaller>, public Platform::IInstaller {
 public:
-    // "_configsData", "_sounds", "_playlist" (data assets), "_commonAudioSourceRoot"
-    // (the object that carries the sound sources), "_moveHand", "_touchMotionInput",
-    // "_softCurrencyPersistenceId" (the money cheat's currency), "_gameplayScreen"
-    // (the heads-up display its tracker reports on), "_departureAreaPersistenceIds"
+    // "ConfigsData", "Sounds", "Playlist" (data assets), "CommonAudioSourceRoot"
+    // (the object that carries the sound sources), "MoveHand", "TouchMotionInput",
+    // "SoftCurrencyPersistenceId" (the money cheat's currency), "GameplayScreen"
+    // (the heads-up display its tracker reports on), "DepartureAreaPersistenceIds"
     // (the areas whose departures are summed). The sounds and
     // the playlist come together or not at all, and need the source root.
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override;
+    template <class V>
+    void Fields(V& v);
+    // Refuses read values the field list cannot check alone.
+    void CheckFields(Platform::FieldReader& reader) const;
 
     void SetMoveHand(GameplayFlowHand hand) { _flowHand = std::move(hand); }
 

@@ -13,8 +13,11 @@ namespace Brackwell::Dockmere::Startup {
 
 class PersistenceDataAsset : public Platform::DataAsset {
 public:
-    // "_file" is a plain file name (no folders, not "." or ".."); both fields are required.
-    void ReadFields(Platform::FieldReader& reader);
+    // "File" is a plain file name (no folders, not "." or ".."); both fields are required.
+    template <class V>
+    void Fields(V& v);
+    // Refuses read values the field list cannot check alone.
+    void CheckFields(Platform::FieldReader& reader) const;
 
     Utils::Persistence::PersistenceData Data() const { return {_file, _namespace}; }
     const std::string& File() const { return _file; }

@@ -81,9 +81,12 @@ void BindRewardedVideoTracker(Container& container) {
 }
 } // namespace
 
-void ProjectInstaller::ReadFields(FieldReader& reader) {
-    reader.Required("_softCurrencyPersistenceId", _softCurrencyPersistenceId);
+template <class V>
+void ProjectInstaller::Fields(V& v) {
+    v.Required("SoftCurrencyPersistenceId", _softCurrencyPersistenceId);
 }
+
+DOCKMERE_FIELDS(ProjectInstaller);
 
 void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<MessageBroker>().ToSelf().AsSingle();

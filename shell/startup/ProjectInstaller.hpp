@@ -25,8 +25,9 @@ public:
     explicit ProjectInstaller(std::shared_ptr<const Products::ProductPersistenceId> softCurrencyPersistenceId)
         : _softCurrencyPersistenceId(std::move(softCurrencyPersistenceId)) {}
 
-    // "_softCurrencyPersistenceId": the currency the analytics payload reports.
-    void ReadFields(Platform::FieldReader& reader);
+    // "SoftCurrencyPersistenceId": the currency the analytics payload reports.
+    template <class V>
+    void Fields(V& v);
     void InstallBindings(Platform::Container& container) override;
 
 private:

@@ -1,6 +1,5 @@
 #include "shell/startup/ProjectStartupInstaller.hpp"
 
-#include "platform/core/CloneContext.hpp"
 #include "platform/di/Container.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
 #include "shell/startup/ProjectStartup.hpp"
@@ -12,14 +11,12 @@ using namespace Brackwell::Platform;
 
 DOCKMERE_REGISTER(Component, ProjectStartupInstaller, "ProjectStartupInstaller");
 
-void ProjectStartupInstaller::ReadFields(FieldReader& reader) {
-    reader.Field("_eventSystem", _eventSystem).Required("_startupProgressView", _startupProgressView);
+template <class V>
+void ProjectStartupInstaller::Fields(V& v) {
+    v.Field("EventSystem", _eventSystem).Required("StartupProgressView", _startupProgressView);
 }
 
-void ProjectStartupInstaller::RemapHandles(CloneContext& context) {
-    context.RemapInPlace(_eventSystem);
-    context.RemapInPlace(_startupProgressView);
-}
+DOCKMERE_FIELDS(ProjectStartupInstaller);
 
 void ProjectStartupInstaller::InstallBindings(Container& container) {
     container.Bind<ProjectStartup>()

@@ -13,11 +13,8 @@ namespace Brackwell::Dockmere::Startup {
 
 class ProjectStartupInstaller : public Platform::ComponentBase<ProjectStartupInstaller>, public Platform::IInstaller {
 public:
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override;
-
-    void SetEventSystem(Platform::Handle<Platform::GameObject> eventSystem) { _eventSystem = eventSystem; }
-    void SetStartupProgressView(Platform::Handle<StartupProgressView> view) { _startupProgressView = view; }
+    template <class V>
+    void Fields(V& v);
 
     // ProjectStartup and StartupProgressPresenter, single, each as itself,
     // initialisable and disposable.

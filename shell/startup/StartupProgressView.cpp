@@ -1,6 +1,5 @@
 #include "shell/startup/StartupProgressView.hpp"
 
-#include "platform/core/CloneContext.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
 #include "platform/text/CompositeFormat.hpp"
@@ -11,33 +10,24 @@ using namespace Brackwell::Platform;
 
 DOCKMERE_REGISTER(Component, StartupProgressView, "StartupProgressView");
 
-void StartupProgressView::ReadFields(FieldReader& reader) {
-    reader.Field("_fillImage", _fillImageObject)
-        .Field("_progressLabel", _progressLabelObject)
-        .Field("_progressLabelFormat", _progressLabelFormat);
+template <class V>
+void StartupProgressView::Fields(V& v) {
+    v.Field("FillImage", _fillImageObject)
+        .Field("ProgressLabel", _progressLabelObject)
+        .Field("ProgressLabelFormat", _progressLabelFormat);
+}
+
+void StartupProgressView::CheckFields(Platform::FieldReader& reader) const {
     try {
         (void)CompositeFormat::Format(_progressLabelFormat, 0.0f);
     } catch (const FormatError& e) {
-        reader.Fail(reader.FieldPath("_progressLabelFormat"), "'" + _progressLabelFormat + "' cannot show the progress: " + e.what());
+        reader.Fail(reader.FieldPath("ProgressLabelFormat"), "'" + _progressLabelFormat + "' cannot show the progress: " + e.what());
     }
 }
 
+DOCKMERE_FIELDS(StartupProgressView);
+
 void StartupProgressView::Awake() { FindWidgets(); }
-
-void StartupProgressView::RemapHandles(CloneContext& context) {
-    context.RemapInPlace(_fillImageObject);
-    context.RemapInPlace(_progressLabelObject);
-    context.RemapInPlace(_fillImage);
-    context.RemapInPlace(_progressLabel);
-}
-
-void StartupProgressView::SetWidgets(Handle<GameObject> fillImage, Handle<GameObject> progressLabel,
-                                     std::string progressLabelFormat) {
-    _fillImageObject = fillImage;
-    _progressLabelObject = progressLabel;
-    _progressLabelFormat = std::move(progressLabelFormat);
-    FindWidgets();
-}
 
 void StartupProgressView::FindWidgets() {
     _fillImage = nullptr;

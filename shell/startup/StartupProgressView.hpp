@@ -20,13 +20,11 @@ public:
     // The widgets live on the referenced objects; an object without its
     // widget gets one, so a scene can lay out the bar with plain objects.
     void Awake() override;
-    void RemapHandles(Platform::CloneContext& context) override;
     // Fails the load for a label format that cannot format one number.
-    void ReadFields(Platform::FieldReader& reader);
-
-    // For views built in code; takes effect at the next SetProgress.
-    void SetWidgets(Platform::Handle<Platform::GameObject> fillImage, Platform::Handle<Platform::GameObject> progressLabel,
-                    std::string progressLabelFormat);
+    template <class V>
+    void Fields(V& v);
+    // Refuses read values the field list cannot check alone.
+    void CheckFields(Platform::FieldReader& reader) const;
 
     void SetProgress(float value);
 

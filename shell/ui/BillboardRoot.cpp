@@ -1,6 +1,5 @@
 #include "shell/ui/BillboardRoot.hpp"
 
-#include "platform/core/CloneContext.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
@@ -21,7 +20,5 @@ void BillboardRoot::Face() {
         GetGameObject().GetTransform().SetRotation(camera->GetTransform().Rotation());
     }
 }
-
-void BillboardRoot::RemapHandles(CloneContext& context) { context.RemapInPlace(_targetCameraTransform); }
 
 } // namespace Brackwell::Dockmere::Ui

@@ -21,7 +21,6 @@ public:
 
     void OnEnable() override { Face(); }
     void LateUpdate() override { Face(); }
-    void RemapHandles(Platform::CloneContext& context) override;
 
 private:
     void Face();

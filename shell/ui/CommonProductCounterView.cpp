@@ -1,7 +1,6 @@
 #include "shell/ui/CommonProductCounterView.hpp"
 
 #include "foundation/extensions/AcronymedPrintCustomFormatter.hpp"
-#include "platform/core/CloneContext.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
 #include "platform/scene_io/FieldReader.hpp"
@@ -22,29 +21,22 @@ void CommonProductCounterView::SetAmount(int amount) {
         label->SetText(CompositeFormat::Format(Utils::AcronymedPrintCustomFormatter::Instance(), _amountLabelFormat, amount));
 }
 
-void CommonProductCounterView::SetParts(std::shared_ptr<const Products::ProductPersistenceId> productId,
-                                        Handle<Image> icon, Handle<Text> amountLabel, std::string amountLabelFormat) {
-    _productId = std::move(productId);
-    _iconImage = std::move(icon);
-    _amountLabel = std::move(amountLabel);
-    _amountLabelFormat = std::move(amountLabelFormat);
+template <class V>
+void CommonProductCounterView::Fields(V& v) {
+    v.Required("ProductId", _productId)
+        .Field("IconImage", _iconImage)
+        .Field("AmountLabel", _amountLabel)
+        .Field("AmountLabelFormat", _amountLabelFormat);
 }
 
-void CommonProductCounterView::ReadFields(FieldReader& reader) {
-    reader.Required("_productId", _productId)
-        .Field("_iconImage", _iconImage)
-        .Field("_amountLabel", _amountLabel)
-        .Field("_amountLabelFormat", _amountLabelFormat);
+void CommonProductCounterView::CheckFields(Platform::FieldReader& reader) const {
     try {
         (void)CompositeFormat::Format(Utils::AcronymedPrintCustomFormatter::Instance(), _amountLabelFormat, 0);
     } catch (const FormatError& e) {
-        reader.Fail(reader.FieldPath("_amountLabelFormat"), "'" + _amountLabelFormat + "' cannot show an amount: " + e.what());
+        reader.Fail(reader.FieldPath("AmountLabelFormat"), "'" + _amountLabelFormat + "' cannot show an amount: " + e.what());
     }
 }
 
-void CommonProductCounterView::RemapHandles(CloneContext& context) {
-    context.RemapInPlace(_iconImage);
-    context.RemapInPlace(_amountLabel);
-}
+DOCKMERE_FIELDS(CommonProductCounterView);
 
 } // namespace Brackwell::Dockmere::Ui

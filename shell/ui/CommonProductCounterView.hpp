@@ -12,7 +12,6 @@
 #include "shell/settings/ProductPersistenceId.hpp"
 
 namespace Brackwell::Platform {
-class CloneContext;
 class FieldReader;
 } // namespace Brackwell::Platform
 
@@ -29,12 +28,11 @@ public:
     void Init(const std::string& icon);
     void SetAmount(int amount);
 
-    void SetParts(std::shared_ptr<const Products::ProductPersistenceId> productId, Platform::Handle<Platform::Image> icon,
-                  Platform::Handle<Platform::Text> amountLabel, std::string amountLabelFormat = DefaultAmountLabelFormat);
-
     // The product is required and the format must take an int amount.
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override;
+    template <class V>
+    void Fields(V& v);
+    // Refuses read values the field list cannot check alone.
+    void CheckFields(Platform::FieldReader& reader) const;
 
 private:
     std::shared_ptr<const Products::ProductPersistenceId> _productId;

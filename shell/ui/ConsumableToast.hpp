@@ -11,7 +11,6 @@
 #include "shell/ui/gameplay/TweenToastAnimation.hpp"
 
 namespace Brackwell::Platform {
-class CloneContext;
 class FieldReader;
 } // namespace Brackwell::Platform
 
@@ -21,17 +20,15 @@ class ConsumableToast : public Platform::ComponentBase<ConsumableToast> {
 public:
     static constexpr const char* DefaultLabelFormat = "+{0:ACR}";
 
-    void SetParts(Platform::Handle<Platform::Image> iconImage, Platform::Handle<Platform::Text> label,
-                  Platform::Handle<TweenToastAnimation> animation,
-                  std::string labelFormat = DefaultLabelFormat);
-
     void SetIconSprite(const std::string& sprite);
     void SetAmount(int amount);
     void Show();
 
     // The format must take an int amount.
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override;
+    template <class V>
+    void Fields(V& v);
+    // Refuses read values the field list cannot check alone.
+    void CheckFields(Platform::FieldReader& reader) const;
 
 private:
     Platform::Handle<Platform::Image> _iconImage;

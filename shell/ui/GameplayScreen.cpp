@@ -1,6 +1,5 @@
 #include "shell/ui/GameplayScreen.hpp"
 
-#include "platform/core/CloneContext.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
 #include "platform/scene_io/FieldReader.hpp"
@@ -27,18 +26,14 @@ SettingsPopupView& GameplayScreen::SettingsPopup() const {
     return *popup;
 }
 
-void GameplayScreen::ReadFields(Platform::FieldReader& reader) {
-    reader.Field("MoneyCounter", _moneyCounter, Platform::FieldRule::Required())
+template <class V>
+void GameplayScreen::Fields(V& v) {
+    v.Field("MoneyCounter", _moneyCounter, Platform::FieldRule::Required())
         .Field("SettingsButton", _settingsButton, Platform::FieldRule::Required())
         .Field("SettingsPopup", _settingsPopup, Platform::FieldRule::Required())
         .Field("RewardButton", _rewardButton);
 }
 
-void GameplayScreen::RemapHandles(Platform::CloneContext& context) {
-    context.RemapInPlace(_moneyCounter);
-    context.RemapInPlace(_settingsButton);
-    context.RemapInPlace(_settingsPopup);
-    context.RemapInPlace(_rewardButton);
-}
+DOCKMERE_FIELDS(GameplayScreen);
 
 } // namespace Brackwell::Dockmere::Ui

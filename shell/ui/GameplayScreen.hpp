@@ -10,21 +10,11 @@
 #include "shell/ui/SettingsButtonView.hpp"
 #include "shell/ui/SettingsPopupView.hpp"
 
-namespace Brackwell::Platform {
-class CloneContext;
-class FieldReader;
-} // namespace Brackwell::Platform
-
 namespace Brackwell::Dockmere::Ui {
 
 class GameplayScreen : public Platform::ComponentBase<GameplayScreen> {
 public:
     GameplayScreen() = default;
-    GameplayScreen(Platform::Handle<SettingsButtonView> settingsButton, Platform::Handle<SettingsPopupView> settingsPopup)
-        : _settingsButton(std::move(settingsButton)), _settingsPopup(std::move(settingsPopup)) {}
-
-    void SetMoneyCounter(Platform::Handle<CommonProductCounterView> moneyCounter) { _moneyCounter = std::move(moneyCounter); }
-    void SetRewardButton(Platform::Handle<Platform::GameObject> rewardButton) { _rewardButton = std::move(rewardButton); }
 
     // Throw ObjectDisposed when the part is missing or gone.
     CommonProductCounterView& MoneyCounter() const;
@@ -33,8 +23,8 @@ public:
     // Null when the screen has no free-reward button.
     Platform::GameObject* RewardButton() const { return _rewardButton.Get(); }
 
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override;
+    template <class V>
+    void Fields(V& v);
 
 private:
     Platform::Handle<CommonProductCounterView> _moneyCounter;

@@ -10,17 +10,10 @@
 #include "shell/ui/GameplayScreen.hpp"
 #include "shell/ui/ToastsServiceArgs.hpp"
 
-namespace Brackwell::Platform {
-class CloneContext;
-class FieldReader;
-} // namespace Brackwell::Platform
-
 namespace Brackwell::Dockmere::Ui {
 
 class GameplayUiInstaller : public Platform::ComponentBase<GameplayUiInstaller>, public Platform::IInstaller {
 public:
-    void SetFields(Platform::Handle<GameplayScreen> screen, ToastsServiceArgs toasts);
-
     // GameplayScreenPresenter (itself and disposable, given the screen),
     // CommonProductCounterPresenterFactory (itself), ToastsService (itself
     // and disposable, given the toast places) and the scene camera provider,
@@ -28,8 +21,8 @@ public:
     void InstallBindings(Platform::Container& container) override;
 
     // The screen and the toast places are required.
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override;
+    template <class V>
+    void Fields(V& v);
 
 private:
     Platform::Handle<GameplayScreen> _screen;

@@ -1,6 +1,5 @@
 #include "shell/ui/MoveHand.hpp"
 
-#include "platform/core/CloneContext.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/rx/Observables.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
@@ -18,8 +17,9 @@ Observable<Unit> MoveHand::OnPointerDownAsObservable() const {
     return button->GetGameObject().GetOrAddComponent<PointerDownTrigger>().OnPointerDownAsObservable();
 }
 
-void MoveHand::ReadFields(FieldReader& reader) { reader.Required("_overlayButton", _overlayButton); }
+template <class V>
+void MoveHand::Fields(V& v) { v.Required("OverlayButton", _overlayButton); }
 
-void MoveHand::RemapHandles(CloneContext& context) { context.RemapInPlace(_overlayButton); }
+DOCKMERE_FIELDS(MoveHand);
 
 } // namespace Brackwell::Dockmere::Ui

@@ -9,15 +9,10 @@
 #include "platform/rx/Unit.hpp"
 #include "platform/ui/Button.hpp"
 
-namespace Brackwell::Platform {
-class FieldReader;
-}
-
 namespace Brackwell::Dockmere::Ui {
 
 class MoveHand : public Platform::ComponentBase<MoveHand> {
 public:
-    void SetOverlayButton(Platform::Handle<Platform::Button> button) { _overlayButton = std::move(button); }
     Platform::Button* OverlayButton() const { return _overlayButton.Get(); }
 
     // Fires each time the overlay button is pressed down (not only clicked),
@@ -25,8 +20,8 @@ public:
     // Empty and complete when the button is gone.
     Platform::Observable<Platform::Unit> OnPointerDownAsObservable() const;
 
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override;
+    template <class V>
+    void Fields(V& v);
 
 private:
     Platform::Handle<Platform::Button> _overlayButton;

@@ -1,7 +1,6 @@
 #include "shell/ui/ProductToast.hpp"
 
 #include "foundation/extensions/AcronymedPrint.hpp"
-#include "platform/core/CloneContext.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/di/Resolver.hpp"
 #include "platform/rx/Observables.hpp"
@@ -44,14 +43,6 @@ void ProductToast::Construct(std::shared_ptr<const Products::CommonProductsData>
     _productsData = std::move(productsData);
 }
 
-void ProductToast::SetParts(Handle<ToastAnimation> animation, std::shared_ptr<const Products::ProductPersistenceId> product,
-                            Handle<Image> icon, Handle<Text> amountLabel) {
-    _animation = std::move(animation);
-    _product = std::move(product);
-    _icon = std::move(icon);
-    _amountLabel = std::move(amountLabel);
-}
-
 void ProductToast::Show(int amount) {
     if (!_product) throw InvalidOperation("ProductToast '" + GetGameObject().Name() + "' names no product");
     if (!_productsData || !_commonProductData)
@@ -74,17 +65,14 @@ Observable<Unit> ProductToast::OnShownAsObservable() const {
     return Empty<Unit>();
 }
 
-void ProductToast::ReadFields(FieldReader& reader) {
-    reader.Field("_animation", _animation)
-        .Required("_product", _product)
-        .Field("_icon", _icon)
-        .Field("_amountLabel", _amountLabel);
+template <class V>
+void ProductToast::Fields(V& v) {
+    v.Field("Animation", _animation)
+        .Required("Product", _product)
+        .Field("Icon", _icon)
+        .Field("AmountLabel", _amountLabel);
 }
 
-void ProductToast::RemapHandles(CloneContext& context) {
-    context.RemapInPlace(_animation);
-    context.RemapInPlace(_icon);
-    context.RemapInPlace(_amountLabel);
-}
+DOCKMERE_FIELDS(ProductToast);
 
 } // namespace Brackwell::Dockmere::Ui

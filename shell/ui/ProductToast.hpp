@@ -20,11 +20,6 @@
 #include "shell/products/ProductsData.hpp"
 #include "shell/ui/ToastAnimation.hpp"
 
-namespace Brackwell::Platform {
-class CloneContext;
-class FieldReader;
-} // namespace Brackwell::Platform
-
 namespace Brackwell::Dockmere::Ui {
 
 class ProductToast : public Platform::ComponentBase<ProductToast>, public Platform::IInjectable {
@@ -32,17 +27,14 @@ public:
     void Construct(Platform::Resolver& resolver) override;
     void Construct(std::shared_ptr<const Products::CommonProductsData> commonProductsData,
                    std::shared_ptr<const Products::ProductsData> productsData);
-    void SetParts(Platform::Handle<ToastAnimation> animation,
-                  std::shared_ptr<const Products::ProductPersistenceId> product, Platform::Handle<Platform::Image> icon,
-                  Platform::Handle<Platform::Text> amountLabel);
 
     // Placeholder 0 of the pattern gets the amount in its k/m form. A product
     // in neither data list fails with the products data's "Not found".
     void Show(int amount);
     Platform::Observable<Platform::Unit> OnShownAsObservable() const;
 
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override;
+    template <class V>
+    void Fields(V& v);
 
 private:
     Platform::Handle<ToastAnimation> _animation;

@@ -1,6 +1,5 @@
 #include "shell/ui/RewardedVideoButton.hpp"
 
-#include "platform/core/CloneContext.hpp"
 #include "platform/rx/Observables.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
 
@@ -15,14 +14,12 @@ Observable<Unit> RewardedVideoButton::OnClickAsObservable() const {
     return button ? button->OnClickAsObservable() : Empty<Unit>();
 }
 
-void RewardedVideoButton::ReadFields(FieldReader& reader) {
-    RewardedVideoLoadingView::ReadFields(reader);
-    reader.Required("_button", _button);
+template <class V>
+void RewardedVideoButton::Fields(V& v) {
+    RewardedVideoLoadingView::Fields(v);
+    v.Required("Button", _button);
 }
 
-void RewardedVideoButton::RemapHandles(CloneContext& context) {
-    RewardedVideoLoadingView::RemapHandles(context);
-    context.RemapInPlace(_button);
-}
+DOCKMERE_FIELDS(RewardedVideoButton);
 
 } // namespace Brackwell::Dockmere::Ui

@@ -13,14 +13,13 @@ namespace Brackwell::Dockmere::Ui {
 
 class RewardedVideoButton : public Platform::ComponentBase<RewardedVideoButton, RewardedVideoLoadingView> {
 public:
-    void SetButton(Platform::Handle<Platform::Button> button) { _button = std::move(button); }
     Platform::Button* GetButton() const { return _button.Get(); }
 
     // The button's clicks; empty and complete when the button is gone.
     Platform::Observable<Platform::Unit> OnClickAsObservable() const;
 
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override;
+    template <class V>
+    void Fields(V& v);
 
 private:
     Platform::Handle<Platform::Button> _button;

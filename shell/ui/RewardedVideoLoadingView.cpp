@@ -1,6 +1,5 @@
 #include "shell/ui/RewardedVideoLoadingView.hpp"
 
-#include "platform/core/CloneContext.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
@@ -36,13 +35,11 @@ void RewardedVideoLoadingView::SetRewardedVideoLoading(bool isLoading) {
     }
 }
 
-void RewardedVideoLoadingView::ReadFields(FieldReader& reader) {
-    reader.Required("_loadingRoot", _loadingRoot).Required("_notLoadingRoot", _notLoadingRoot);
+template <class V>
+void RewardedVideoLoadingView::Fields(V& v) {
+    v.Required("LoadingRoot", _loadingRoot).Required("NotLoadingRoot", _notLoadingRoot);
 }
 
-void RewardedVideoLoadingView::RemapHandles(CloneContext& context) {
-    context.RemapInPlace(_loadingRoot);
-    context.RemapInPlace(_notLoadingRoot);
-}
+DOCKMERE_FIELDS(RewardedVideoLoadingView);
 
 } // namespace Brackwell::Dockmere::Ui

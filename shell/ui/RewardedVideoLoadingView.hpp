@@ -9,7 +9,6 @@
 #include "shell/ui/IRewardedVideoLoadingView.hpp"
 
 namespace Brackwell::Platform {
-class FieldReader;
 class GameObject;
 }
 
@@ -29,8 +28,8 @@ public:
     // not restart it.
     void SetRewardedVideoLoading(bool isLoading) override;
 
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override;
+    template <class V>
+    void Fields(V& v);
 
 private:
     Platform::Handle<Platform::GameObject> _loadingRoot;

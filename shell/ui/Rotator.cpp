@@ -22,6 +22,9 @@ void Rotator::Update() {
     transform.SetLocalRotation(transform.LocalRotation() * glm::angleAxis(glm::radians(degrees), _localAxis / length));
 }
 
-void Rotator::ReadFields(FieldReader& reader) { reader.Field("_localAxis", _localAxis).Field("_speed", _speed); }
+template <class V>
+void Rotator::Fields(V& v) { v.Field("LocalAxis", _localAxis).Field("Speed", _speed); }
+
+DOCKMERE_FIELDS(Rotator);
 
 } // namespace Brackwell::Dockmere::Ui

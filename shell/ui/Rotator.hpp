@@ -5,23 +5,18 @@
 #include "platform/core/ComponentBase.hpp"
 #include "platform/core/Math.hpp"
 
-namespace Brackwell::Platform {
-class FieldReader;
-}
-
 namespace Brackwell::Dockmere::Ui {
 
 class Rotator : public Platform::ComponentBase<Rotator> {
 public:
     const Platform::Vector3& LocalAxis() const { return _localAxis; }
     // A zero axis leaves the object unturned.
-    void SetLocalAxis(const Platform::Vector3& axis) { _localAxis = axis; }
     // Degrees per second; negative turns the other way.
     float Speed() const { return _speed; }
-    void SetSpeed(float degreesPerSecond) { _speed = degreesPerSecond; }
 
     void Update() override;
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
 private:
     Platform::Vector3 _localAxis{0.0f, 0.0f, 1.0f};

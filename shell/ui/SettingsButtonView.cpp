@@ -1,6 +1,5 @@
 #include "shell/ui/SettingsButtonView.hpp"
 
-#include "platform/core/CloneContext.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/rx/Observables.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
@@ -17,8 +16,9 @@ Platform::Observable<Platform::Unit> SettingsButtonView::OnClickAsObservable() c
     return Platform::Empty<Platform::Unit>();
 }
 
-void SettingsButtonView::ReadFields(Platform::FieldReader& reader) { reader.Field("Button", _button); }
+template <class V>
+void SettingsButtonView::Fields(V& v) { v.Field("Button", _button); }
 
-void SettingsButtonView::RemapHandles(Platform::CloneContext& context) { context.RemapInPlace(_button); }
+DOCKMERE_FIELDS(SettingsButtonView);
 
 } // namespace Brackwell::Dockmere::Ui

@@ -7,24 +7,18 @@
 #include "platform/rx/Unit.hpp"
 #include "platform/ui/Button.hpp"
 
-namespace Brackwell::Platform {
-class CloneContext;
-class FieldReader;
-} // namespace Brackwell::Platform
-
 namespace Brackwell::Dockmere::Ui {
 
 class SettingsButtonView : public Platform::ComponentBase<SettingsButtonView> {
 public:
     SettingsButtonView() = default;
-    explicit SettingsButtonView(Platform::Handle<Platform::Button> button) : _button(std::move(button)) {}
 
     void SetActive(bool active);
     // Every click, also those that open nothing; empty without a button.
     Platform::Observable<Platform::Unit> OnClickAsObservable() const;
 
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override;
+    template <class V>
+    void Fields(V& v);
 
 private:
     Platform::Handle<Platform::Button> _button;

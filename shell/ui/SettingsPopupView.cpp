@@ -1,7 +1,6 @@
 #include "shell/ui/SettingsPopupView.hpp"
 
 #include "platform/animation/AnimationEventRegistry.hpp"
-#include "platform/core/CloneContext.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/rx/Observables.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
@@ -74,27 +73,14 @@ Platform::Observable<bool> SettingsPopupView::OnVibroSwitchAsObservable() const 
     return Platform::Empty<bool>();
 }
 
-void SettingsPopupView::SetParts(Platform::Handle<Platform::Animator> animator,
-                                 Platform::Handle<Platform::Button> hideButton, Platform::Handle<ToggleView> soundToggle,
-                                 Platform::Handle<ToggleView> vibroToggle) {
-    _animator = std::move(animator);
-    _hideButton = std::move(hideButton);
-    _soundToggle = std::move(soundToggle);
-    _vibroToggle = std::move(vibroToggle);
-}
-
-void SettingsPopupView::ReadFields(Platform::FieldReader& reader) {
-    reader.Field("Animator", _animator)
+template <class V>
+void SettingsPopupView::Fields(V& v) {
+    v.Field("Animator", _animator)
         .Field("HideButton", _hideButton)
         .Field("SoundToggle", _soundToggle)
         .Field("VibroToggle", _vibroToggle);
 }
 
-void SettingsPopupView::RemapHandles(Platform::CloneContext& context) {
-    context.RemapInPlace(_animator);
-    context.RemapInPlace(_hideButton);
-    context.RemapInPlace(_soundToggle);
-    context.RemapInPlace(_vibroToggle);
-}
+DOCKMERE_FIELDS(SettingsPopupView);
 
 } // namespace Brackwell::Dockmere::Ui

@@ -14,11 +14,6 @@
 #include "shell/ui/SettingsPopupHidePlacement.hpp"
 #include "shell/ui/ToggleView.hpp"
 
-namespace Brackwell::Platform {
-class CloneContext;
-class FieldReader;
-} // namespace Brackwell::Platform
-
 namespace Brackwell::Dockmere::Ui {
 
 class SettingsPopupView : public Platform::ComponentBase<SettingsPopupView>, public Platform::IAnimationEventReceiver {
@@ -50,11 +45,8 @@ public:
     Platform::Observable<bool> OnSoundSwitchAsObservable() const;
     Platform::Observable<bool> OnVibroSwitchAsObservable() const;
 
-    void SetParts(Platform::Handle<Platform::Animator> animator, Platform::Handle<Platform::Button> hideButton,
-                  Platform::Handle<ToggleView> soundToggle, Platform::Handle<ToggleView> vibroToggle);
-
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override;
+    template <class V>
+    void Fields(V& v);
 
 private:
     Platform::Handle<Platform::Animator> _animator;

@@ -1,6 +1,5 @@
 #include "shell/ui/ShowHideRoot.hpp"
 
-#include "platform/core/CloneContext.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Transform.hpp"
@@ -51,13 +50,11 @@ Task<> ShowHideRoot::SetShowingAsync(bool isShowing, CancellationToken ct) {
     if (tween) co_await tween->AwaitCompletionAsync(ct);
 }
 
-void ShowHideRoot::ReadFields(FieldReader& reader) {
-    reader.Required("_showHideRoot", _showHideRoot).Required("_scaleRoot", _scaleRoot);
+template <class V>
+void ShowHideRoot::Fields(V& v) {
+    v.Required("ShowHideRoot", _showHideRoot).Required("ScaleRoot", _scaleRoot);
 }
 
-void ShowHideRoot::RemapHandles(CloneContext& context) {
-    context.RemapInPlace(_showHideRoot);
-    context.RemapInPlace(_scaleRoot);
-}
+DOCKMERE_FIELDS(ShowHideRoot);
 
 } // namespace Brackwell::Dockmere::Ui

@@ -12,7 +12,6 @@
 #include "platform/tasks/Task.hpp"
 
 namespace Brackwell::Platform {
-class FieldReader;
 class GameObject;
 class Transform;
 class Tween;
@@ -38,8 +37,8 @@ public:
 
     static float CalcTargetScale(bool isShowing) { return isShowing ? 1.0f : 0.0f; }
 
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override;
+    template <class V>
+    void Fields(V& v);
 
 private:
     // The running tween, or null when the change was applied at once.

@@ -8,22 +8,15 @@
 #include "platform/ui/Text.hpp"
 #include "shell/ui/gameplay/TweenToastAnimation.hpp"
 
-namespace Brackwell::Platform {
-class CloneContext;
-class FieldReader;
-} // namespace Brackwell::Platform
-
 namespace Brackwell::Dockmere::Ui {
 
 class TextToast : public Platform::ComponentBase<TextToast> {
 public:
-    void SetParts(Platform::Handle<Platform::Text> label, Platform::Handle<TweenToastAnimation> animation);
-
     void SetText(std::string text);
     void Show();
 
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override;
+    template <class V>
+    void Fields(V& v);
 
 private:
     Platform::Handle<Platform::Text> _label;

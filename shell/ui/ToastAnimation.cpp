@@ -1,7 +1,6 @@
 #include "shell/ui/ToastAnimation.hpp"
 
 #include "platform/animation/AnimationEventRegistry.hpp"
-#include "platform/core/CloneContext.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
 #include "platform/scene_io/FieldReader.hpp"
@@ -38,8 +37,9 @@ void ToastAnimation::Animator_Internal_OnShown() {
     _shownSubject.OnNext(Platform::Unit{});
 }
 
-void ToastAnimation::ReadFields(Platform::FieldReader& reader) { reader.Field("Animator", _animator); }
+template <class V>
+void ToastAnimation::Fields(V& v) { v.Field("Animator", _animator); }
 
-void ToastAnimation::RemapHandles(Platform::CloneContext& context) { context.RemapInPlace(_animator); }
+DOCKMERE_FIELDS(ToastAnimation);
 
 } // namespace Brackwell::Dockmere::Ui

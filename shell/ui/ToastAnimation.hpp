@@ -11,11 +11,6 @@
 #include "platform/rx/Subject.hpp"
 #include "platform/rx/Unit.hpp"
 
-namespace Brackwell::Platform {
-class CloneContext;
-class FieldReader;
-} // namespace Brackwell::Platform
-
 namespace Brackwell::Dockmere::Ui {
 
 class ToastAnimation : public Platform::ComponentBase<ToastAnimation>, public Platform::IAnimationEventReceiver {
@@ -23,7 +18,6 @@ public:
     static constexpr const char* ShowTrigger = "Show";
 
     ToastAnimation() = default;
-    explicit ToastAnimation(Platform::Handle<Platform::Animator> animator) : _animator(std::move(animator)) {}
     // A copy has its own shown stream.
     ToastAnimation(const ToastAnimation& other);
 
@@ -36,8 +30,8 @@ public:
     void Animator_Internal_OnShown();
     Platform::Observable<Platform::Unit> OnShownAsObservable() const { return _shownSubject; }
 
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override;
+    template <class V>
+    void Fields(V& v);
 
 private:
     Platform::Handle<Platform::Animator> _animator;

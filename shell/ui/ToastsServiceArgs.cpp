@@ -4,10 +4,13 @@
 
 namespace Brackwell::Dockmere::Ui {
 
-void ToastsServiceArgs::ReadFields(Platform::FieldReader& reader) {
-    reader.Required("ToastsParent", ToastsParent)
+template <class V>
+void ToastsServiceArgs::Fields(V& v) {
+    v.Required("ToastsParent", ToastsParent)
         .Required("ConsumableToastsPool", ConsumableToastsPool)
         .Required("TextToastsPool", TextToastsPool);
 }
+
+DOCKMERE_FIELDS(ToastsServiceArgs);
 
 } // namespace Brackwell::Dockmere::Ui

@@ -6,10 +6,6 @@
 #include "platform/core/Handle.hpp"
 #include "shell/pools/ObjectPoolBehaviour.hpp"
 
-namespace Brackwell::Platform {
-class FieldReader;
-}
-
 namespace Brackwell::Dockmere::Ui {
 
 struct ToastsServiceArgs {
@@ -18,7 +14,8 @@ struct ToastsServiceArgs {
     Platform::Handle<Utils::Pools::ObjectPoolBehaviour> TextToastsPool;
 
     // All three are required.
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 };
 
 } // namespace Brackwell::Dockmere::Ui

@@ -1,6 +1,5 @@
 #include "shell/ui/ToggleView.hpp"
 
-#include "platform/core/CloneContext.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
 #include "platform/scene_io/FieldReader.hpp"
 
@@ -16,7 +15,6 @@ ToggleView::ToggleView(const ToggleView& other)
       _isOn(other._isOn) {}
 
 void ToggleView::Awake() {
-    _awake = true;
     BindButtons();
 }
 
@@ -29,14 +27,6 @@ void ToggleView::SetIsOn(bool value) {
     _isOn = value;
     if (auto* on = _onState.Get()) on->GetGameObject().SetActive(value);
     if (auto* off = _offState.Get()) off->GetGameObject().SetActive(!value);
-}
-
-void ToggleView::SetButtons(Platform::Handle<Platform::Button> onState, Platform::Handle<Platform::Button> offState,
-                            Platform::Handle<Platform::Button> switchButton) {
-    _onState = std::move(onState);
-    _offState = std::move(offState);
-    _switch = std::move(switchButton);
-    if (_awake) BindButtons();
 }
 
 void ToggleView::BindButtons() {
@@ -57,14 +47,11 @@ void ToggleView::Press(bool newState) {
     _switches.OnNext(newState);
 }
 
-void ToggleView::ReadFields(Platform::FieldReader& reader) {
-    reader.Field("OnState", _onState).Field("OffState", _offState).Field("Switch", _switch).Field("IsOn", _isOn);
+template <class V>
+void ToggleView::Fields(V& v) {
+    v.Field("OnState", _onState).Field("OffState", _offState).Field("Switch", _switch).Field("IsOn", _isOn);
 }
 
-void ToggleView::RemapHandles(Platform::CloneContext& context) {
-    context.RemapInPlace(_onState);
-    context.RemapInPlace(_offState);
-    context.RemapInPlace(_switch);
-}
+DOCKMERE_FIELDS(ToggleView);
 
 } // namespace Brackwell::Dockmere::Ui

@@ -11,11 +11,6 @@
 #include "platform/rx/Subject.hpp"
 #include "platform/ui/Button.hpp"
 
-namespace Brackwell::Platform {
-class CloneContext;
-class FieldReader;
-} // namespace Brackwell::Platform
-
 namespace Brackwell::Dockmere::Ui {
 
 class ToggleView : public Platform::ComponentBase<ToggleView> {
@@ -31,12 +26,8 @@ public:
     bool IsOn() const { return _isOn; }
     Platform::Observable<bool> OnSwitchAsObservable() const { return _switches; }
 
-    // Rebinds the presses when the object is already awake.
-    void SetButtons(Platform::Handle<Platform::Button> onState, Platform::Handle<Platform::Button> offState,
-                    Platform::Handle<Platform::Button> switchButton);
-
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override;
+    template <class V>
+    void Fields(V& v);
 
 private:
     void BindButtons();
@@ -48,7 +39,6 @@ private:
     bool _isOn = false;
     Platform::Subject<bool> _switches;
     Platform::CompositeDisposable _presses;
-    bool _awake = false;
 };
 
 } // namespace Brackwell::Dockmere::Ui

@@ -1,6 +1,5 @@
 #include "shell/upgrades/MaxStateView.hpp"
 
-#include "platform/core/CloneContext.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
 #include "platform/scene_io/FieldReader.hpp"
 
@@ -13,13 +12,11 @@ void MaxStateView::SetMaximized(bool isMaximized) {
     if (auto* root = _notMaximizedRoot.Get()) root->SetActive(!isMaximized);
 }
 
-void MaxStateView::ReadFields(Platform::FieldReader& reader) {
-    reader.Field("MaximizedRoot", _maximizedRoot).Field("NotMaximizedRoot", _notMaximizedRoot);
+template <class V>
+void MaxStateView::Fields(V& v) {
+    v.Field("MaximizedRoot", _maximizedRoot).Field("NotMaximizedRoot", _notMaximizedRoot);
 }
 
-void MaxStateView::RemapHandles(Platform::CloneContext& context) {
-    context.RemapInPlace(_maximizedRoot);
-    context.RemapInPlace(_notMaximizedRoot);
-}
+DOCKMERE_FIELDS(MaxStateView);
 
 } // namespace Brackwell::Dockmere::Upgrades

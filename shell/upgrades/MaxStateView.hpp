@@ -5,23 +5,16 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Handle.hpp"
 
-namespace Brackwell::Platform {
-class CloneContext;
-class FieldReader;
-} // namespace Brackwell::Platform
-
 namespace Brackwell::Dockmere::Upgrades {
 
 class MaxStateView : public Platform::ComponentBase<MaxStateView> {
 public:
     MaxStateView() = default;
-    MaxStateView(Platform::Handle<Platform::GameObject> maximizedRoot, Platform::Handle<Platform::GameObject> notMaximizedRoot)
-        : _maximizedRoot(std::move(maximizedRoot)), _notMaximizedRoot(std::move(notMaximizedRoot)) {}
 
     void SetMaximized(bool isMaximized);
 
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override;
+    template <class V>
+    void Fields(V& v);
 
 private:
     Platform::Handle<Platform::GameObject> _maximizedRoot;

@@ -1,6 +1,5 @@
 #include "shell/upgrades/RewardedVideoUpgradeButton.hpp"
 
-#include "platform/core/CloneContext.hpp"
 #include "platform/rx/Observables.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
 #include "platform/scene_io/FieldReader.hpp"
@@ -19,14 +18,12 @@ void RewardedVideoUpgradeButton::SetRewardedVideoLoading(bool isLoading) {
     if (auto* button = _rewardedVideoButton.Get()) button->SetRewardedVideoLoading(isLoading);
 }
 
-void RewardedVideoUpgradeButton::ReadFields(Platform::FieldReader& reader) {
-    UpgradeButton::ReadFields(reader);
-    reader.Field("RewardedVideoButton", _rewardedVideoButton);
+template <class V>
+void RewardedVideoUpgradeButton::Fields(V& v) {
+    UpgradeButton::Fields(v);
+    v.Field("RewardedVideoButton", _rewardedVideoButton);
 }
 
-void RewardedVideoUpgradeButton::RemapHandles(Platform::CloneContext& context) {
-    UpgradeButton::RemapHandles(context);
-    context.RemapInPlace(_rewardedVideoButton);
-}
+DOCKMERE_FIELDS(RewardedVideoUpgradeButton);
 
 } // namespace Brackwell::Dockmere::Upgrades

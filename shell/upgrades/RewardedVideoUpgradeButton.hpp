@@ -25,12 +25,8 @@ public:
     void SetRewardedVideoLoading(bool isLoading) override;
     bool IsRewardedVideoLoading() const { return _isLoading; }
 
-    void SetRewardedVideoButton(Platform::Handle<Ui::RewardedVideoButton> button) {
-        _rewardedVideoButton = std::move(button);
-    }
-
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override;
+    template <class V>
+    void Fields(V& v);
 
 private:
     Platform::Handle<Ui::RewardedVideoButton> _rewardedVideoButton;

@@ -1,7 +1,6 @@
 #include "shell/upgrades/UpgradeButton.hpp"
 
 #include "foundation/extensions/AcronymedPrintCustomFormatter.hpp"
-#include "platform/core/CloneContext.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/rx/Observables.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
@@ -41,17 +40,16 @@ void UpgradeButton::SetRoots(Platform::Handle<Platform::GameObject> availableRoo
     _notAvailableRoot = std::move(notAvailableRoot);
 }
 
-void UpgradeButton::SetAmountLabelFormat(std::string format) {
-    FormatAmount(format, 0); // a bad format fails here, not at the first price shown
-    _amountLabelFormat = std::move(format);
-}
-
-void UpgradeButton::ReadFields(Platform::FieldReader& reader) {
-    reader.Field("Button", _button)
+template <class V>
+void UpgradeButton::Fields(V& v) {
+    v.Field("Button", _button)
         .Field("AvailableRoot", _availableRoot)
         .Field("NotAvailableRoot", _notAvailableRoot)
         .Field("AmountLabels", _amountLabels)
         .Field("AmountLabelFormat", _amountLabelFormat);
+}
+
+void UpgradeButton::CheckFields(Platform::FieldReader& reader) const {
     try {
         FormatAmount(_amountLabelFormat, 0);
     } catch (const Platform::FormatError& e) {
@@ -59,11 +57,6 @@ void UpgradeButton::ReadFields(Platform::FieldReader& reader) {
     }
 }
 
-void UpgradeButton::RemapHandles(Platform::CloneContext& context) {
-    context.RemapInPlace(_button);
-    context.RemapInPlace(_availableRoot);
-    context.RemapInPlace(_notAvailableRoot);
-    for (auto& label : _amountLabels) context.RemapInPlace(label);
-}
+DOCKMERE_FIELDS(UpgradeButton);
 
 } // namespace Brackwell::Dockmere::Upgrades

@@ -15,7 +15,6 @@
 #include "platform/ui/Text.hpp"
 
 namespace Brackwell::Platform {
-class CloneContext;
 class FieldReader;
 } // namespace Brackwell::Platform
 
@@ -34,16 +33,14 @@ public:
     // the row has no button.
     Platform::Observable<Platform::Unit> OnClickAsObservable() const;
 
-    void SetButton(Platform::Handle<Platform::Button> button) { _button = std::move(button); }
     void SetRoots(Platform::Handle<Platform::GameObject> availableRoot,
                   Platform::Handle<Platform::GameObject> notAvailableRoot);
-    void SetAmountLabels(std::vector<Platform::Handle<Platform::Text>> labels) { _amountLabels = std::move(labels); }
-    // Throws FormatError for a format the composite formatter refuses.
-    void SetAmountLabelFormat(std::string format);
     const std::string& AmountLabelFormat() const { return _amountLabelFormat; }
 
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override;
+    template <class V>
+    void Fields(V& v);
+    // Refuses read values the field list cannot check alone.
+    void CheckFields(Platform::FieldReader& reader) const;
 
 protected:
     UpgradeButton(const UpgradeButton&) = default;

@@ -14,7 +14,8 @@ public:
     const T& Min() const { return _min; }
     const T& Max() const { return _max; }
 
-    void ReadFields(Platform::FieldReader& reader) { reader.Field("Min", _min).Field("Max", _max); }
+    template <class V>
+    void Fields(V& v) { v.Field("Min", _min).Field("Max", _max); }
 
 private:
     T _min{};

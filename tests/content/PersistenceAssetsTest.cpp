@@ -37,7 +37,7 @@ TEST(PersistenceIdProviderTest, NamesTheSavedObjectOfAnyPersistenceKindAndRefuse
         Engine engine;
         ContentLibrary library(ContentLibrary::DefaultRoot(), engine);
         library.Load();
-        ASSERT_EQ(LoadProvider(engine, library, R"({ "_id": { "id": "Money" } })"), "");
+        ASSERT_EQ(LoadProvider(engine, library, R"({ "Id": { "id": "Money" } })"), "");
         auto* provider = engine.ActiveScene()->FindRoot("Thing")->GetComponent<PersistenceIdProvider>();
         ASSERT_NE(provider, nullptr);
         ASSERT_NE(provider->Id(), nullptr);
@@ -48,16 +48,16 @@ TEST(PersistenceIdProviderTest, NamesTheSavedObjectOfAnyPersistenceKindAndRefuse
         const char* Detail;
     };
     const Case cases[] = {
-        {R"({ "_id": { "id": "UpgradeBoatPuff" } })", "names no saved object"},
+        {R"({ "Id": { "id": "UpgradeBoatPuff" } })", "names no saved object"},
         {R"({})", "is required"},
-        {R"({ "_id": { "id": "NoSuchId" } })", "NoSuchId"},
+        {R"({ "Id": { "id": "NoSuchId" } })", "NoSuchId"},
     };
     for (const Case& c : cases) {
         Engine engine;
         ContentLibrary library(ContentLibrary::DefaultRoot(), engine);
         library.Load();
         const std::string error = LoadProvider(engine, library, c.Fields);
-        EXPECT_NE(error.find("_id"), std::string::npos) << c.Fields << ": " << error;
+        EXPECT_NE(error.find("Id"), std::string::npos) << c.Fields << ": " << error;
         EXPECT_NE(error.find(c.Detail), std::string::npos) << c.Fields << ": " << error;
     }
 }
@@ -65,17 +65,17 @@ TEST(PersistenceIdProviderTest, NamesTheSavedObjectOfAnyPersistenceKindAndRefuse
 TEST(ScriptablePlacementTest, ReadsItsPlacementAndRefusesAMissingOrEmptyOne) {
     DataAssetLibrary data;
     data.Load({{"ShopPlacement", "data/ShopPlacement.json",
-                nlohmann::json::parse(R"({ "$type": "ScriptablePlacement", "_placement": "shop_button" })")}});
+                nlohmann::json::parse(R"({ "$type": "ScriptablePlacement", "Placement": "shop_button" })")}});
     EXPECT_EQ(data.Get<ScriptablePlacement>("ShopPlacement")->Placement(), "shop_button");
 
-    for (const char* broken : {R"({ "$type": "ScriptablePlacement" })", R"({ "$type": "ScriptablePlacement", "_placement": "" })"}) {
+    for (const char* broken : {R"({ "$type": "ScriptablePlacement" })", R"({ "$type": "ScriptablePlacement", "Placement": "" })"}) {
         DataAssetLibrary other;
         try {
             other.Load({{"Broken", "data/Broken.json", nlohmann::json::parse(broken)}});
             ADD_FAILURE() << broken << " loaded";
         } catch (const ContentError& e) {
             EXPECT_EQ(e.File(), "data/Broken.json") << e.what();
-            EXPECT_EQ(e.Field(), "_placement") << e.what();
+            EXPECT_EQ(e.Field(), "Placement") << e.what();
         }
         EXPECT_EQ(other.Find("Broken"), nullptr) << "a failed file adds nothing";
     }

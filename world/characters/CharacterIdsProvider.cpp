@@ -9,9 +9,12 @@ namespace Brackwell::Dockmere::Gameplay::Characters {
 DOCKMERE_REGISTER(Component, CharacterIdsProvider, "CharacterIdsProvider");
 DOCKMERE_REGISTER(IdKind, CharacterTypeId, CharacterTypeId::KindName);
 
-void CharacterIdsProvider::ReadFields(Platform::FieldReader& reader) {
-    reader.Field("Id", _id, Platform::FieldRule::OfKind(CharacterId::KindName))
+template <class V>
+void CharacterIdsProvider::Fields(V& v) {
+    v.Field("Id", _id, Platform::FieldRule::OfKind(CharacterId::KindName))
         .Field("TypeId", _typeId, Platform::FieldRule::OfKind(CharacterTypeId::KindName));
 }
+
+DOCKMERE_FIELDS(CharacterIdsProvider);
 
 } // namespace Brackwell::Dockmere::Gameplay::Characters

@@ -8,10 +8,6 @@
 #include "shell/settings/CharacterId.hpp"
 #include "world/characters/CharacterTypeId.hpp"
 
-namespace Brackwell::Platform {
-class FieldReader;
-}
-
 namespace Brackwell::Dockmere::Gameplay::Characters {
 
 class CharacterIdsProvider : public Platform::ComponentBase<CharacterIdsProvider> {
@@ -24,7 +20,8 @@ public:
     const std::shared_ptr<const CharacterTypeId>& TypeId() const { return _typeId; }
 
     // "Id" (a CharacterId), "TypeId" (a CharacterTypeId).
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
 private:
     std::shared_ptr<const CharacterId> _id;

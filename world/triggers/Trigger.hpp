@@ -17,7 +17,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/core/CloneContext.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
@@ -125,12 +124,9 @@ public:
         }
     }
 
-    void RemapHandles(Platform::CloneContext& context) override {
-        for (auto& h : _filterBehaviours) context.RemapInPlace(h);
-    }
-
     // "FilterBehaviours": references to filter components, asked in order.
-    void ReadFields(Platform::FieldReader& reader) { reader.Field("FilterBehaviours", _filterBehaviours); }
+    template <class V>
+    void Fields(V& v) { v.Field("FilterBehaviours", _filterBehaviours); }
 
 protected:
     Trigger() = default;

@@ -16,9 +16,12 @@ bool TypeIdCharacterTriggerFilter::ShouldPassObject(Characters::CharacterIdsProv
                        [&](const auto& allowed) { return allowed && allowed->Equals(type.get()); });
 }
 
-void TypeIdCharacterTriggerFilter::ReadFields(Platform::FieldReader& reader) {
-    reader.Field("AllowedCharacters", _allowedCharacters,
+template <class V>
+void TypeIdCharacterTriggerFilter::Fields(V& v) {
+    v.Field("AllowedCharacters", _allowedCharacters,
                  Platform::FieldRule::OfKind(Characters::CharacterTypeId::KindName));
 }
+
+DOCKMERE_FIELDS(TypeIdCharacterTriggerFilter);
 
 } // namespace Brackwell::Dockmere::Gameplay::Triggers

@@ -22,7 +22,8 @@ public:
     bool ShouldPassObject(Characters::CharacterIdsProvider& obj) override;
 
     // "AllowedCharacters": CharacterTypeId references.
-    void ReadFields(Platform::FieldReader& reader);
+    template <class V>
+    void Fields(V& v);
 
 private:
     std::vector<std::shared_ptr<const Characters::CharacterTypeId>> _allowedCharacters;

@@ -1,6 +1,5 @@
 #include "shell/ui/gameplay/TweenToastAnimation.hpp"
 
-#include "platform/core/CloneContext.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
 #include "platform/scene_io/FieldReader.hpp"
 #include "platform/tween/Sequence.hpp"
@@ -11,17 +10,6 @@ namespace Brackwell::Dockmere::Ui {
 using namespace Brackwell::Platform;
 
 DOCKMERE_REGISTER(Component, TweenToastAnimation, "Gameplay.ToastAnimation");
-
-void TweenToastAnimation::SetParts(Handle<GameObject> showRoot, Handle<GameObject> moveRoot, Handle<CanvasGroup> canvasGroup,
-                              float moveDuration, float moveHeight, float fadeDuration) {
-    _showRoot = std::move(showRoot);
-    _moveRoot = std::move(moveRoot);
-    _canvasGroup = std::move(canvasGroup);
-    _moveDuration = moveDuration;
-    _moveHeight = moveHeight;
-    _fadeDuration = fadeDuration;
-    Awake();
-}
 
 void TweenToastAnimation::Awake() {
     if (GameObject* moveRoot = _moveRoot.Get()) _moveRootLocalPositionBackup = moveRoot->GetTransform().LocalPosition();
@@ -64,21 +52,21 @@ void TweenToastAnimation::Show() {
     });
 }
 
-void TweenToastAnimation::ReadFields(FieldReader& reader) {
-    reader.Field("_showRoot", _showRoot)
-        .Field("_moveRoot", _moveRoot)
-        .Field("_moveDuration", _moveDuration, FieldRule::AtLeast(0))
-        .Field("_moveHeight", _moveHeight)
-        .Field("_canvasGroup", _canvasGroup)
-        .Field("_fadeDuration", _fadeDuration, FieldRule::AtLeast(0));
-    if (_fadeDuration > _moveDuration)
-        reader.Fail(reader.FieldPath("_fadeDuration"), "is longer than _moveDuration, so the fade would start before the rise");
+template <class V>
+void TweenToastAnimation::Fields(V& v) {
+    v.Field("ShowRoot", _showRoot)
+        .Field("MoveRoot", _moveRoot)
+        .Field("MoveDuration", _moveDuration, FieldRule::AtLeast(0))
+        .Field("MoveHeight", _moveHeight)
+        .Field("CanvasGroup", _canvasGroup)
+        .Field("FadeDuration", _fadeDuration, FieldRule::AtLeast(0));
 }
 
-void TweenToastAnimation::RemapHandles(CloneContext& context) {
-    context.RemapInPlace(_showRoot);
-    context.RemapInPlace(_moveRoot);
-    context.RemapInPlace(_canvasGroup);
+void TweenToastAnimation::CheckFields(Platform::FieldReader& reader) const {
+    if (_fadeDuration > _moveDuration)
+        reader.Fail(reader.FieldPath("FadeDuration"), "is longer than MoveDuration, so the fade would start before the rise");
 }
+
+DOCKMERE_FIELDS(TweenToastAnimation);
 
 } // namespace Brackwell::Dockmere::Ui

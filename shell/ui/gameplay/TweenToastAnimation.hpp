@@ -13,7 +13,6 @@
 #include "platform/ui/CanvasGroup.hpp"
 
 namespace Brackwell::Platform {
-class CloneContext;
 class FieldReader;
 } // namespace Brackwell::Platform
 
@@ -23,16 +22,14 @@ class TweenToastAnimation : public Platform::ComponentBase<TweenToastAnimation> 
 public:
     TweenToastAnimation() = default;
 
-    void SetParts(Platform::Handle<Platform::GameObject> showRoot, Platform::Handle<Platform::GameObject> moveRoot,
-                  Platform::Handle<Platform::CanvasGroup> canvasGroup, float moveDuration, float moveHeight,
-                  float fadeDuration);
-
     void Awake() override;
     void Show();
 
     // Durations not negative; the fade not longer than the move.
-    void ReadFields(Platform::FieldReader& reader);
-    void RemapHandles(Platform::CloneContext& context) override;
+    template <class V>
+    void Fields(V& v);
+    // Refuses read values the field list cannot check alone.
+    void CheckFields(Platform::FieldReader& reader) const;
 
 private:
     Platform::Handle<Platform::GameObject> _showRoot;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/core/FieldAssigner.hpp"
 #include "foundation/camera/AudioListenerPositioner.hpp"
 #include "foundation/camera/CameraExtension.hpp"
 #include "foundation/camera/CameraShakeService.hpp"
@@ -60,9 +61,9 @@ TEST_F(CameraHelpersTest, ListenerSitsWhereTheCameraViewMeetsTheGround) {
         camera.GetTransform().SetEulerAngles(c.Euler);
         auto listener = std::make_shared<AudioListener>();
         auto& positioner = engine.CreateObject("Listener").AddComponent<AudioListenerPositioner>();
-        positioner.SetCameraTransform(&camera.GetTransform());
-        positioner.SetFallbackDistance(c.Fallback);
-        positioner.SetListener(listener);
+        SetField(positioner, "Camera", Handle<GameObject>(camera));
+        SetField(positioner, "FallbackDistance", c.Fallback);
+        SetField(positioner, "Listener", listener);
         engine.Step(1.0 / 30);
         ExpectNear(listener->Position(), c.Expected);
         ExpectNear(positioner.ListenerPosition(), c.Expected);
@@ -76,7 +77,7 @@ TEST_F(CameraHelpersTest, ListenerFollowsThePoseTheBrainWroteInTheSameFrame) {
     GameObject& gameCamera = engine.CreateObject("GameCamera");
     auto& brain = gameCamera.AddComponent<CameraBrain>();
     auto& positioner = engine.CreateObject("Listener").AddComponent<AudioListenerPositioner>();
-    positioner.SetCameraTransform(&gameCamera.GetTransform());
+    SetField(positioner, "Camera", Handle<GameObject>(gameCamera));
     GameObject& rig = engine.CreateObject("Rig");
     rig.GetTransform().SetPosition({0.0f, 20.0f, -20.0f});
     rig.GetTransform().SetEulerAngles({45.0f, 0.0f, 0.0f});
@@ -92,14 +93,14 @@ TEST_F(CameraHelpersTest, ShakesFireTheirOwnImpulseSource) {
     auto& chop = object.AddComponent<CameraImpulseSource>();
     auto& explosion = object.AddComponent<CameraImpulseSource>();
     auto& shakes = object.AddComponent<CameraShakeService>();
-    shakes.SetChopImpulseSource(&chop);
-    shakes.SetExplosionImpulseSource(&explosion);
+    SetField(shakes, "ChopImpulseSource", Handle<CameraImpulseSource>(chop));
+    SetField(shakes, "ExplosionImpulseSource", Handle<CameraImpulseSource>(explosion));
     shakes.ShakeOnChop();
     shakes.ShakeOnExplosion();
     shakes.ShakeOnExplosion();
     EXPECT_EQ(chop.Impulses().size(), 1u);
     EXPECT_EQ(explosion.Impulses().size(), 2u);
-    shakes.SetChopImpulseSource(nullptr);
+    SetField(shakes, "ChopImpulseSource", Handle<CameraImpulseSource>());
     shakes.ShakeOnChop();
     EXPECT_EQ(chop.Impulses().size(), 1u) << "a missing source shakes nothing";
 }

@@ -41,13 +41,13 @@ protected:
 
     void LoadSounds(const std::string& sounds) {
         Data.Load({{"SoundsData", "data/SoundsData.json",
-                    nlohmann::json::parse(R"({"$type": "SoundsData", "_sounds": [)" + sounds + "]}")}});
+                    nlohmann::json::parse(R"({"$type": "SoundsData", "Sounds": [)" + sounds + "]}")}});
     }
 };
 
 TEST_F(SoundContentTest, BindingsCarryTheirIdsSourcesAndClipsAndThePlaylistNamesTheSameIds) {
-    LoadSounds(R"({"_id": {"id": "Music"}, "_commonSourceType": "Music", "_loop": true, "_volume": 0.6, "_clips": ["MusicLoop"]},
-                  {"_id": {"id": "Cash"}, "_commonSourceType": "OneShot", "_clips": ["CashA", "CashB"]})");
+    LoadSounds(R"({"Id": {"id": "Music"}, "CommonSourceType": "Music", "Loop": true, "Volume": 0.6, "Clips": ["MusicLoop"]},
+                  {"Id": {"id": "Cash"}, "CommonSourceType": "OneShot", "Clips": ["CashA", "CashB"]})");
     Data.Load({{"PlaylistData", "data/PlaylistData.json",
                 nlohmann::json::parse(R"({"$type": "PlaylistData", "Level": {"id": "Music"}, "CashIncome": {"id": "Cash"}})")}});
 
@@ -80,10 +80,10 @@ TEST_F(SoundContentTest, BadEntriesFailTheLoadNamingTheField) {
         const char* Entry;
         const char* Field;
     } cases[] = {
-        {R"({"_commonSourceType": "OneShot"})", "_id"},
-        {R"({"_id": {"id": "Cash"}, "_commonSourceType": "Loud"})", "_commonSourceType"},
-        {R"({"_id": {"id": "Cash"}, "_volume": -0.5})", "_volume"},
-        {R"({"_id": {"id": "Drums"}})", "_id"},
+        {R"({"CommonSourceType": "OneShot"})", "Id"},
+        {R"({"Id": {"id": "Cash"}, "CommonSourceType": "Loud"})", "CommonSourceType"},
+        {R"({"Id": {"id": "Cash"}, "Volume": -0.5})", "Volume"},
+        {R"({"Id": {"id": "Drums"}})", "Id"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Entry);
@@ -98,7 +98,7 @@ TEST_F(SoundContentTest, BadEntriesFailTheLoadNamingTheField) {
 }
 
 TEST_F(SoundContentTest, AClipTheLibraryLacksIsNamedWhenTheListIsBound) {
-    LoadSounds(R"({"_id": {"id": "Cash"}, "_commonSourceType": "OneShot", "_clips": ["CashA", "Coins"]})");
+    LoadSounds(R"({"Id": {"id": "Cash"}, "CommonSourceType": "OneShot", "Clips": ["CashA", "Coins"]})");
     try {
         (void)Data.Get<SoundsDataAsset>("SoundsData")->ToSoundsData(Clips);
         ADD_FAILURE() << "bound a missing clip";

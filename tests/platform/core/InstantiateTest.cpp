@@ -13,9 +13,9 @@ public:
     int Value = 0;
     Handle<GameObject> Target;
     Handle<Probe> Partner;
-    void RemapHandles(CloneContext& context) override {
-        context.RemapInPlace(Target);
-        context.RemapInPlace(Partner);
+    template <class V>
+    void Fields(V& v) {
+        v.Field("Value", Value).Field("Target", Target).Field("Partner", Partner);
     }
 };
 

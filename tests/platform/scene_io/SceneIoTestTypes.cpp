@@ -37,8 +37,9 @@ void ServiceInstaller::InstallBindings(Container& container) {
     container.Bind<LabelService>().ToSelfAnd<IInitializable, IDisposable>().FromInstance(std::make_shared<LabelService>(Label));
 }
 
-void Mover::ReadFields(FieldReader& r) {
-    r.Field("Speed", Speed, FieldRule::Above(0))
+template <class V>
+void Mover::Fields(V& v) {
+    v.Field("Speed", Speed, FieldRule::Above(0))
         .Field("Seats", Seats, FieldRule::AtLeast(1))
         .Field("Side", Side)
         .Field("Tint", Tint)
@@ -51,6 +52,8 @@ void Mover::ReadFields(FieldReader& r) {
         .Field("Settings", Settings)
         .Field("Spawn", Spawn);
 }
+
+DOCKMERE_FIELDS(Mover);
 
 void Mover::Construct(Resolver& resolver) {
     Service = resolver.TryResolve<LabelService>();

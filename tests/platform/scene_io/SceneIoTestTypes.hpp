@@ -9,7 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/CloneContext.hpp"
 #include "platform/core/ComponentBase.hpp"
 #include "platform/di/Container.hpp"
 #include "platform/di/IDisposable.hpp"
@@ -38,11 +37,13 @@ public:
 };
 struct CashConfig : IConfig {
     int Amount = 0;
-    void ReadFields(FieldReader& r) { r.Field("Amount", Amount, FieldRule::AtLeast(0)); }
+    template <class V>
+    void Fields(V& v) { v.Field("Amount", Amount, FieldRule::AtLeast(0)); }
 };
 struct SpeedConfig : IConfig {
     float Speed = 1;
-    void ReadFields(FieldReader& r) { r.Field("Speed", Speed, FieldRule::Above(0)); }
+    template <class V>
+    void Fields(V& v) { v.Field("Speed", Speed, FieldRule::Above(0)); }
 };
 
 struct Tuning : DataAsset {
@@ -50,8 +51,9 @@ struct Tuning : DataAsset {
     std::vector<std::shared_ptr<IConfig>> Configs;
     std::shared_ptr<const Tuning> Fallback;
     TemplateRef Spawn;
-    void ReadFields(FieldReader& r) {
-        r.Field("Multiplier", Multiplier, FieldRule::AtLeast(1))
+    template <class V>
+    void Fields(V& v) {
+        v.Field("Multiplier", Multiplier, FieldRule::AtLeast(1))
             .Field("Configs", Configs)
             .Field("Fallback", Fallback)
             .Field("Spawn", Spawn);
@@ -59,7 +61,8 @@ struct Tuning : DataAsset {
 };
 struct Palette : DataAsset {
     Color Main;
-    void ReadFields(FieldReader& r) { r.Field("Main", Main); }
+    template <class V>
+    void Fields(V& v) { v.Field("Main", Main); }
 };
 
 // A service each test installer binds; it journals its lifecycle with its label.
@@ -73,20 +76,18 @@ public:
 
 class ServiceInstaller : public ComponentBase<ServiceInstaller>, public IInstaller {
 public:
-    void ReadFields(FieldReader& r) { r.Required("Label", Label); }
+    template <class V>
+    void Fields(V& v) { v.Required("Label", Label); }
     void InstallBindings(Container& container) override;
     std::string Label;
 };
 
 class Mover : public ComponentBase<Mover>, public IInjectable {
 public:
-    void ReadFields(FieldReader& r);
+    template <class V>
+    void Fields(V& v);
     void Construct(Resolver& resolver) override;
     void Awake() override;
-    void RemapHandles(CloneContext& context) override {
-        context.RemapInPlace(Target);
-        context.RemapInPlace(Anchor);
-    }
 
     float Speed = 1;
     int Seats = 1;

@@ -21,7 +21,8 @@ namespace {
 // A component with a required field, which an override may leave out.
 class Sign : public ComponentBase<Sign> {
 public:
-    void ReadFields(FieldReader& r) { r.Required("Text", Text).Field("Size", Size, FieldRule::Above(0)); }
+    template <class V>
+    void Fields(V& v) { v.Required("Text", Text).Field("Size", Size, FieldRule::Above(0)); }
     std::string Text;
     float Size = 1;
 };

@@ -2,10 +2,15 @@
 
 #include <vector>
 
+#include "platform/core/FieldAssigner.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/particles/Particle.hpp"
 #include "platform/particles/ParticleSystem.hpp"
+#include "platform/scene_io/ContentError.hpp"
+#include "platform/scene_io/FieldReader.hpp"
+#include "platform/scene_io/ReadContext.hpp"
+#include "platform/scene_io/TemplateLibrary.hpp"
 #include "platform/scene_io/TemplateRef.hpp"
 #include "platform/tasks/Task.hpp"
 #include "platform/tween/EaseCurve.hpp"
@@ -19,6 +24,30 @@ using namespace Brackwell::Brinewisp::Vfx;
 namespace {
 
 constexpr double Frame = 1.0 / 32;
+
+// Reads a component's fields as a scene file under root would give them.
+template <class T>
+void ReadFromContent(T& component, GameObject& root, const char* fields, const TemplateLibrary* templates = nullptr) {
+    ReadContext context("scenes/Harbour.json");
+    context.AddRoot(root);
+    context.SetTemplates(templates);
+    const nlohmann::json object = nlohmann::json::parse(fields);
+    FieldReader reader(context, object, root.Name(), ShortTypeName<T>() + ".");
+    ReadFieldsOf(component, reader);
+    reader.Finish();
+    context.ResolveDeferred();
+}
+
+// The message of the ContentError f throws, or "" when it throws none.
+template <class F>
+std::string ContentErrorOf(F f) {
+    try {
+        f();
+    } catch (const ContentError& e) {
+        return e.what();
+    }
+    return "";
+}
 
 class SceneTest : public ::testing::Test {
 protected:
@@ -42,11 +71,11 @@ protected:
         system->Stop(ParticleStopBehaviour::StopEmittingAndClear);
         system->SetSpace(SimulationSpace::World);
         effect = &burst.AddComponent<VfxEarnProduct>();
-        effect->SetParticleSystem(*system);
-        effect->SetRemainingLifetimeThreshold(1.0f);
+        SetField(*effect, "ParticleSystem", Handle<ParticleSystem>(*system));
+        SetField(*effect, "RemainingLifetimeThreshold", 1.0f);
         target = &engine.CreateObject("MoneyAnchor");
         target->GetTransform().SetPosition({10, 20, 30});
-        effect->SetAttractionTarget(target->GetTransform());
+        SetField(*effect, "AttractionTarget", Handle<GameObject>(*target));
     }
 
     // One particle at the origin with the given remaining lifetime, after one attraction pass.
@@ -87,7 +116,8 @@ TEST_F(EarnProductTest, ParticlesAreDrawnHarderAsTheirLifeRunsOut) {
 
 TEST_F(EarnProductTest, HorizontalAndVerticalEasesShapeThePathSeparately) {
     // Height moves at once; the horizontal plane not until the end.
-    effect->SetEases(EaseCurve({{0, 0, 0, 0}, {0.99f, 0, 0, 0}, {1, 1, 0, 0}}), EaseCurve({{0, 1, 0, 0}}));
+    SetField(*effect, "XzEase", EaseCurve({{0, 0, 0, 0}, {0.99f, 0, 0, 0}, {1, 1, 0, 0}}));
+    SetField(*effect, "YEase", EaseCurve({{0, 1, 0, 0}}));
     const Vector3 p = AttractOnce(0.5f);
     EXPECT_NEAR(p.x, 0, 1e-4);
     EXPECT_NEAR(p.z, 0, 1e-4);
@@ -114,7 +144,15 @@ TEST_F(EarnProductTest, ACustomSimulationSpaceIsRefused) {
 }
 
 TEST_F(EarnProductTest, AThresholdThatIsNotAboveZeroIsRefused) {
-    for (float bad : {0.0f, -1.0f}) EXPECT_THROW(effect->SetRemainingLifetimeThreshold(bad), ArgumentOutOfRange);
+    for (const char* bad : {"0", "-1"}) {
+        const std::string fields = std::string(R"({"ParticleSystem": {"ref": "MoneyBurst"}, "RemainingLifetimeThreshold": )") +
+                                   bad + "}";
+        const std::string message =
+            ContentErrorOf([&] { ReadFromContent(*effect, effect->GetGameObject(), fields.c_str()); });
+        EXPECT_NE(message.find("VfxEarnProduct.RemainingLifetimeThreshold: " + std::string(bad) + " must be above 0"),
+                  std::string::npos)
+            << bad << ": " << message;
+    }
 }
 
 TEST_F(EarnProductTest, TheStopStreamFiresOnceEachTimeTheSystemStopsAfterEnabling) {
@@ -145,8 +183,8 @@ protected:
         GameObject& sparks = engine.CreateTemplate("Sparks");
         owner = &engine.CreateObject("Forge");
         spawner = &owner->AddComponent<OneShotFxSpawner>();
-        spawner->SetTemplate(TemplateRef("Sparks", sparks));
-        spawner->SetLifetime(0.5f);
+        SetField(*spawner, "Template", TemplateRef("Sparks", sparks));
+        SetField(*spawner, "Lifetime", 0.5f);
     }
     GameObject* owner = nullptr;
     OneShotFxSpawner* spawner = nullptr;
@@ -156,7 +194,7 @@ TEST_F(OneShotFxSpawnerTest, EachPlayMakesACopyUnderTheRootThatDestroysItselfAft
     GameObject& root = engine.CreateObject("FxRoot");
     for (GameObject* explicitRoot : {static_cast<GameObject*>(nullptr), &root}) {
         SCOPED_TRACE(explicitRoot ? "explicit root" : "no root set");
-        spawner->SetFxRoot(explicitRoot);
+        SetField(*spawner, "FxRoot", Handle<GameObject>(explicitRoot));
         GameObject& expectedParent = explicitRoot ? root : *owner;
         spawner->Play();
         spawner->Play();
@@ -185,8 +223,14 @@ TEST_F(OneShotFxSpawnerTest, PlayAsyncWaitsTheLifetimeAndCancellingLeavesTheInst
 }
 
 TEST_F(OneShotFxSpawnerTest, ANegativeLifetimeIsRefusedAndZeroIsGoneAtTheEndOfTheFrame) {
-    EXPECT_THROW(spawner->SetLifetime(-1), ArgumentOutOfRange);
-    spawner->SetLifetime(0);
+    TemplateLibrary templates(engine);
+    templates.Declare("Sparks", "templates/Sparks.json", nlohmann::json::parse(R"({"name": "Sparks"})"));
+    templates.ReadDeclared();
+    const std::string message = ContentErrorOf([&] {
+        ReadFromContent(*spawner, *owner, R"({"Template": {"template": "Sparks"}, "Lifetime": -1})", &templates);
+    });
+    EXPECT_NE(message.find("OneShotFxSpawner.Lifetime: -1 is below the minimum 0"), std::string::npos) << message;
+    SetField(*spawner, "Lifetime", 0.0f);
     spawner->Play();
     engine.Step(Frame);
     EXPECT_EQ(owner->ChildCount(), 0u);

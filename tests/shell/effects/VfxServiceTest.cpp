@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/core/FieldAssigner.hpp"
 #include "platform/core/ComponentBase.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Log.hpp"
@@ -37,14 +38,15 @@ protected:
         auto& particles = puff.AddComponent<ParticleSystem>();
         particles.SetEmissionRate(20);
         auto& vfx = puff.AddComponent<Vfx>();
-        vfx.SetRoot(particles);
+        SetField(vfx, "Root", Handle<ParticleSystem>(particles));
         vfx.SetDuration(0.5f);
         GameObject& bare = engine.CreateTemplate("Bare");
 
         poolObject = &engine.CreateObject("Effects");
         pool = &poolObject->AddComponent<VfxPool>();
-        pool->SetBindings({TemplateBinding<VfxIdRef>{puffId, TemplateRef("Puff", puff)},
-                           TemplateBinding<VfxIdRef>{bareId, TemplateRef("Bare", bare)}});
+        SetField(*pool, "Bindings",
+                 std::vector<TemplateBinding<VfxIdRef>>{TemplateBinding<VfxIdRef>{puffId, TemplateRef("Puff", puff)},
+                                                        TemplateBinding<VfxIdRef>{bareId, TemplateRef("Bare", bare)}});
         service = std::make_unique<VfxServiceBase>(Handle<VfxPool>(pool));
     }
 

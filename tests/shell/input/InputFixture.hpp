@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "platform/core/FieldAssigner.hpp"
 #include "tests/platform/ui/UiFixture.hpp"
 #include "shell/input/MotionInputRegistry.hpp"
 #include "shell/input/TouchMotionInput.hpp"
@@ -30,8 +31,8 @@ protected:
         plane->SetAnchors({0, 0}, {1, 1});
         input = &area.AddComponent<TouchMotionInput>();
         input->SetPointerDevice(pointer);
-        input->SetDraggingPlane(Handle<RectTransform>(plane));
-        input->SetDragLocalPointsForFullInput(DragForFull);
+        SetField(*input, "DraggingPlane", Handle<RectTransform>(plane));
+        SetField(*input, "DragLocalPointsForFullInput", DragForFull);
         // A button in the bottom-left corner, above the area.
         auto& hud = Widget("Hud", {200, 200});
         hud.GetComponent<RectTransform>()->SetAnchors({0, 0}, {0, 0});

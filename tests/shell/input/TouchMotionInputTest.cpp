@@ -134,9 +134,10 @@ TEST_F(TouchMotionInputTest, ThePressPointIsReportedInThePlanesLocalSpace) {
 TEST_F(TouchMotionInputTest, AnUnusableDragLengthIsRejected) {
     const float bad[] = {0, -5, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()};
     for (float points : bad) {
-        EXPECT_THROW(input->SetDragLocalPointsForFullInput(points), ArgumentOutOfRange) << points;
+        SetField(*input, "DragLocalPointsForFullInput", points);
+        EXPECT_THROW(input->Validate(), ArgumentOutOfRange) << points;
     }
-    EXPECT_EQ(input->DragLocalPointsForFullInput(), DragForFull) << "a rejected length changes nothing";
+    SetField(*input, "DragLocalPointsForFullInput", DragForFull);
     EXPECT_NO_THROW(input->Validate());
 
     auto& bare = engine.CreateObject("Bare").AddComponent<TouchMotionInput>();
@@ -144,6 +145,6 @@ TEST_F(TouchMotionInputTest, AnUnusableDragLengthIsRejected) {
         bare.Validate();
         FAIL() << "a touch input without a dragging plane passed validation";
     } catch (const ArgumentNull& e) {
-        EXPECT_NE(std::string(e.what()).find("_draggingPlane"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("DraggingPlane"), std::string::npos) << e.what();
     }
 }

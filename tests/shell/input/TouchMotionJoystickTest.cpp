@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "tests/shell/input/InputFixture.hpp"
+#include "platform/core/FieldAssigner.hpp"
 #include "platform/tween/TweenRunner.hpp"
 #include "shell/input/TouchMotionJoystick.hpp"
 
@@ -30,10 +31,10 @@ protected:
         stick = &Rect("Stick", background->GetGameObject(), {60, 80});
         stick->GetGameObject().AddComponent<Image>().SetColor(StickColor);
         joystick = &holder.AddComponent<TouchMotionJoystick>();
-        joystick->SetRoot(Handle<RectTransform>(root));
-        joystick->SetBackground(Handle<RectTransform>(background));
-        joystick->SetStick(Handle<RectTransform>(stick));
-        joystick->SetFadeDuration(FadeSeconds);
+        SetField(*joystick, "Root", Handle<RectTransform>(root));
+        SetField(*joystick, "Background", Handle<RectTransform>(background));
+        SetField(*joystick, "Stick", Handle<RectTransform>(stick));
+        SetField(*joystick, "FadeDuration", FadeSeconds);
         joystick->Constructor(*input);
         holder.SetActive(true);
         Frame();
@@ -124,8 +125,11 @@ TEST_F(TouchMotionJoystickTest, WhileMovementIsBlockedTheJoystickStillFollowsThe
 
 TEST_F(TouchMotionJoystickTest, ValidationNamesTheFieldAtFault) {
     EXPECT_NO_THROW(joystick->Validate());
-    EXPECT_THROW(joystick->SetFadeDuration(-0.1f), ArgumentOutOfRange);
-    EXPECT_THROW(joystick->SetFadeDuration(std::numeric_limits<float>::quiet_NaN()), ArgumentOutOfRange);
+    for (float bad : {-0.1f, std::numeric_limits<float>::quiet_NaN()}) {
+        SetField(*joystick, "FadeDuration", bad);
+        EXPECT_THROW(joystick->Validate(), ArgumentOutOfRange) << bad;
+    }
+    SetField(*joystick, "FadeDuration", FadeSeconds);
 
     auto& other = engine.CreateObject("Other", &root->GetGameObject()).AddComponent<TouchMotionJoystick>();
     auto message = [&] {
@@ -136,12 +140,12 @@ TEST_F(TouchMotionJoystickTest, ValidationNamesTheFieldAtFault) {
         }
         return std::string("passed");
     };
-    EXPECT_NE(message().find("_root"), std::string::npos) << message();
-    other.SetRoot(Handle<RectTransform>(root));
-    other.SetBackground(Handle<RectTransform>(stick));
-    other.SetStick(Handle<RectTransform>(root));
-    EXPECT_NE(message().find("_stick"), std::string::npos) << "the root has no image: " << message();
-    other.SetStick(Handle<RectTransform>(stick));
+    EXPECT_NE(message().find("Root"), std::string::npos) << message();
+    SetField(other, "Root", Handle<RectTransform>(root));
+    SetField(other, "Background", Handle<RectTransform>(stick));
+    SetField(other, "Stick", Handle<RectTransform>(root));
+    EXPECT_NE(message().find("Stick"), std::string::npos) << "the root has no image: " << message();
+    SetField(other, "Stick", Handle<RectTransform>(stick));
     EXPECT_NE(message().find("ancestor"), std::string::npos) << "hiding the root would stop it: " << message();
 }
 

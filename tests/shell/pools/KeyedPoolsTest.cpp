@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/shell/pools/PoolsFixture.hpp"
+#include "platform/core/FieldAssigner.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/scene_io/TemplateRef.hpp"
 #include "shell/pools/KeyedObjectPoolsStorage.hpp"
@@ -24,8 +25,10 @@ protected:
         barrelTemplate = &engine.CreateTemplate("Barrel");
         rackObject = &engine.CreateObject("Rack");
         rack = &rackObject->AddComponent<CargoRack>();
-        rack->SetBindings({TemplateBinding<CargoKey>{crateId, TemplateRef("Crate", *crateTemplate)},
-                           TemplateBinding<CargoKey>{barrelId, TemplateRef("Barrel", *barrelTemplate)}});
+        SetField(*rack, "Bindings",
+                 std::vector<TemplateBinding<CargoKey>>{
+                     TemplateBinding<CargoKey>{crateId, TemplateRef("Crate", *crateTemplate)},
+                     TemplateBinding<CargoKey>{barrelId, TemplateRef("Barrel", *barrelTemplate)}});
     }
 
     CargoKey crateId = std::make_shared<CargoId>(CrateGuid);

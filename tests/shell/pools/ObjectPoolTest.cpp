@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/shell/pools/PoolsFixture.hpp"
+#include "platform/core/FieldAssigner.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/scene_io/TemplateRef.hpp"
@@ -138,7 +139,7 @@ TEST_F(ObjectPoolTest, PoolBehaviourHoldsItsInstancesUnderItself) {
     GameObject& holder = engine.CreateObject("CratePool");
     auto& behaviour = holder.AddComponent<ObjectPoolBehaviour>();
     EXPECT_THROW(behaviour.Pop(true), InvalidOperation) << "no template set";
-    behaviour.SetTemplate(TemplateRef("Crate", *crateTemplate));
+    SetField(behaviour, "Template", TemplateRef("Crate", *crateTemplate));
 
     GameObject& crate = behaviour.Pop(true);
     EXPECT_EQ(crate.Parent(), &holder);

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/FieldAssigner.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/core/CancellationToken.hpp"
 #include "platform/core/Engine.hpp"
@@ -101,10 +102,10 @@ protected:
                          {"name": "Money", "guid": "8c2a8e3a-515a-4cab-9b6a-8c3f4d5e6f70"}]})"),
                      "ids/Products.json");
         data.SetIds(&ids);
-        data.Load({{"Goods", "data/Goods.json", nlohmann::json::parse(R"({"$type": "ProductsData", "_products": [
-                        {"_id": {"id": "Luggage"}, "_readableName": "Suitcase", "_icon": "SuitcaseIcon"}]})")},
-                   {"Wallet", "data/Wallet.json", nlohmann::json::parse(R"({"$type": "CommonProductsData", "_products": [
-                        {"_id": {"id": "Money"}, "_initialAmount": 5, "_icon": "CoinIcon"}]})")}});
+        data.Load({{"Goods", "data/Goods.json", nlohmann::json::parse(R"({"$type": "ProductsData", "Products": [
+                        {"Id": {"id": "Luggage"}, "ReadableName": "Suitcase", "Icon": "SuitcaseIcon"}]})")},
+                   {"Wallet", "data/Wallet.json", nlohmann::json::parse(R"({"$type": "CommonProductsData", "Products": [
+                        {"Id": {"id": "Money"}, "InitialAmount": 5, "Icon": "CoinIcon"}]})")}});
         templates.SetIds(&ids);
         templates.SetData(&data);
         const auto file = ContentRoot / "templates" / "ProductUnlockedScreen.json";
@@ -176,8 +177,9 @@ TEST_F(ProductUnlockedScreenTest, TheHeaderAppliesItsFormatToTheName) {
         auto& label = engine.CreateObject("Label", &object).AddComponent<Text>();
         auto& image = engine.CreateObject("Icon", &object).AddComponent<Image>();
         auto& screen = object.AddComponent<ProductUnlockedScreen>();
-        screen.SetParts(Handle<Text>(label), Handle<Image>(image));
-        screen.SetHeaderLabelFormat(c.Format);
+        SetField(screen, "HeaderLabel", Handle<Text>(label));
+        SetField(screen, "IconImage", Handle<Image>(image));
+        SetField(screen, "HeaderLabelFormat", std::string(c.Format));
         screen.Init("Suitcase", "SuitcaseIcon");
         EXPECT_EQ(label.GetText(), c.Expected) << c.Format;
         EXPECT_EQ(image.Sprite(), "SuitcaseIcon");
@@ -244,10 +246,10 @@ TEST_F(ProductUnlockedScreenTest, BadScreenContentFailsAtLoadNamingTheField) {
     };
     const Case cases[] = {
         {"FormatWithASecondArgument",
-         R"([{"type": "ProductUnlockedScreen", "fields": {"_headerLabelFormat": "{0} and {1}"}}])",
-         "ProductUnlockedScreen._headerLabelFormat"},
-        {"UnmatchedBrace", R"([{"type": "ProductUnlockedScreen", "fields": {"_headerLabelFormat": "{0"}}])",
-         "ProductUnlockedScreen._headerLabelFormat"},
+         R"([{"type": "ProductUnlockedScreen", "fields": {"HeaderLabelFormat": "{0} and {1}"}}])",
+         "ProductUnlockedScreen.HeaderLabelFormat"},
+        {"UnmatchedBrace", R"([{"type": "ProductUnlockedScreen", "fields": {"HeaderLabelFormat": "{0"}}])",
+         "ProductUnlockedScreen.HeaderLabelFormat"},
         {"UnknownConditionMode", R"([{"type": "Animator", "fields": {"Controller": {
              "Parameters": [{"Name": "Hide", "Type": "Trigger"}], "States": [{"Name": "A"}, {"Name": "B"}],
              "Transitions": [{"To": "B", "Conditions": [{"Parameter": "Hide", "Mode": "Sometimes"}]}]}}}])",
@@ -285,14 +287,17 @@ TEST_F(ProductUnlockedScreenTest, TheGameplayInstallerBindsTheProductsAndAWorkin
     auto container = Container::CreateRoot();
     EXPECT_THROW(installer.InstallBindings(*container), ArgumentNull) << "a scene without its parts fails at load";
 
-    installer.SetParts(data.Get<ProductsData>("Goods"), templates.Find("ProductUnlockedScreen"),
-                       Handle<GameObject>(*parent));
+    SetField(installer, "ProductsData", data.Get<ProductsData>("Goods"));
+    SetField(installer, "ProductUnlockedScreenTemplate", templates.Find("ProductUnlockedScreen"));
+    SetField(installer, "ProductUnlockedScreenParent", Handle<GameObject>(*parent));
     EXPECT_THROW(installer.InstallBindings(*Container::CreateRoot()), ArgumentNull) << "the product pools are a part too";
     GameObject& itemTemplate = engine.CreateObject("LuggageItem");
     itemTemplate.SetActive(false);
     auto& pool = engine.CreateObject("ProductPool").AddComponent<ProductTemplatePoolBehaviour>();
-    pool.SetBindings({{Id("Luggage"), TemplateRef("LuggageItem", itemTemplate)}});
-    installer.SetProductTemplatePool(Handle<ProductTemplatePoolBehaviour>(pool));
+    SetField(pool, "Bindings",
+             std::vector<Brackwell::Utils::Pools::TemplateBinding<ProductPersistenceIdRef>>{
+                 {Id("Luggage"), TemplateRef("LuggageItem", itemTemplate)}});
+    SetField(installer, "ProductTemplatePool", Handle<ProductTemplatePoolBehaviour>(pool));
     container = Container::CreateRoot();
     container->Install(installer);
     container->Build();

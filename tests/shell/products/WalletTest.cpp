@@ -146,9 +146,9 @@ TEST(WalletTest, ProductListsComeFromDataFilesAndLookupsFailOrAnswerNothingAsDoc
     Brackwell::Platform::DataAssetLibrary data;
     data.SetIds(&ids);
     data.Load({{"Goods", "data/Goods.json",
-                nlohmann::json::parse(R"({"$type": "ProductsData", "_products": [{"_id": {"id": "Luggage"}, "_readableName": "Suitcase"}]})")},
+                nlohmann::json::parse(R"({"$type": "ProductsData", "Products": [{"Id": {"id": "Luggage"}, "ReadableName": "Suitcase"}]})")},
                {"Wallet", "data/Wallet.json",
-                nlohmann::json::parse(R"({"$type": "CommonProductsData", "_products": [{"_id": {"id": "Money"}, "_initialAmount": 40}]})")}});
+                nlohmann::json::parse(R"({"$type": "CommonProductsData", "Products": [{"Id": {"id": "Money"}, "InitialAmount": 40}]})")}});
 
     auto goods = data.Get<ProductsData>("Goods");
     EXPECT_EQ(goods->Get(*Luggage).ReadableName(), "Suitcase") << "ids match by GUID across objects";
@@ -168,10 +168,10 @@ TEST(WalletTest, ProductListsComeFromDataFilesAndLookupsFailOrAnswerNothingAsDoc
     bad.SetIds(&ids);
     EXPECT_THROW(bad.Load({{"Wallet", "data/Wallet.json",
                             nlohmann::json::parse(
-                                R"({"$type": "CommonProductsData", "_products": [{"_id": {"id": "Money"}, "_initialAmount": -1}]})")}}),
+                                R"({"$type": "CommonProductsData", "Products": [{"Id": {"id": "Money"}, "InitialAmount": -1}]})")}}),
                  Brackwell::Platform::ContentError);
     EXPECT_THROW(bad.Load({{"Wallet", "data/Wallet.json",
-                            nlohmann::json::parse(R"({"$type": "CommonProductsData", "_products": [{"_initialAmount": 1}]})")}}),
+                            nlohmann::json::parse(R"({"$type": "CommonProductsData", "Products": [{"InitialAmount": 1}]})")}}),
                  Brackwell::Platform::ContentError);
 }
 

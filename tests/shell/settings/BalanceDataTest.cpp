@@ -39,31 +39,31 @@ namespace {
 // One config of every kind, keyed by the ids of BalanceFixture.
 const char* const LevelConfigs = R"({
   "$type": "ConfigsData",
-  "_configs": [
-    {"$type": "CustomerConfig", "_id": {"id": "Passenger"}, "_receiveProductInterval": 0.2,
-     "_sendProductInterval": 0.3, "_speed": 3.5},
-    {"$type": "PlayerCharacterConfig", "_id": {"id": "Player"}, "_receiveProductInterval": 0.1,
-     "_sendProductInterval": 0.15, "_unlockTime": 2},
-    {"$type": "CharacterConfig", "_id": {"id": "Player"}, "_receiveProductInterval": 9, "_sendProductInterval": 9},
-    {"$type": "CustomerGeneratorConfig", "_id": {"id": "Spawner"}, "_departureAreaId": {"id": "GateA"},
-     "_delay": 1, "_interval": 4, "_characters": [{"id": "Passenger"}]},
-    {"$type": "DepartureAreaConfig", "_id": {"id": "GateA"}, "_tag": "gate_a", "_productsLoadInterval": 0.5,
-     "_departureButtonFillDuration": 1.5,
-     "_levelConfigs": [
-       {"_flightConditions": {"_seatCount": 4, "_productConditions": [
-          {"_productPersistenceId": {"id": "Luggage"}, "_amount": 6}]},
-        "_flightRewardAmount": 120, "_upgradePrice": 0},
-       {"_flightConditions": {"_seatCount": 6}, "_flightRewardAmount": 200, "_upgradePrice": 500}],
-     "_numberConfigs": [
-       {"_upgradeKind": "AssistantMoveSpeed", "_configs": [{"_value": 2, "_upgradePrice": 0},
-                                                           {"_value": 2.5, "_upgradePrice": 150}]},
-       {"_upgradeKind": "AssistantMoveSpeed", "_configs": []}],
-     "_prependingFlightConditions": [{"_seatCount": 1}]},
-    {"$type": "ProductConverterConfig", "_id": {"id": "Converter"}, "_productReceiver": {"_maxAmount": 10},
-     "_productSender": {"_maxAmount": 5}, "_interval": 2, "_fromAmount": 3, "_toAmount": 1},
-    {"$type": "ProductExchangerConfig", "_id": {"id": "Counter"}, "_receiverConfig": {"_maxAmount": 8}},
-    {"$type": "DepartureAreaProductConditionUnlockerConfig", "_id": {"id": "UnlockFirst"},
-     "_productPersistenceId": {"id": "Fuel"}, "_departureAreaPersistenceIds": [{"id": "GateA"}]}
+  "Configs": [
+    {"$type": "CustomerConfig", "Id": {"id": "Passenger"}, "ReceiveProductInterval": 0.2,
+     "SendProductInterval": 0.3, "Speed": 3.5},
+    {"$type": "PlayerCharacterConfig", "Id": {"id": "Player"}, "ReceiveProductInterval": 0.1,
+     "SendProductInterval": 0.15, "UnlockTime": 2},
+    {"$type": "CharacterConfig", "Id": {"id": "Player"}, "ReceiveProductInterval": 9, "SendProductInterval": 9},
+    {"$type": "CustomerGeneratorConfig", "Id": {"id": "Spawner"}, "DepartureAreaId": {"id": "GateA"},
+     "Delay": 1, "Interval": 4, "Characters": [{"id": "Passenger"}]},
+    {"$type": "DepartureAreaConfig", "Id": {"id": "GateA"}, "Tag": "gate_a", "ProductsLoadInterval": 0.5,
+     "DepartureButtonFillDuration": 1.5,
+     "LevelConfigs": [
+       {"FlightConditions": {"SeatCount": 4, "ProductConditions": [
+          {"ProductPersistenceId": {"id": "Luggage"}, "Amount": 6}]},
+        "FlightRewardAmount": 120, "UpgradePrice": 0},
+       {"FlightConditions": {"SeatCount": 6}, "FlightRewardAmount": 200, "UpgradePrice": 500}],
+     "NumberConfigs": [
+       {"UpgradeKind": "AssistantMoveSpeed", "Configs": [{"Value": 2, "UpgradePrice": 0},
+                                                           {"Value": 2.5, "UpgradePrice": 150}]},
+       {"UpgradeKind": "AssistantMoveSpeed", "Configs": []}],
+     "PrependingFlightConditions": [{"SeatCount": 1}]},
+    {"$type": "ProductConverterConfig", "Id": {"id": "Converter"}, "ProductReceiver": {"MaxAmount": 10},
+     "ProductSender": {"MaxAmount": 5}, "Interval": 2, "FromAmount": 3, "ToAmount": 1},
+    {"$type": "ProductExchangerConfig", "Id": {"id": "Counter"}, "ReceiverConfig": {"MaxAmount": 8}},
+    {"$type": "DepartureAreaProductConditionUnlockerConfig", "Id": {"id": "UnlockFirst"},
+     "ProductPersistenceId": {"id": "Fuel"}, "DepartureAreaPersistenceIds": [{"id": "GateA"}]}
   ]
 })";
 
@@ -150,10 +150,10 @@ TEST(BalanceDataTest, AreaAndPlayerUpgradeTablesFailWithTheKindWhenMissing) {
     }
 
     BalanceFixture g;
-    g.Load(R"({"$type": "GameplayUpgradesConfig", "_entries": [
-        {"_upgradeKind": "PlayerMoveSpeed", "_configs": [{"_value": 4, "_upgradePrice": 0}, {"_value": 5, "_upgradePrice": 80}]},
-        {"_upgradeKind": "PlayerMoveSpeed", "_configs": []},
-        {"_upgradeKind": "PlayerStackCapacity", "_configs": [{"_value": 3, "_upgradePrice": 0}]}]})");
+    g.Load(R"({"$type": "GameplayUpgradesConfig", "Entries": [
+        {"UpgradeKind": "PlayerMoveSpeed", "Configs": [{"Value": 4, "UpgradePrice": 0}, {"Value": 5, "UpgradePrice": 80}]},
+        {"UpgradeKind": "PlayerMoveSpeed", "Configs": []},
+        {"UpgradeKind": "PlayerStackCapacity", "Configs": [{"Value": 3, "UpgradePrice": 0}]}]})");
     auto upgrades = g.Main<GameplayUpgradesConfig>();
     EXPECT_EQ(upgrades->GetConfigs(GameplayUpgradeKind::PlayerMoveSpeed).size(), 2u);
     EXPECT_EQ(upgrades->GetConfigs(GameplayUpgradeKind::PlayerStackCapacity)[0].ValueAsInteger(), 3);
@@ -168,7 +168,7 @@ TEST(BalanceDataTest, AreaAndPlayerUpgradeTablesFailWithTheKindWhenMissing) {
 
 TEST(BalanceDataTest, UnlockOrderGivesPositionsByGuidAndMinusOneForUnlisted) {
     BalanceFixture f;
-    f.Load(R"({"$type": "UnlockOrderConfigData", "_order": [{"id": "UnlockFirst"}, {"id": "UnlockSecond"}]})");
+    f.Load(R"({"$type": "UnlockOrderConfigData", "Order": [{"id": "UnlockFirst"}, {"id": "UnlockSecond"}]})");
     auto order = f.Main<UnlockOrderConfigData>();
     EXPECT_EQ(order->FindOrder(*f.Id<UnlockerPersistenceId>("UnlockFirst")), 0);
     EXPECT_EQ(order->FindOrder(*f.Id<UnlockerPersistenceId>("UnlockSecond")), 1);
@@ -215,50 +215,50 @@ TEST(BalanceDataTest, LoadRefusesValuesUnderTheirMinimumsAndBrokenReferences) {
         const char* Detail; // part of the message
     };
     const Case cases[] = {
-        {R"({"$type": "DepartureAreaConfig", "_id": {"id": "GateA"}, "_levelConfigs": [{"_flightConditions": {"_seatCount": 0}}]})",
-         "_levelConfigs[0]._flightConditions._seatCount", "0 is below the minimum 1"},
-        {R"({"$type": "DepartureAreaConfig", "_id": {"id": "GateA"}, "_prependingFlightConditions": [{"_seatCount": 1,
-            "_productConditions": [{"_productPersistenceId": {"id": "Luggage"}, "_amount": 0}]}]})",
-         "_prependingFlightConditions[0]._productConditions[0]._amount", "below the minimum 1"},
-        {R"({"$type": "DepartureAreaConfig", "_id": {"id": "GateA"}, "_flightRewardMultiplier": 0})",
-         "_flightRewardMultiplier", "0 is below the minimum 1"},
-        {R"({"$type": "DepartureAreaConfig", "_id": {"id": "GateA"}, "_levelConfigs": [{"_flightConditions": {"_seatCount": 2},
-            "_upgradePrice": -5}]})",
-         "_levelConfigs[0]._upgradePrice", "below the minimum 0"},
-        {R"({"$type": "DepartureAreaConfig", "_id": {"id": "GateA"}, "_levelConfigs": [{"_upgradePrice": 5}]})",
-         "_levelConfigs[0]._flightConditions", "is required"},
-        {R"({"$type": "DepartureAreaConfig", "_id": {"id": "GateA"}, "_departureButtonFillDuration": -1})",
-         "_departureButtonFillDuration", "below the minimum 0"},
-        {R"({"$type": "DepartureAreaConfig", "_id": {"id": "GateA"}, "_numberConfigs": [{"_upgradeKind": "AreaLevel",
-            "_configs": [{"_value": 1e39}]}]})",
-         "_numberConfigs[0]._configs[0]._value", "not a finite number"},
-        {R"({"$type": "DepartureAreaConfig", "_id": {"id": "GateA"}, "_numberConfigs": [{"_upgradeKind": "Wings"}]})",
-         "_numberConfigs[0]._upgradeKind", "'Wings' is not a DepartureAreaUpgradeKind"},
-        {R"({"$type": "CharacterConfig", "_id": {"id": "Player"}, "_receiveProductInterval": -0.1})",
-         "_receiveProductInterval", "below the minimum 0"},
-        {R"({"$type": "PlayerCharacterConfig", "_id": {"id": "Player"}, "_unlockTime": -2})", "_unlockTime", "below the minimum 0"},
-        {R"({"$type": "ProductGeneratorConfig", "_id": {"id": "Counter"}, "_maxAmount": -1})", "_maxAmount", "below the minimum 0"},
-        {R"({"$type": "ProductSpendUnlockerConfig", "_id": {"id": "UnlockFirst"}, "_amount": -100})", "_amount", "below the minimum 0"},
-        {R"({"$type": "ProductThrowAwayReceiverConfig", "_id": {"id": "Counter"}, "_delayBeforeThrowAway": -1})",
-         "_delayBeforeThrowAway", "below the minimum 0"},
-        {R"({"$type": "ProductConverterConfig", "_id": {"id": "Converter"}, "_productReceiver": {"_maxAmount": -1}})",
-         "_productReceiver._maxAmount", "below the minimum 0"},
-        {R"({"$type": "ProductConverterConfig", "_id": {"id": "Converter"}, "_fromAmount": 1.5})", "_fromAmount", "whole number"},
-        {R"({"$type": "CustomerGeneratorConfig", "_id": {"id": "Spawner"}, "_departureAreaId": {"id": "GateA"},
-            "_characters": [null]})",
-         "_characters[0]", "is required"},
-        {R"({"$type": "CustomerGeneratorConfig", "_id": {"id": "Spawner"}})", "_departureAreaId", "is required"},
-        {R"({"$type": "CustomerGeneratorConfig", "_id": {"id": "Spawner"}, "_departureAreaId": {"id": "Passenger"}})",
-         "_departureAreaId", "not a LevelObjectPersistenceId"},
-        {R"({"$type": "CharacterConfig"})", "_id", "is required"},
-        {R"({"$type": "CharacterConfig", "_id": {"id": "Nobody"}})", "_id", "Nobody"},
-        {R"({"$type": "CharacterConfig", "_id": {"id": "Player"}, "_speed": 1})", "_speed", ""},
-        {R"({"$type": "RocketConfig", "_id": {"id": "Player"}})", "$type", "RocketConfig"},
-        {"null", "_configs[0]", "is required"},
+        {R"({"$type": "DepartureAreaConfig", "Id": {"id": "GateA"}, "LevelConfigs": [{"FlightConditions": {"SeatCount": 0}}]})",
+         "LevelConfigs[0].FlightConditions.SeatCount", "0 is below the minimum 1"},
+        {R"({"$type": "DepartureAreaConfig", "Id": {"id": "GateA"}, "PrependingFlightConditions": [{"SeatCount": 1,
+            "ProductConditions": [{"ProductPersistenceId": {"id": "Luggage"}, "Amount": 0}]}]})",
+         "PrependingFlightConditions[0].ProductConditions[0].Amount", "below the minimum 1"},
+        {R"({"$type": "DepartureAreaConfig", "Id": {"id": "GateA"}, "FlightRewardMultiplier": 0})",
+         "FlightRewardMultiplier", "0 is below the minimum 1"},
+        {R"({"$type": "DepartureAreaConfig", "Id": {"id": "GateA"}, "LevelConfigs": [{"FlightConditions": {"SeatCount": 2},
+            "UpgradePrice": -5}]})",
+         "LevelConfigs[0].UpgradePrice", "below the minimum 0"},
+        {R"({"$type": "DepartureAreaConfig", "Id": {"id": "GateA"}, "LevelConfigs": [{"UpgradePrice": 5}]})",
+         "LevelConfigs[0].FlightConditions", "is required"},
+        {R"({"$type": "DepartureAreaConfig", "Id": {"id": "GateA"}, "DepartureButtonFillDuration": -1})",
+         "DepartureButtonFillDuration", "below the minimum 0"},
+        {R"({"$type": "DepartureAreaConfig", "Id": {"id": "GateA"}, "NumberConfigs": [{"UpgradeKind": "AreaLevel",
+            "Configs": [{"Value": 1e39}]}]})",
+         "NumberConfigs[0].Configs[0].Value", "not a finite number"},
+        {R"({"$type": "DepartureAreaConfig", "Id": {"id": "GateA"}, "NumberConfigs": [{"UpgradeKind": "Wings"}]})",
+         "NumberConfigs[0].UpgradeKind", "'Wings' is not a DepartureAreaUpgradeKind"},
+        {R"({"$type": "CharacterConfig", "Id": {"id": "Player"}, "ReceiveProductInterval": -0.1})",
+         "ReceiveProductInterval", "below the minimum 0"},
+        {R"({"$type": "PlayerCharacterConfig", "Id": {"id": "Player"}, "UnlockTime": -2})", "UnlockTime", "below the minimum 0"},
+        {R"({"$type": "ProductGeneratorConfig", "Id": {"id": "Counter"}, "MaxAmount": -1})", "MaxAmount", "below the minimum 0"},
+        {R"({"$type": "ProductSpendUnlockerConfig", "Id": {"id": "UnlockFirst"}, "Amount": -100})", "Amount", "below the minimum 0"},
+        {R"({"$type": "ProductThrowAwayReceiverConfig", "Id": {"id": "Counter"}, "DelayBeforeThrowAway": -1})",
+         "DelayBeforeThrowAway", "below the minimum 0"},
+        {R"({"$type": "ProductConverterConfig", "Id": {"id": "Converter"}, "ProductReceiver": {"MaxAmount": -1}})",
+         "ProductReceiver.MaxAmount", "below the minimum 0"},
+        {R"({"$type": "ProductConverterConfig", "Id": {"id": "Converter"}, "FromAmount": 1.5})", "FromAmount", "whole number"},
+        {R"({"$type": "CustomerGeneratorConfig", "Id": {"id": "Spawner"}, "DepartureAreaId": {"id": "GateA"},
+            "Characters": [null]})",
+         "Characters[0]", "is required"},
+        {R"({"$type": "CustomerGeneratorConfig", "Id": {"id": "Spawner"}})", "DepartureAreaId", "is required"},
+        {R"({"$type": "CustomerGeneratorConfig", "Id": {"id": "Spawner"}, "DepartureAreaId": {"id": "Passenger"}})",
+         "DepartureAreaId", "not a LevelObjectPersistenceId"},
+        {R"({"$type": "CharacterConfig"})", "Id", "is required"},
+        {R"({"$type": "CharacterConfig", "Id": {"id": "Nobody"}})", "Id", "Nobody"},
+        {R"({"$type": "CharacterConfig", "Id": {"id": "Player"}, "Speed": 1})", "Speed", ""},
+        {R"({"$type": "RocketConfig", "Id": {"id": "Player"}})", "$type", "RocketConfig"},
+        {"null", "Configs[0]", "is required"},
     };
     for (const Case& c : cases) {
         BalanceFixture f;
-        const std::string text = std::string(R"({"$type": "ConfigsData", "_configs": [)") + c.Entry + "]}";
+        const std::string text = std::string(R"({"$type": "ConfigsData", "Configs": [)") + c.Entry + "]}";
         try {
             f.Load(text);
             ADD_FAILURE() << "loaded: " << c.Entry;
@@ -272,8 +272,8 @@ TEST(BalanceDataTest, LoadRefusesValuesUnderTheirMinimumsAndBrokenReferences) {
 
 TEST(BalanceDataTest, AGeneratorConfigIsFoundUnderItsGeneratorId) {
     BalanceFixture f;
-    f.Load(R"({"$type": "ConfigsData", "_configs": [
-        {"$type": "AssistantGeneratorConfig", "_id": {"id": "Spawner"}, "_characters": [{"id": "Passenger"}], "_delay": 3}]})");
+    f.Load(R"({"$type": "ConfigsData", "Configs": [
+        {"$type": "AssistantGeneratorConfig", "Id": {"id": "Spawner"}, "Characters": [{"id": "Passenger"}], "Delay": 3}]})");
     auto spawner = f.Id<CharacterGeneratorId>("Spawner");
     ASSERT_NE(spawner, nullptr);
     auto config = f.Main<ConfigsData>()->Get<AssistantGeneratorConfig>(*spawner);

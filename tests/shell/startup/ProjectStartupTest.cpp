@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/FieldAssigner.hpp"
 #include "foundation/app/ManualWallClock.hpp"
 #include "foundation/configs/RemoteConfigInstaller.hpp"
 #include "foundation/persistence/PersistenceData.hpp"
@@ -103,9 +104,12 @@ protected:
             eventSystem.AddComponent<EventSystem>();
             GameObject& bar = scene.CreateObject("StartupProgress");
             auto& view = bar.AddComponent<StartupProgressView>();
-            view.SetWidgets(scene.CreateObject("Fill", &bar), scene.CreateObject("Label", &bar), "{0:P0}");
-            installer.SetEventSystem(eventSystem);
-            installer.SetStartupProgressView(view);
+            // The view finds its widgets when it wakes, after the scene is built.
+            SetField(view, "FillImage", Handle<GameObject>(scene.CreateObject("Fill", &bar)));
+            SetField(view, "ProgressLabel", Handle<GameObject>(scene.CreateObject("Label", &bar)));
+            SetField(view, "ProgressLabelFormat", "{0:P0}");
+            SetField(installer, "EventSystem", Handle<GameObject>(eventSystem));
+            SetField(installer, "StartupProgressView", Handle<StartupProgressView>(view));
         });
         TheEngine.RegisterScene("Gameplay", [this](Scene& scene) {
             GameplayBuilt = true;

@@ -3,6 +3,7 @@
 // scene's GameCamera.
 #include <gtest/gtest.h>
 
+#include "platform/core/FieldAssigner.hpp"
 #include "platform/render/GameCamera.hpp"
 #include "platform/scene_io/TemplateRef.hpp"
 #include "shell/pools/ObjectPoolBehaviour.hpp"
@@ -23,7 +24,7 @@ protected:
         GameObject& toastTemplate = engine.CreateTemplate("TextToast");
         toastTemplate.AddComponent<TextToast>();
         textPool = &engine.CreateObject("TextPool").AddComponent<Utils::Pools::ObjectPoolBehaviour>();
-        textPool->SetTemplate(TemplateRef("TextToast", toastTemplate));
+        SetField(*textPool, "Template", TemplateRef("TextToast", toastTemplate));
         consumablePool = &engine.CreateObject("ConsumablePool").AddComponent<Utils::Pools::ObjectPoolBehaviour>();
         toastsParent = &engine.CreateObject("Toasts");
         camera = &engine.CreateObject("Camera");
@@ -31,10 +32,11 @@ protected:
         camera->GetTransform().SetEulerAngles({20, 0, 0});
 
         installer = &engine.CreateObject("SceneContext").AddComponent<GameplayUiInstaller>();
-        installer->SetFields(Handle<GameplayScreen>(screen),
-                             ToastsServiceArgs{Handle<GameObject>(toastsParent),
-                                               Handle<Utils::Pools::ObjectPoolBehaviour>(consumablePool),
-                                               Handle<Utils::Pools::ObjectPoolBehaviour>(textPool)});
+        SetField(*installer, "Screen", Handle<GameplayScreen>(screen));
+        SetField(*installer, "Toasts",
+                 ToastsServiceArgs{Handle<GameObject>(toastsParent),
+                                   Handle<Utils::Pools::ObjectPoolBehaviour>(consumablePool),
+                                   Handle<Utils::Pools::ObjectPoolBehaviour>(textPool)});
 
         scene = container->CreateChild();
         scene->Bind<Engine>().ToSelf().FromInstance(std::shared_ptr<Engine>(std::shared_ptr<void>{}, &engine)).AsSingle();

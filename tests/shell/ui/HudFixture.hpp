@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/FieldAssigner.hpp"
 #include "foundation/prefs/EnginePrefsService.hpp"
 #include "foundation/sounds/SoundService.hpp"
 #include "platform/animation/Animator.hpp"
@@ -107,10 +108,14 @@ protected:
         moneyIcon = &engine.CreateObject("Icon", &counterObject).AddComponent<Image>();
         moneyLabel = &engine.CreateObject("Amount", &counterObject).AddComponent<Text>();
         moneyCounter = &counterObject.AddComponent<CommonProductCounterView>();
-        moneyCounter->SetParts(MoneyId, Handle<Image>(moneyIcon), Handle<Text>(moneyLabel), "{0:ACR}");
+        SetField(*moneyCounter, "ProductId", MoneyId);
+        SetField(*moneyCounter, "IconImage", Handle<Image>(moneyIcon));
+        SetField(*moneyCounter, "AmountLabel", Handle<Text>(moneyLabel));
+        SetField(*moneyCounter, "AmountLabelFormat", "{0:ACR}");
         auto& settingsObject = engine.CreateObject("SettingsButton", &hud);
         settingsClick = &settingsObject.AddComponent<Button>();
-        settingsButton = &settingsObject.AddComponent<SettingsButtonView>(Handle<Button>(settingsClick));
+        settingsButton = &settingsObject.AddComponent<SettingsButtonView>();
+        SetField(*settingsButton, "Button", Handle<Button>(settingsClick));
 
         auto& popupObject = engine.CreateObject("SettingsPopup", &hud);
         animator = &popupObject.AddComponent<Animator>(std::make_shared<AnimatorController>(
@@ -119,24 +124,31 @@ protected:
         sound = MakeToggle("Sound", popupObject);
         vibro = MakeToggle("Vibro", popupObject);
         popup = &popupObject.AddComponent<SettingsPopupView>();
-        popup->SetParts(Handle<Animator>(animator), Handle<Button>(closeButton), Handle<ToggleView>(sound.View),
-                        Handle<ToggleView>(vibro.View));
+        SetField(*popup, "Animator", Handle<Animator>(animator));
+        SetField(*popup, "HideButton", Handle<Button>(closeButton));
+        SetField(*popup, "SoundToggle", Handle<ToggleView>(sound.View));
+        SetField(*popup, "VibroToggle", Handle<ToggleView>(vibro.View));
 
-        screen = &hud.AddComponent<GameplayScreen>(Handle<SettingsButtonView>(settingsButton),
-                                                   Handle<SettingsPopupView>(popup));
-        screen->SetMoneyCounter(Handle<CommonProductCounterView>(moneyCounter));
+        screen = &hud.AddComponent<GameplayScreen>();
+        SetField(*screen, "SettingsButton", Handle<SettingsButtonView>(settingsButton));
+        SetField(*screen, "SettingsPopup", Handle<SettingsPopupView>(popup));
+        SetField(*screen, "MoneyCounter", Handle<CommonProductCounterView>(moneyCounter));
         MakeServices();
         MakeContainer();
     }
 
     ToggleParts MakeToggle(const std::string& name, GameObject& parent) {
         auto& object = engine.CreateObject(name, &parent);
+        object.SetActive(false); // the view binds its buttons when it wakes
         ToggleParts parts;
         parts.On = &engine.CreateObject("On", &object).AddComponent<Button>();
         parts.Off = &engine.CreateObject("Off", &object).AddComponent<Button>();
         parts.Switch = &engine.CreateObject("Switch", &object).AddComponent<Button>();
         parts.View = &object.AddComponent<ToggleView>();
-        parts.View->SetButtons(Handle<Button>(parts.On), Handle<Button>(parts.Off), Handle<Button>(parts.Switch));
+        SetField(*parts.View, "OnState", Handle<Button>(parts.On));
+        SetField(*parts.View, "OffState", Handle<Button>(parts.Off));
+        SetField(*parts.View, "Switch", Handle<Button>(parts.Switch));
+        object.SetActive(true);
         return parts;
     }
 

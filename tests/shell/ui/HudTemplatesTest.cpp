@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "platform/core/FieldAssigner.hpp"
 #include "platform/scene_io/IdAssetLibrary.hpp"
 #include "platform/scene_io/JsonFile.hpp"
 #include "platform/scene_io/TemplateLibrary.hpp"
@@ -145,9 +146,9 @@ private:
 
 TEST_F(HudTemplatesTest, TheTextToastTemplateRisesFadesAndReturnsToItsPool) {
     auto& textPool = engine.CreateObject("TextPool").AddComponent<Utils::Pools::ObjectPoolBehaviour>();
-    textPool.SetTemplate(templates.Find("TextToast"));
+    SetField(textPool, "Template", templates.Find("TextToast"));
     auto& consumablePool = engine.CreateObject("ConsumablePool").AddComponent<Utils::Pools::ObjectPoolBehaviour>();
-    consumablePool.SetTemplate(templates.Find("ConsumableToast"));
+    SetField(consumablePool, "Template", templates.Find("ConsumableToast"));
     GameObject& camera = engine.CreateObject("Camera");
     ToastsService toasts(ToastsServiceArgs{Handle<GameObject>(&engine.CreateObject("Toasts")),
                                            Handle<Utils::Pools::ObjectPoolBehaviour>(&consumablePool),

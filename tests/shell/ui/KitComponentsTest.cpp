@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "tests/shell/ui/UiKitFixture.hpp"
+#include "platform/core/FieldAssigner.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/EventSystem.hpp"
@@ -42,8 +43,8 @@ TEST_F(KitComponentsTest, RotatorTurnsAboutItsOwnLocalAxisOnGameTime) {
         const Quaternion start = Math::Euler(0, 0, 10);
         spinning.GetTransform().SetLocalRotation(start);
         auto& rotator = spinning.AddComponent<Rotator>();
-        rotator.SetLocalAxis(c.axis);
-        rotator.SetSpeed(c.speed);
+        SetField(rotator, "LocalAxis", c.axis);
+        SetField(rotator, "Speed", c.speed);
         engine.GetTime().SetTimeScale(c.timeScale);
         Frames(32); // one second
         engine.GetTime().SetTimeScale(1);
@@ -82,7 +83,7 @@ TEST_F(KitComponentsTest, MoveHandStreamFiresOnEveryPressOfTheOverlayButtonAndEn
     auto& overlay = Object("Overlay");
     auto& button = overlay.AddComponent<Button>();
     auto& hand = Object("Hand").AddComponent<MoveHand>();
-    hand.SetOverlayButton(Handle<Button>(button));
+    SetField(hand, "OverlayButton", Handle<Button>(button));
 
     int presses = 0;
     bool completed = false;

@@ -51,14 +51,14 @@ protected:
 TEST_F(KitSceneFilesTest, EveryKitComponentIsReadFromASceneFileWithItsReferences) {
     const std::string error = Load(nlohmann::json::parse(R"({"objects": [
       {"name": "Popup", "components": [{"type": "ShowHideRoot",
-        "fields": {"_showHideRoot": {"ref": "Popup/Root"}, "_scaleRoot": {"ref": "Popup/Root/Panel"}}}],
+        "fields": {"ShowHideRoot": {"ref": "Popup/Root"}, "ScaleRoot": {"ref": "Popup/Root/Panel"}}}],
        "children": [{"name": "Root", "children": [{"name": "Panel"}]}]},
-      {"name": "Spinner", "components": [{"type": "Rotator", "fields": {"_localAxis": [0, 1, 0], "_speed": 45}}]},
+      {"name": "Spinner", "components": [{"type": "Rotator", "fields": {"LocalAxis": [0, 1, 0], "Speed": 45}}]},
       {"name": "Offer", "components": [{"type": "Button"}, {"type": "ButtonTween"}, {"type": "RewardedVideoButton",
-        "fields": {"_loadingRoot": {"ref": "Offer/Loading"}, "_notLoadingRoot": {"ref": "Offer/Ready"},
-                   "_button": {"ref": "Offer"}}}],
+        "fields": {"LoadingRoot": {"ref": "Offer/Loading"}, "NotLoadingRoot": {"ref": "Offer/Ready"},
+                   "Button": {"ref": "Offer"}}}],
        "children": [{"name": "Loading"}, {"name": "Ready"}]},
-      {"name": "Hand", "components": [{"type": "MoveHand", "fields": {"_overlayButton": {"ref": "Offer"}}},
+      {"name": "Hand", "components": [{"type": "MoveHand", "fields": {"OverlayButton": {"ref": "Offer"}}},
                                       {"type": "BillboardRoot"}, {"type": "PointerDownTrigger"}]}
     ]})"));
     ASSERT_EQ(error, "");
@@ -78,8 +78,8 @@ TEST_F(KitSceneFilesTest, EveryKitComponentIsReadFromASceneFileWithItsReferences
 
 TEST_F(KitSceneFilesTest, AMissingRootIsAnErrorNamingTheField) {
     const std::string error = Load(nlohmann::json::parse(R"({"objects": [
-      {"name": "Popup", "components": [{"type": "ShowHideRoot", "fields": {"_showHideRoot": {"ref": "Popup"}}}]}]})"));
-    EXPECT_NE(error.find("_scaleRoot"), std::string::npos) << error;
+      {"name": "Popup", "components": [{"type": "ShowHideRoot", "fields": {"ShowHideRoot": {"ref": "Popup"}}}]}]})"));
+    EXPECT_NE(error.find("ScaleRoot"), std::string::npos) << error;
     EXPECT_NE(error.find("Kit.json"), std::string::npos) << error;
 }
 

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/FieldAssigner.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
@@ -74,7 +75,7 @@ TEST_F(KitTemplatesTest, DraggingOnTheJoystickTemplateMovesTheKnobAndSteers) {
     auto* joystick = joystickObject.GetComponent<TouchMotionJoystick>();
     ASSERT_TRUE(input && joystick);
     input->SetPointerDevice(pointer); // the container's pointer in a game
-    input->SetDraggingPlane(Handle<RectTransform>(joystickObject.GetComponent<RectTransform>()));
+    SetField(*input, "DraggingPlane", Handle<RectTransform>(joystickObject.GetComponent<RectTransform>()));
     EXPECT_NO_THROW(joystick->Validate());
     EXPECT_NO_THROW(input->Validate());
     Frame();
@@ -104,7 +105,7 @@ TEST_F(KitTemplatesTest, TheJoystickDragsOnItsOwnFullScreenArea) {
     const auto document = nlohmann::json::parse(file);
     const auto& input = document.at("components").at(2);
     ASSERT_EQ(input.at("type"), "TouchMotionInput");
-    EXPECT_EQ(input.at("fields").at("_draggingPlane").at("ref"), "Joystick");
+    EXPECT_EQ(input.at("fields").at("DraggingPlane").at("ref"), "Joystick");
     EXPECT_EQ(document.at("components").at(0).at("fields").at("AnchorMax"), nlohmann::json::array({1, 1}));
 }
 

@@ -2,6 +2,7 @@
 // follows it, stops with its screen, and refuses a product that is no currency.
 #include <gtest/gtest.h>
 
+#include "platform/core/FieldAssigner.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "shell/ui/CommonProductCounterPresenter.hpp"
 #include "shell/ui/GameplayScreenPresenter.hpp"
@@ -26,7 +27,10 @@ protected:
 };
 
 TEST_F(MoneyCounterTest, ShowsTheWalletAtStartAndFollowsEveryChangeInTheLabelFormat) {
-    moneyCounter->SetParts(MoneyId, Handle<Image>(moneyIcon), Handle<Text>(moneyLabel), "$ {0:ACR}");
+    SetField(*moneyCounter, "ProductId", MoneyId);
+    SetField(*moneyCounter, "IconImage", Handle<Image>(moneyIcon));
+    SetField(*moneyCounter, "AmountLabel", Handle<Text>(moneyLabel));
+    SetField(*moneyCounter, "AmountLabelFormat", "$ {0:ACR}");
     StartScreen();
     EXPECT_EQ(moneyLabel->GetText(), "$ 1.5k") << "the amount shows at once, before any change";
     EXPECT_EQ(moneyIcon->Sprite(), "MoneyIcon");
@@ -62,7 +66,9 @@ TEST_F(MoneyCounterTest, DisposingAFactoryCounterStopsIt) {
 
 TEST_F(MoneyCounterTest, AProductThatIsNoCurrencyFailsNamingTheProduct) {
     // Fish is a stackable good: neither a currency icon nor a wallet amount.
-    moneyCounter->SetParts(FishId, Handle<Image>(moneyIcon), Handle<Text>(moneyLabel));
+    SetField(*moneyCounter, "ProductId", FishId);
+    SetField(*moneyCounter, "IconImage", Handle<Image>(moneyIcon));
+    SetField(*moneyCounter, "AmountLabel", Handle<Text>(moneyLabel));
     try {
         (void)counterFactory->CreateAndRun(*moneyCounter);
         FAIL() << "a counter of a non-currency must not run";
@@ -80,7 +86,9 @@ TEST_F(MoneyCounterTest, ACurrencyTheWalletDoesNotHoldYetFailsWithTheWalletsNotF
     auto lateCurrencies = std::make_shared<Products::CommonProductsData>(
         std::vector<Products::CommonProductData>{{FishId, 0, "FishIcon"}});
     CommonProductCounterPresenter counter(Handle<CommonProductCounterView>(moneyCounter), wallet, lateCurrencies);
-    moneyCounter->SetParts(FishId, Handle<Image>(moneyIcon), Handle<Text>(moneyLabel));
+    SetField(*moneyCounter, "ProductId", FishId);
+    SetField(*moneyCounter, "IconImage", Handle<Image>(moneyIcon));
+    SetField(*moneyCounter, "AmountLabel", Handle<Text>(moneyLabel));
     try {
         counter.Run();
         FAIL() << "a currency without a wallet amount must not run";

@@ -2,6 +2,7 @@
 // showing, the icon from the currencies or the goods, and an unknown product.
 #include <gtest/gtest.h>
 
+#include "platform/core/FieldAssigner.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/core/GameObject.hpp"
@@ -35,7 +36,10 @@ protected:
                              std::vector<Products::ProductData>{{Fish, "Fish", "FishIcon"}, {Money, "Money", "WrongIcon"}}));
     }
     void Use(const std::shared_ptr<ProductPersistenceId>& product) {
-        toast->SetParts(Handle<ToastAnimation>(animation), product, Handle<Image>(icon), Handle<Text>(label));
+        SetField(*toast, "Animation", Handle<ToastAnimation>(animation));
+        SetField(*toast, "Product", product);
+        SetField(*toast, "Icon", Handle<Image>(icon));
+        SetField(*toast, "AmountLabel", Handle<Text>(label));
     }
 
     Engine engine;
@@ -84,7 +88,9 @@ TEST_F(ProductToastTest, OnlyPlaceholderZeroIsReplacedAndAnyOtherBraceShowsAsWri
         otherToast.Construct(std::make_shared<Products::CommonProductsData>(
                                  std::vector<Products::CommonProductData>{{Money, 0, "MoneyIcon"}}),
                              std::make_shared<Products::ProductsData>(std::vector<Products::ProductData>{}));
-        otherToast.SetParts(Handle<ToastAnimation>(otherAnimation), Money, Handle<Image>(), Handle<Text>(otherLabel));
+        SetField(otherToast, "Animation", Handle<ToastAnimation>(otherAnimation));
+        SetField(otherToast, "Product", Money);
+        SetField(otherToast, "AmountLabel", Handle<Text>(otherLabel));
         EXPECT_NO_THROW(otherToast.Show(5)) << c.Pattern;
         EXPECT_EQ(otherLabel.GetText(), c.Shown) << c.Pattern;
         EXPECT_TRUE(otherAnimation.GetGameObject().ActiveSelf()) << c.Pattern;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/shell/ui/UiKitFixture.hpp"
+#include "platform/core/FieldAssigner.hpp"
 #include "foundation/ads/StubRewardedVideoService.hpp"
 #include "platform/core/ComponentBase.hpp"
 #include "platform/core/Transform.hpp"
@@ -143,7 +144,7 @@ TEST_F(RewardedVideoLoadingTest, TheButtonSharesTheLoadingLookAndForwardsClicks)
     auto& button = holder.AddComponent<Button>();
     auto& offer = holder.AddComponent<RewardedVideoButton>();
     offer.SetRoots(Handle<GameObject>(spinner), Handle<GameObject>(label));
-    offer.SetButton(Handle<Button>(button));
+    SetField(offer, "Button", Handle<Button>(button));
     holder.SetActive(true);
 
     IRewardedVideoLoadingView& asView = offer;

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/FieldAssigner.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/animation/AnimatorController.hpp"
 #include "platform/core/Engine.hpp"
@@ -29,7 +30,8 @@ TEST(ToastAnimationTest, ShowsUntilTheAnimationEndsThenHidesAndTellsOnce) {
     auto& object = engine.CreateObject("Toast");
     auto& animator = object.AddComponent<Animator>(
         std::make_shared<AnimatorController>(AnimatorController::FromJson(nlohmann::json::parse(ToastController))));
-    auto& toast = object.AddComponent<ToastAnimation>(Handle<Animator>(&animator));
+    auto& toast = object.AddComponent<ToastAnimation>();
+    SetField(toast, "Animator", Handle<Animator>(&animator));
     EXPECT_FALSE(object.ActiveSelf()) << "a toast starts hidden";
 
     int shown = 0;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/core/FieldAssigner.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/core/GameObject.hpp"
@@ -60,11 +61,15 @@ protected:
         parent = &engine.CreateObject("Toasts");
 
         ToastParts text = MakeTemplate("TextToast");
-        text.Root->AddComponent<TextToast>().SetParts(Handle<Text>(text.Label), Handle<TweenToastAnimation>(text.Animation));
+        auto& textToast = text.Root->AddComponent<TextToast>();
+        SetField(textToast, "Label", Handle<Text>(text.Label));
+        SetField(textToast, "Animation", Handle<TweenToastAnimation>(text.Animation));
         ToastParts consumable = MakeTemplate("ConsumableToast");
         consumable.Icon = &consumable.Move->AddComponent<Image>();
-        consumable.Root->AddComponent<ConsumableToast>().SetParts(
-            Handle<Image>(consumable.Icon), Handle<Text>(consumable.Label), Handle<TweenToastAnimation>(consumable.Animation));
+        auto& consumableToast = consumable.Root->AddComponent<ConsumableToast>();
+        SetField(consumableToast, "IconImage", Handle<Image>(consumable.Icon));
+        SetField(consumableToast, "Label", Handle<Text>(consumable.Label));
+        SetField(consumableToast, "Animation", Handle<TweenToastAnimation>(consumable.Animation));
 
         textPool = MakePool("TextPool", "TextToast", *text.Root);
         consumablePool = MakePool("ConsumablePool", "ConsumableToast", *consumable.Root);
@@ -87,13 +92,17 @@ protected:
         parts.Group = &parts.Move->AddComponent<CanvasGroup>();
         parts.Label = &parts.Move->AddComponent<Text>();
         parts.Animation = &parts.Root->AddComponent<TweenToastAnimation>();
-        parts.Animation->SetParts(Handle<GameObject>(&show), Handle<GameObject>(parts.Move),
-                                  Handle<CanvasGroup>(parts.Group), 1.0f, 2.0f, 0.3f);
+        SetField(*parts.Animation, "ShowRoot", Handle<GameObject>(&show));
+        SetField(*parts.Animation, "MoveRoot", Handle<GameObject>(parts.Move));
+        SetField(*parts.Animation, "CanvasGroup", Handle<CanvasGroup>(parts.Group));
+        SetField(*parts.Animation, "MoveDuration", 1.0f);
+        SetField(*parts.Animation, "MoveHeight", 2.0f);
+        SetField(*parts.Animation, "FadeDuration", 0.3f);
         return parts;
     }
     Utils::Pools::ObjectPoolBehaviour* MakePool(const char* name, const char* templateName, GameObject& root) {
         auto& pool = engine.CreateObject(name).AddComponent<Utils::Pools::ObjectPoolBehaviour>();
-        pool.SetTemplate(TemplateRef(templateName, root));
+        SetField(pool, "Template", TemplateRef(templateName, root));
         return &pool;
     }
 

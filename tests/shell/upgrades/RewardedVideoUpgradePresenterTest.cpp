@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/FieldAssigner.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Text.hpp"
@@ -40,20 +41,22 @@ protected:
         loading = &engine.CreateObject("Loading", &videoObject);
         notLoading = &engine.CreateObject("NotLoading", &videoObject);
         auto& videoButton = videoObject.AddComponent<Ui::RewardedVideoButton>();
-        videoButton.SetButton(Handle<Button>(video));
+        SetField(videoButton, "Button", Handle<Button>(video));
         videoButton.SetRoots(Handle<GameObject>(loading), Handle<GameObject>(notLoading));
         label = &engine.CreateObject("Price", &row).AddComponent<Text>();
         secondLabel = &engine.CreateObject("PriceShadow", &row).AddComponent<Text>();
-        button->SetButton(Handle<Button>(buy));
-        button->SetRewardedVideoButton(Handle<Ui::RewardedVideoButton>(&videoButton));
+        SetField(*button, "Button", Handle<Button>(buy));
+        SetField(*button, "RewardedVideoButton", Handle<Ui::RewardedVideoButton>(&videoButton));
         button->SetRoots(Handle<GameObject>(available), Handle<GameObject>(notAvailable));
-        button->SetAmountLabels({Handle<Text>(label), Handle<Text>(secondLabel)});
-        button->SetAmountLabelFormat("{0}");
+        SetField(*button, "AmountLabels", std::vector<Handle<Text>>{Handle<Text>(label), Handle<Text>(secondLabel)});
+        SetField(*button, "AmountLabelFormat", "{0}");
 
         auto& maxObject = engine.CreateObject("Max");
         maximized = &engine.CreateObject("Maximized", &maxObject);
         notMaximized = &engine.CreateObject("NotMaximized", &maxObject);
-        maxView = &maxObject.AddComponent<MaxStateView>(Handle<GameObject>(maximized), Handle<GameObject>(notMaximized));
+        maxView = &maxObject.AddComponent<MaxStateView>();
+        SetField(*maxView, "MaximizedRoot", Handle<GameObject>(maximized));
+        SetField(*maxView, "NotMaximizedRoot", Handle<GameObject>(notMaximized));
     }
 
     std::unique_ptr<Presenter> Make(int money, int level, std::vector<int> prices = Prices) {

@@ -35,7 +35,7 @@ void CheckMesh(const std::vector<Vector3>& vertices, const std::vector<int>& ind
 void NavMeshSource::ReadFields(FieldReader& reader) {
     reader.Field("Shape", _shape)
         .Field("Center", _center)
-        .Field("Size", _size, FieldRule::AtLeast(0))
+        .Field("Size", _size)
         .Field("Vertices", _vertices)
         .Field("Indices", _indices, FieldRule::AtLeast(0))
         .Field("Walkable", _walkable);

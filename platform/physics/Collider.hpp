@@ -14,8 +14,6 @@
 
 namespace Brackwell::Platform {
 
-class FieldReader;
-
 class Collider : public Component {
 public:
     bool IsTrigger() const { return _isTrigger; }

@@ -31,8 +31,9 @@ struct PersistentComponentKindInfo {
     // Writes the component's members into an object.
     std::function<void(const PersistentComponent&, nlohmann::ordered_json&)> Write;
     // Sets the members present in the object; absent ones keep their defaults,
-    // unknown ones are skipped, a value of the wrong type throws FormatError.
-    std::function<void(const nlohmann::ordered_json&, PersistentComponent&)> Read;
+    // unknown ones are skipped, a bad value is repaired or left out and noted
+    // in the issues (see ReadJsonValue).
+    std::function<void(const nlohmann::ordered_json&, PersistentComponent&, JsonReadIssues&)> Read;
 };
 
 // One saved member: its name in the file and the field it lives in.
@@ -69,11 +70,12 @@ public:
                 out = nlohmann::ordered_json::object();
                 std::apply([&](const auto&... def) { ((out[def.Name] = typed.*(def.Field)), ...); }, defs);
             },
-            [defs](const nlohmann::ordered_json& in, PersistentComponent& component) {
+            [defs](const nlohmann::ordered_json& in, PersistentComponent& component, JsonReadIssues& issues) {
                 auto& typed = static_cast<T&>(component);
                 std::apply(
                     [&](const auto&... def) {
-                        ((in.contains(def.Name) ? ReadJsonValue(in.at(def.Name), typed.*(def.Field), def.Name) : void()),
+                        ((in.contains(def.Name) ? (void)ReadJsonValue(in.at(def.Name), typed.*(def.Field), def.Name, issues)
+                                                : void()),
                          ...);
                     },
                     defs);

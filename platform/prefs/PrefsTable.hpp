@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -29,9 +30,11 @@ public:
     std::size_t Size() const { return _values.size(); }
     void Clear() { _values.clear(); }
 
-    nlohmann::ordered_json ToJson() const;
-    // Throws FormatError naming the first entry that is not of the shape above.
-    static PrefsTable FromJson(const nlohmann::ordered_json& json);
+    nlohmann::json ToJson() const;
+    // The entries of the shape above; each other entry is left out and a
+    // message naming it and the expected type is added to dropped. Throws
+    // FormatError when json is no object.
+    static PrefsTable FromJson(const nlohmann::json& json, std::vector<std::string>& dropped);
 
 private:
     std::map<std::string, Value, std::less<>> _values;

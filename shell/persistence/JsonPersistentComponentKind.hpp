@@ -17,9 +17,10 @@ namespace Brackwell::Dockmere::Persistence {
 template <class T>
 concept SelfSerializingComponent =
     std::is_base_of_v<::Brackwell::Utils::Persistence::PersistentComponent, T> && std::is_default_constructible_v<T> &&
-    requires(const T& c, T& m, nlohmann::ordered_json& out, const nlohmann::ordered_json& in) {
+    requires(const T& c, T& m, nlohmann::ordered_json& out, const nlohmann::ordered_json& in,
+             ::Brackwell::Utils::Persistence::JsonReadIssues& issues) {
         c.WriteJson(out);
-        m.ReadJson(in);
+        m.ReadJson(in, issues);
     };
 
 template <SelfSerializingComponent T>
@@ -33,8 +34,9 @@ public:
                     out = nlohmann::ordered_json::object();
                     static_cast<const T&>(component).WriteJson(out);
                 },
-                [](const nlohmann::ordered_json& in, ::Brackwell::Utils::Persistence::PersistentComponent& component) {
-                    static_cast<T&>(component).ReadJson(in);
+                [](const nlohmann::ordered_json& in, ::Brackwell::Utils::Persistence::PersistentComponent& component,
+                   ::Brackwell::Utils::Persistence::JsonReadIssues& issues) {
+                    static_cast<T&>(component).ReadJson(in, issues);
                 }});
     }
 };

@@ -48,9 +48,9 @@ void PrefsTable::Set(std::string_view key, Value value) {
 }
 
 nlohmann::json PrefsTable::ToJson() const {
-    // nlohmann::json keeps its members in a sorted map, like _values, so this
-    // is linear in the number of keys (an insertion-ordered object searches
-    // every earlier key on each insertion).
+    // nlohmann::json keeps its members in a sorted map, so the file lists the
+    // keys in order and each insertion is cheap (an insertion-ordered object
+    // would search every earlier key on each one).
     nlohmann::json json = nlohmann::json::object();
     for (const auto& [key, value] : _values) {
         nlohmann::json entry;
@@ -127,8 +127,7 @@ PrefsTable PrefsTable::FromJson(const nlohmann::json& json, std::vector<std::str
     for (const auto& [key, entry] : json.items()) {
         auto read = ReadEntry(entry);
         if (auto* value = std::get_if<Value>(&read)) {
-            // The sorted input comes in key order, so each insertion is at the end.
-            table._values.emplace_hint(table._values.end(), key, std::move(*value));
+            table._values.emplace(key, std::move(*value));
         } else {
             dropped.push_back(fmt::format("Preference '{}' {}; it is dropped", key, std::get<std::string>(read)));
         }

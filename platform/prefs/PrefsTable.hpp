@@ -4,7 +4,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <unordered_map>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -37,7 +37,12 @@ public:
     static PrefsTable FromJson(const nlohmann::json& json, std::vector<std::string>& dropped);
 
 private:
-    std::map<std::string, Value, std::less<>> _values;
+    // Looked up by string_view without making a string.
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+    };
+    std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> _values;
 };
 
 } // namespace Brackwell::Platform

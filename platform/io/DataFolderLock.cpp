@@ -9,14 +9,22 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/Log.hpp"
 #include "platform/io/IoError.hpp"
 
 namespace Brackwell::Platform {
 
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder) : _file(folder / FileName) {
     _fd = ::open(_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // A lock works on a descriptor opened for reading too, so a lock file
+    // left read-only still serves.
+    if (_fd < 0) _fd = ::open(_file.c_str(), O_RDONLY | O_CLOEXEC);
     if (_fd < 0) {
-        throw IoError(fmt::format("Cannot open the lock file '{}' of the data folder: {}", _file.string(), std::strerror(errno)));
+        // A folder where not even the lock file can be made takes no writes
+        // from any game, so no game can undo another's: the run goes on.
+        Log::Warning(fmt::format("Cannot open the lock file '{}' of the data folder ({}); running without it", _file.string(),
+                                 std::strerror(errno)));
+        return;
     }
     int result;
     do {

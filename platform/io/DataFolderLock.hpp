@@ -12,14 +12,16 @@ class DataFolderLock {
 public:
     static constexpr const char* FileName = "dockmere.lock";
 
-    // Throws IoError saying that another game holds the folder, or why the
-    // lock file cannot be opened.
+    // Throws IoError saying that another game holds the folder. A folder
+    // where the lock file can be neither made nor opened (read-only) is
+    // logged and not locked: no game can write there anyway.
     explicit DataFolderLock(const std::filesystem::path& folder);
     ~DataFolderLock();
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
     const std::filesystem::path& FilePath() const { return _file; }
+    bool IsHeld() const { return _fd >= 0; }
 
 private:
     std::filesystem::path _file;

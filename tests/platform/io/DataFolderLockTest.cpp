@@ -54,3 +54,22 @@ TEST(DataFolderLock, AKilledHolderNeverLocksThePlayerOut) {
     ::close(ready[1]);
     EXPECT_NO_THROW(DataFolderLock afterKill(folder.Path())) << "the lock file is left, but the lock went with the process";
 }
+
+TEST(DataFolderLock, AFolderThatTakesNoWritesIsNotLockedAndTheRunGoesOn) {
+    if (!PermissionsBind()) GTEST_SKIP() << "root ignores folder permissions";
+    TempFolder folder;
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+    std::unique_ptr<DataFolderLock> lock;
+    EXPECT_NO_THROW(lock = std::make_unique<DataFolderLock>(folder.Path()));
+    EXPECT_FALSE(lock->IsHeld());
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+}
+
+TEST(DataFolderLock, ALockFileLeftReadOnlyStillLocks) {
+    TempFolder folder;
+    { DataFolderLock first(folder.Path()); }
+    std::filesystem::permissions(folder.Path() / DataFolderLock::FileName, std::filesystem::perms::owner_read);
+    DataFolderLock held(folder.Path());
+    EXPECT_TRUE(held.IsHeld());
+    EXPECT_THROW(DataFolderLock second(folder.Path()), IoError);
+}

@@ -1,6 +1,7 @@
 #include "foundation/app/AppGlobalTimerService.hpp"
 
 #include <cmath>
+#include <limits>
 
 namespace Brackwell::Utils::App {
 
@@ -28,9 +29,22 @@ void AppGlobalTimerService::Run() {
     });
 }
 
+namespace {
+
+// The stored count is the player's whole play time: it stops at the largest
+// int instead of wrapping into a negative one.
+int SaturatingAdd(int stored, double passed) {
+    constexpr int high = std::numeric_limits<int>::max();
+    if (stored < 0) stored = 0;
+    if (passed <= 0) return stored;
+    return passed >= static_cast<double>(high - stored) ? high : stored + static_cast<int>(passed);
+}
+
+} // namespace
+
 int AppGlobalTimerService::GetSecondsPassedGlobal() const {
-    const int unflushed = static_cast<int>(std::floor(_gameClock->GameTime() - _flushGameTime));
-    return unflushed + _prefsService->GetInt(_flushedSecondsPassedGlobalPrefsKey, 0);
+    const double unflushed = std::floor(_gameClock->GameTime() - _flushGameTime);
+    return SaturatingAdd(_prefsService->GetInt(_flushedSecondsPassedGlobalPrefsKey, 0), unflushed);
 }
 
 void AppGlobalTimerService::Dispose() {
@@ -40,13 +54,16 @@ void AppGlobalTimerService::Dispose() {
 
 void AppGlobalTimerService::Flush() {
     const double now = _gameClock->GameTime();
-    const int passed = static_cast<int>(std::floor(now - _flushGameTime));
+    const double passed = std::floor(now - _flushGameTime);
     // Under a whole second nothing is stored and the flush moment stays, so
     // frequent pauses still add up.
-    if (passed <= 0) return;
-    _prefsService->SetInt(_flushedSecondsPassedGlobalPrefsKey,
-                          passed + _prefsService->GetInt(_flushedSecondsPassedGlobalPrefsKey, 0));
-    _flushGameTime = now;
+    if (passed < 1) return;
+    const int stored = _prefsService->GetInt(_flushedSecondsPassedGlobalPrefsKey, 0);
+    const int total = SaturatingAdd(stored, passed);
+    if (total != stored) _prefsService->SetInt(_flushedSecondsPassedGlobalPrefsKey, total);
+    // Only the whole seconds stored are used up; the fraction past them counts
+    // toward the next flush.
+    _flushGameTime += passed;
 }
 
 } // namespace Brackwell::Utils::App

@@ -1,6 +1,7 @@
 // Whole seconds of game time played over all sessions. The count in the
 // preferences is topped up (flushed) when the app pauses or loses the focus;
-// the part of a second past the last whole one is dropped at each flush.
+// the part of a second past the last whole one is carried to the next flush,
+// and the count stops at the largest int rather than overflowing.
 #pragma once
 
 #include <memory>

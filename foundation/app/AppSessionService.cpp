@@ -1,7 +1,9 @@
 #include "foundation/app/AppSessionService.hpp"
 
 #include <chrono>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Brackwell::Utils::App {
 
@@ -37,7 +39,9 @@ int AppSessionService::GetSecondsPassedSession() {
 void AppSessionService::Dispose() { _pauseSubscription.Dispose(); }
 
 void AppSessionService::StartSession(double gameTime) {
-    const int number = _prefsService->GetInt(_sessionCountPrefsKey, 0) + 1;
+    // At the largest int the count stays there instead of overflowing.
+    const int stored = _prefsService->GetInt(_sessionCountPrefsKey, 0);
+    const int number = stored >= std::numeric_limits<int>::max() ? stored : std::max(stored, 0) + 1;
     _prefsService->SetInt(_sessionCountPrefsKey, number);
     _activeSessionDef = AppSessionDef{number, gameTime};
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/JsonDepthLimit.hpp"
 #include "platform/tasks/RunOnThreadPool.hpp"
 
 namespace Brackwell::Utils::Configs {
@@ -17,9 +18,11 @@ namespace {
 Json ParseConfigs(const std::string& text, const std::string& origin) {
     Json parsed;
     try {
-        parsed = Json::parse(text);
+        parsed = Platform::ParseJsonWithDepthLimit<Json>(text);
     } catch (const Json::parse_error& e) {
         throw Platform::FormatError(fmt::format("'{}' is not valid JSON: {}", origin, e.what()));
+    } catch (const Platform::FormatError& e) {
+        throw Platform::FormatError(fmt::format("'{}' is refused: {}", origin, e.what()));
     }
     if (!parsed.is_object()) {
         throw Platform::FormatError(

@@ -52,7 +52,12 @@ std::optional<ComponentBinding> ComponentBindingJsonConverter::Read(const nlohma
     if (token == entry.end()) throw Platform::InvalidOperation("Component token not found");
     if (!token->is_object())
         throw Platform::FormatError("'Component' of " + name + " should be an object, not " + token->type_name());
-    kind->Read(*token, *component);
+    // A bad value costs that value only: it is repaired or left at its
+    // default, with a warning, and the rest of the save loads.
+    JsonReadIssues issues;
+    kind->Read(*token, *component, issues);
+    for (const auto& message : issues.Messages)
+        Logging::TypeTaggedLogger<ComponentBindingJsonConverter>::SelfLogWarning("Saved component " + fullName + ": " + message);
     return ComponentBinding{{}, std::move(component)};
 }
 

@@ -1,7 +1,9 @@
 // The save file: one JSON document read whole at start-up into the list of
 // saved objects and written whole on demand. Writes replace the file
-// atomically; a damaged file is moved aside, never deleted, and the game goes
-// on with an empty store.
+// atomically and keep the file they replace as its last good copy; a damaged
+// file is moved aside, never deleted, and the game goes on with the last good
+// copy (or, without one, an empty store). A bad value inside a component
+// costs that value only (see JsonValueReader).
 #pragma once
 
 #include <filesystem>
@@ -26,7 +28,8 @@ public:
                                    PersistentComponentLookup lookup, std::shared_ptr<const Platform::FileSystem> fileSystem);
 
     // A missing file is created as "[]". A file that cannot be read or parsed
-    // is logged, moved aside, and the store starts empty.
+    // is logged and moved aside, and the last good copy is loaded, or, when
+    // that cannot be read either, the store starts empty.
     void Init() override;
     // Does nothing before a completed load or after Reset/Pause. A failed
     // write is logged and the old file kept; it never throws.
@@ -46,6 +49,8 @@ public:
 
 private:
     void Write();
+    // Reads path into _objects; false with the reason when it is no save file.
+    bool TryLoad(const std::filesystem::path& path, std::string& reason);
     void SetAsideUnreadable(const std::string& reason);
 
     std::filesystem::path _filePath;

@@ -37,8 +37,9 @@ struct PersistentComponentKindInfo {
     // Writes the component's members into an object.
     std::function<void(const PersistentComponent&, nlohmann::ordered_json&)> Write;
     // Sets the members present in the object; absent ones keep their defaults,
-    // unknown ones are skipped, a value of the wrong type throws FormatError.
-    std::function<void(const nlohmann::ordered_json&, PersistentComponent&)> Read;
+    // unknown ones are skipped, a bad value is repaired or left out and noted
+    // in the issues (see ReadJsonValue).
+    std::function<void(const nlohmann::ordered_json&, PersistentComponent&, JsonReadIssues&)> Read;
 };
 
 // One saved member: its name in the file and the field it lives in.
@@ -57,9 +58,9 @@ PersistentMemberDef<T, M> PersistentMember(std::string name, M T::*field) {
 template <class T>
 concept SelfSerializingComponent =
     std::is_base_of_v<PersistentComponent, T> && std::is_default_constructible_v<T> &&
-    requires(const T& c, T& m, nlohmann::ordered_json& out, const nlohmann::ordered_json& in) {
+    requires(const T& c, T& m, nlohmann::ordered_json& out, const nlohmann::ordered_json& in, JsonReadIssues& issues) {
         c.WriteJson(out);
-        m.ReadJson(in);
+        m.ReadJson(in, issues);
     };
 
 class PersistentComponentRegistry {
@@ -93,11 +94,12 @@ public:
                 out = nlohmann::ordered_json::object();
                 std::apply([&](const auto&... def) { ((out[def.Name] = typed.*(def.Field)), ...); }, defs);
             },
-            [defs](const nlohmann::ordered_json& in, PersistentComponent& component) {
+            [defs](const nlohmann::ordered_json& in, PersistentComponent& component, JsonReadIssues& issues) {
                 auto& typed = static_cast<T&>(component);
                 std::apply(
                     [&](const auto&... def) {
-                        ((in.contains(def.Name) ? ReadJsonValue(in.at(def.Name), typed.*(def.Field), def.Name) : void()),
+                        ((in.contains(def.Name) ? (void)ReadJsonValue(in.at(def.Name), typed.*(def.Field), def.Name, issues)
+                                                : void()),
                          ...);
                     },
                     defs);
@@ -113,8 +115,9 @@ public:
                                                  out = nlohmann::ordered_json::object();
                                                  static_cast<const T&>(component).WriteJson(out);
                                              },
-                                             [](const nlohmann::ordered_json& in, PersistentComponent& component) {
-                                                 static_cast<T&>(component).ReadJson(in);
+                                             [](const nlohmann::ordered_json& in, PersistentComponent& component,
+                                                JsonReadIssues& issues) {
+                                                 static_cast<T&>(component).ReadJson(in, issues);
                                              }},
                  site);
     }
@@ -149,6 +152,8 @@ struct Registrar<Registries::PersistenceKind, T> {
         if constexpr (sizeof...(Members) == 0 && Utils::Persistence::SelfSerializingComponent<T>) {
             registry.RegisterSelfSerializing<T>(std::string(std::forward<Name>(fullName)), site);
         } else {
+            // A kind listing no members must write and read itself, or it would save nothing.
+            static_assert(sizeof...(Members) > 0, "a saved kind needs its members or WriteJson/ReadJson(in, issues)");
             registry.RegisterAt<T>(site, std::string(std::forward<Name>(fullName)), std::forward<Members>(members)...);
         }
     }

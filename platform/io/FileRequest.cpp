@@ -14,6 +14,7 @@
 #include "platform/core/Disposable.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/core/FrameLoop.hpp"
+#include "platform/io/FileSystem.hpp"
 #include "platform/io/IoError.hpp"
 #include "platform/tasks/CompletionSource.hpp"
 
@@ -35,6 +36,10 @@ public:
         std::error_code ec;
         if (std::filesystem::is_directory(_path, ec)) {
             return FileRequest::Step::Failed(fmt::format("Cannot read '{}': it is a folder", _path.string()));
+        }
+        if (const auto size = std::filesystem::file_size(_path, ec); !ec && size > FileSystem::MaxReadBytes) {
+            return FileRequest::Step::Failed(fmt::format("Cannot read '{}': it is larger than the {} bytes such a file may have",
+                                                         _path.string(), FileSystem::MaxReadBytes));
         }
         std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         if (in.bad()) return FileRequest::Step::Failed(fmt::format("Cannot read '{}'", _path.string()));

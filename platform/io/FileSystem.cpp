@@ -121,12 +121,17 @@ bool FileSystem::Exists(const fs::path& path) const {
     return fs::exists(path, ec);
 }
 
-std::string FileSystem::ReadAllText(const fs::path& path) const {
+std::string FileSystem::ReadAllText(const fs::path& path, std::size_t maxBytes) const {
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.Get() < 0) ThrowIo("Cannot read file", path, errno);
     struct stat st{};
     if (::fstat(fd.Get(), &st) != 0) ThrowIo("Cannot read file", path, errno);
     if (S_ISDIR(st.st_mode)) ThrowIo("Cannot read file", path, EISDIR);
+    auto tooLarge = [&] {
+        throw IoError(fmt::format("Cannot read file '{}': it is larger than the {} bytes such a file may have", path.string(),
+                                  maxBytes));
+    };
+    if (st.st_size > 0 && static_cast<std::uintmax_t>(st.st_size) > maxBytes) tooLarge();
     std::string text;
     if (st.st_size > 0) text.reserve(static_cast<std::size_t>(st.st_size));
     char buf[64 * 1024];
@@ -138,6 +143,8 @@ std::string FileSystem::ReadAllText(const fs::path& path) const {
         }
         if (n == 0) break;
         text.append(buf, static_cast<std::size_t>(n));
+        // A file that grows while it is read, or reports no size, is held to the same limit.
+        if (text.size() > maxBytes) tooLarge();
     }
     return text;
 }
@@ -161,7 +168,41 @@ void RemoveStaleTemporaries(const fs::path& folder, const std::string& name, con
 
 } // namespace
 
-void FileSystem::WriteAllTextAtomic(const fs::path& path, std::string_view text) const {
+fs::path FileSystem::LastGoodPath(const fs::path& path) {
+    fs::path copy = path;
+    copy += ".last-good";
+    return copy;
+}
+
+int FileSystem::Sync(int fd, const fs::path&) const { return FsyncRetry(fd); }
+
+namespace {
+
+// Gives the current file a second name, LastGoodPath, replacing the older
+// copy in one rename; a folder without hard links gets a copy instead. A
+// failure loses only the fallback, not the write, so it is logged.
+void KeepAsLastGood(const fs::path& path) {
+    const fs::path lastGood = FileSystem::LastGoodPath(path);
+    fs::path staging = ParentOrCurrent(path) / ("." + lastGood.filename().string() + ".tmp");
+    ::unlink(staging.c_str());
+    std::error_code ec;
+    if (::link(path.c_str(), staging.c_str()) != 0) {
+        const int err = errno;
+        if (err == ENOENT) return; // nothing to keep yet
+        if (err != EPERM && err != ENOTSUP && err != EXDEV) ec = std::error_code(err, std::generic_category());
+        else fs::copy_file(path, staging, fs::copy_options::overwrite_existing, ec);
+    }
+    if (!ec && ::rename(staging.c_str(), lastGood.c_str()) != 0) ec = std::error_code(errno, std::generic_category());
+    if (ec) {
+        ::unlink(staging.c_str());
+        Log::Warning(fmt::format("Cannot keep '{}' as the last good copy of '{}': {}", lastGood.filename().string(),
+                                 path.filename().string(), ec.message()));
+    }
+}
+
+} // namespace
+
+void FileSystem::WriteAllTextAtomic(const fs::path& path, std::string_view text, KeepPrevious keepPrevious) const {
     const fs::path folder = ParentOrCurrent(path);
     std::string tmpl = (folder / fmt::format(".{}.tmp-XXXXXX", path.filename().string())).string();
     std::vector<char> tmpName(tmpl.begin(), tmpl.end());
@@ -182,8 +223,9 @@ void FileSystem::WriteAllTextAtomic(const fs::path& path, std::string_view text)
     mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
     if (::fchmod(fd.Get(), mode) != 0) fail("Cannot write file", errno);
     if (int err = WriteFully(fd.Get(), text)) fail("Cannot write file", err);
-    if (int err = FsyncRetry(fd.Get())) fail("Cannot sync file", err);
+    if (int err = Sync(fd.Get(), tmpPath)) fail("Cannot sync file", err);
     if (int err = fd.Close()) fail("Cannot write file", err);
+    if (keepPrevious == KeepPrevious::Yes) KeepAsLastGood(path);
     if (::rename(tmpPath.c_str(), path.c_str()) != 0) fail("Cannot replace file", errno);
 
     RemoveStaleTemporaries(folder, path.filename().string(), tmpPath.filename().string());
@@ -191,7 +233,7 @@ void FileSystem::WriteAllTextAtomic(const fs::path& path, std::string_view text)
     // The new content is in place now; a folder that will not sync makes the
     // rename less durable but is not a failed write.
     FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    int err = dir.Get() < 0 ? errno : FsyncRetry(dir.Get());
+    int err = dir.Get() < 0 ? errno : Sync(dir.Get(), folder);
     if (err != 0 && err != EINVAL) {
         Log::Warning(fmt::format("Cannot sync folder '{}' after writing '{}': {}", folder.string(),
                                  path.filename().string(), ErrnoText(err)));

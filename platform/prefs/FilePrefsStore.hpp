@@ -1,11 +1,14 @@
 // The preferences store on disk: "prefs.json" in the persistent data folder,
-// loaded once at construction and rewritten whole, atomically, on Save().
-// A file that cannot be read or understood is moved aside, not overwritten,
-// and the store starts empty.
+// loaded once at construction and rewritten whole, atomically, on Save(),
+// keeping the file it replaces as its last good copy. An entry that cannot be
+// understood is dropped with a warning; a file that cannot be read or parsed
+// is moved aside, not overwritten, and the last good copy is loaded instead
+// (without one the store starts empty).
 #pragma once
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "platform/io/FileSystem.hpp"
 #include "platform/prefs/TablePrefsStore.hpp"
@@ -23,6 +26,7 @@ public:
 
 private:
     void Load();
+    bool TryLoad(const std::filesystem::path& path, std::string& reason);
 
     std::shared_ptr<const FileSystem> _files;
     std::filesystem::path _filePath;

@@ -15,10 +15,6 @@ constexpr std::string_view IntType = "int";
 constexpr std::string_view FloatType = "float";
 constexpr std::string_view StringType = "string";
 
-[[noreturn]] void Bad(const std::string& key, std::string_view why) {
-    throw FormatError(fmt::format("Preference '{}': {}", key, why));
-}
-
 bool IsUtf8(std::string_view text) {
     try {
         (void)nlohmann::json(text).dump();
@@ -51,10 +47,13 @@ void PrefsTable::Set(std::string_view key, Value value) {
     }
 }
 
-nlohmann::ordered_json PrefsTable::ToJson() const {
-    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+nlohmann::json PrefsTable::ToJson() const {
+    // nlohmann::json keeps its members in a sorted map, so the file lists the
+    // keys in order and each insertion is cheap (an insertion-ordered object
+    // would search every earlier key on each one).
+    nlohmann::json json = nlohmann::json::object();
     for (const auto& [key, value] : _values) {
-        nlohmann::ordered_json entry;
+        nlohmann::json entry;
         std::visit(
             [&](const auto& v) {
                 using T = std::decay_t<decltype(v)>;
@@ -64,40 +63,73 @@ nlohmann::ordered_json PrefsTable::ToJson() const {
                 entry["value"] = v;
             },
             value);
-        json[key] = std::move(entry);
+        json.emplace(key, std::move(entry));
     }
     return json;
 }
 
-PrefsTable PrefsTable::FromJson(const nlohmann::ordered_json& json) {
-    if (!json.is_object()) throw FormatError("Preferences must be a JSON object");
+namespace {
+
+std::string Describe(const nlohmann::json& value) {
+    if (value.is_object()) return "an object";
+    if (value.is_array()) return "an array";
+    if (value.is_string()) return "the text " + value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (value.is_boolean()) return "the boolean " + value.dump();
+    if (value.is_number_float()) return "the fraction " + value.dump();
+    if (value.is_null()) return "null";
+    return "the number " + value.dump();
+}
+
+// The value of one entry, or the reason it cannot be one.
+std::variant<PrefsTable::Value, std::string> ReadEntry(const nlohmann::json& entry) {
+    using Result = std::variant<PrefsTable::Value, std::string>;
+    if (!entry.is_object()) return Result(std::in_place_index<1>, "should be an object {\"type\", \"value\"}, not " + Describe(entry));
+    auto type = entry.find("type");
+    auto value = entry.find("value");
+    if (type == entry.end()) return Result(std::in_place_index<1>, "has no \"type\"");
+    if (!type->is_string())
+        return Result(std::in_place_index<1>, "\"type\" should be \"int\", \"float\" or \"string\", not " + Describe(*type));
+    if (value == entry.end()) return Result(std::in_place_index<1>, "has no \"value\"");
+    const auto& typeName = type->get_ref<const std::string&>();
+    auto expected = [&](std::string_view what) {
+        return Result(std::in_place_index<1>,
+                      fmt::format("is of type \"{}\", so its value should be {}, not {}", typeName, what, Describe(*value)));
+    };
+    if (typeName == IntType) {
+        if (!value->is_number_integer()) return expected("an integer");
+        // Read as 64 bits first so an out-of-range number is caught, not wrapped.
+        bool fits = value->is_number_unsigned()
+                        ? value->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())
+                        : value->get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
+                              value->get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
+        if (!fits) return expected("an integer from -2147483648 to 2147483647");
+        return Result(std::in_place_index<0>, static_cast<std::int32_t>(value->get<std::int64_t>()));
+    }
+    if (typeName == FloatType) {
+        if (!value->is_number()) return expected("a number");
+        double d = value->get<double>();
+        if (!std::isfinite(d) || std::abs(d) > std::numeric_limits<float>::max()) return expected("a number within the float range");
+        return Result(std::in_place_index<0>, static_cast<float>(d));
+    }
+    if (typeName == StringType) {
+        if (!value->is_string()) return expected("a text");
+        return Result(std::in_place_index<0>, value->get<std::string>());
+    }
+    return Result(std::in_place_index<1>,
+                  fmt::format("has the unknown type \"{}\" (expected \"int\", \"float\" or \"string\")", typeName));
+}
+
+} // namespace
+
+PrefsTable PrefsTable::FromJson(const nlohmann::json& json, std::vector<std::string>& dropped) {
+    if (!json.is_object()) throw FormatError("Preferences must be a JSON object, not " + Describe(json));
     PrefsTable table;
     for (const auto& [key, entry] : json.items()) {
-        if (!entry.is_object()) Bad(key, "entry is not an object");
-        auto type = entry.find("type");
-        auto value = entry.find("value");
-        if (type == entry.end() || !type->is_string()) Bad(key, "missing \"type\"");
-        if (value == entry.end()) Bad(key, "missing \"value\"");
-        const auto& typeName = type->get_ref<const std::string&>();
-        if (typeName == IntType) {
-            if (!value->is_number_integer()) Bad(key, "int value is not an integer");
-            // Read as 64 bits first so an out-of-range number is caught, not wrapped.
-            bool fits = value->is_number_unsigned()
-                            ? value->get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max()
-                            : value->get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
-                                  value->get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
-            if (!fits) Bad(key, "int value out of range");
-            table._values.emplace(key, static_cast<std::int32_t>(value->get<std::int64_t>()));
-        } else if (typeName == FloatType) {
-            if (!value->is_number()) Bad(key, "float value is not a number");
-            double d = value->get<double>();
-            if (!std::isfinite(d) || std::abs(d) > std::numeric_limits<float>::max()) Bad(key, "float value out of range");
-            table._values.emplace(key, static_cast<float>(d));
-        } else if (typeName == StringType) {
-            if (!value->is_string()) Bad(key, "string value is not a string");
-            table._values.emplace(key, value->get<std::string>());
+        auto read = ReadEntry(entry);
+        if (auto* value = std::get_if<Value>(&read)) {
+            table._values.emplace(key, std::move(*value));
         } else {
-            Bad(key, fmt::format("unknown type \"{}\"", typeName));
+            dropped.push_back(fmt::format("Preference '{}' {}; it is dropped", key, std::get<std::string>(read)));
         }
     }
     return table;

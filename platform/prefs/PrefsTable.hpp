@@ -4,10 +4,11 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <unordered_map>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -29,12 +30,19 @@ public:
     std::size_t Size() const { return _values.size(); }
     void Clear() { _values.clear(); }
 
-    nlohmann::ordered_json ToJson() const;
-    // Throws FormatError naming the first entry that is not of the shape above.
-    static PrefsTable FromJson(const nlohmann::ordered_json& json);
+    nlohmann::json ToJson() const;
+    // The entries of the shape above; each other entry is left out and a
+    // message naming it and the expected type is added to dropped. Throws
+    // FormatError when json is no object.
+    static PrefsTable FromJson(const nlohmann::json& json, std::vector<std::string>& dropped);
 
 private:
-    std::map<std::string, Value, std::less<>> _values;
+    // Looked up by string_view without making a string.
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+    };
+    std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> _values;
 };
 
 } // namespace Brackwell::Platform

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/JsonDepthLimit.hpp"
 #include "platform/scene_io/ContentError.hpp"
 
 namespace Brackwell::Platform {
@@ -11,6 +12,11 @@ namespace Brackwell::Platform {
 std::string JsonFile::ReadText(const std::filesystem::path& path, const std::string& displayName) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ContentError(displayName, "", "", "cannot be opened");
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (!error && size > MaxBytes) {
+        throw ContentError(displayName, "", "", "is larger than " + std::to_string(MaxBytes) + " bytes, more than any content file");
+    }
     std::ostringstream text;
     text << in.rdbuf();
     if (in.bad()) throw ContentError(displayName, "", "", "cannot be read");
@@ -19,9 +25,11 @@ std::string JsonFile::ReadText(const std::filesystem::path& path, const std::str
 
 nlohmann::json JsonFile::Parse(std::string_view text, const std::string& displayName) {
     try {
-        return nlohmann::json::parse(text, nullptr, true, true);
+        return ParseJsonWithDepthLimit<nlohmann::json>(text, true);
     } catch (const nlohmann::json::parse_error& e) {
         throw ContentError(displayName, "", "", std::string("is not valid JSON: ") + e.what());
+    } catch (const FormatError& e) {
+        throw ContentError(displayName, "", "", std::string("is refused: ") + e.what());
     }
 }
 

@@ -1,8 +1,10 @@
 // Reading content files: the text of a file and its JSON, which may hold
 // // and /* */ comments since people write these by hand. Failures are
-// ContentErrors naming the file.
+// ContentErrors naming the file. Files above MaxBytes and values nested
+// deeper than MaxJsonDepth are refused.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -13,6 +15,9 @@ namespace Brackwell::Platform {
 
 class JsonFile {
 public:
+    // A content file above this size is refused instead of being read whole.
+    static constexpr std::uintmax_t MaxBytes = 64u * 1024u * 1024u;
+
     static std::string ReadText(const std::filesystem::path& path, const std::string& displayName);
     static nlohmann::json Parse(std::string_view text, const std::string& displayName);
     static nlohmann::json Load(const std::filesystem::path& path, const std::string& displayName) {

@@ -28,12 +28,11 @@ public:
     }
 
     void WriteJson(nlohmann::ordered_json& out) const { out["Value"] = _value; }
-    // A missing "Value" keeps the current one; a value of the wrong type throws FormatError.
-    void ReadJson(const nlohmann::ordered_json& in) {
+    // A missing "Value", or one of the wrong type, keeps the current one.
+    void ReadJson(const nlohmann::ordered_json& in, ::Brackwell::Utils::Persistence::JsonReadIssues& issues) {
         if (!in.contains("Value")) return;
-        T value{};
-        ::Brackwell::Utils::Persistence::ReadJsonValue(in.at("Value"), value, "Value");
-        SetValue(value);
+        T value = _value;
+        if (::Brackwell::Utils::Persistence::ReadJsonValue(in.at("Value"), value, "Value", issues)) SetValue(value);
     }
 
 private:

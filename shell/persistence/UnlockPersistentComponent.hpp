@@ -21,10 +21,10 @@ public:
         ReactiveValuePersistentComponent<int>::WriteJson(out);
         out["WasUnlockedOnce"] = _wasUnlockedOnce;
     }
-    void ReadJson(const nlohmann::ordered_json& in) {
-        ReactiveValuePersistentComponent<int>::ReadJson(in);
+    void ReadJson(const nlohmann::ordered_json& in, ::Brackwell::Utils::Persistence::JsonReadIssues& issues) {
+        ReactiveValuePersistentComponent<int>::ReadJson(in, issues);
         if (in.contains("WasUnlockedOnce"))
-            ::Brackwell::Utils::Persistence::ReadJsonValue(in.at("WasUnlockedOnce"), _wasUnlockedOnce, "WasUnlockedOnce");
+            ::Brackwell::Utils::Persistence::ReadJsonValue(in.at("WasUnlockedOnce"), _wasUnlockedOnce, "WasUnlockedOnce", issues);
     }
 
 private:

@@ -53,10 +53,10 @@ public:
         out["Levels"] = std::move(levels);
     }
 
-    void ReadJson(const nlohmann::ordered_json& in) {
+    void ReadJson(const nlohmann::ordered_json& in, ::Brackwell::Utils::Persistence::JsonReadIssues& issues) {
         if (!in.contains("Levels")) return;
         std::map<std::string, int> named;
-        ::Brackwell::Utils::Persistence::ReadJsonValue(in.at("Levels"), named, "Levels");
+        ::Brackwell::Utils::Persistence::ReadJsonValue(in.at("Levels"), named, "Levels", issues);
         for (const auto& [name, level] : named) {
             if (auto kind = Configs::EnumNameParser::TryParse<TKind>(name)) {
                 SetLevel(*kind, level);

@@ -41,6 +41,7 @@ ProjectContext::ProjectContext(Engine& engine, ProjectContextSettings settings)
     : _engine(&engine),
       _settings(std::move(settings)),
       _files(std::make_shared<FileSystem>(FileSystemSettings{_settings.PersistentDataPath, StreamingAssetsOf(_settings)})),
+      _dataFolderLock(_files->PersistentDataPath()),
       _content(_settings.ContentRoot, engine) {
     _content.Load();
     _content.RegisterScenes();

@@ -13,6 +13,7 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/di/Container.hpp"
+#include "platform/io/DataFolderLock.hpp"
 #include "platform/io/FileRequest.hpp"
 #include "platform/io/FileSystem.hpp"
 #include "platform/scene_io/ContainerSceneHooks.hpp"
@@ -50,7 +51,8 @@ struct ProjectContextSettings {
 class ProjectContext {
 public:
     // The engine must outlive the context. Throws ContentError for bad
-    // content and IoError when the data folder cannot be made.
+    // content and IoError when the data folder cannot be made or another
+    // running game holds it.
     ProjectContext(Platform::Engine& engine, ProjectContextSettings settings);
     ProjectContext(const ProjectContext&) = delete;
     ProjectContext& operator=(const ProjectContext&) = delete;
@@ -85,6 +87,9 @@ private:
     Platform::Engine* _engine;
     ProjectContextSettings _settings;
     std::shared_ptr<Platform::FileSystem> _files;
+    // Held for the whole run: a second game on the same data folder would
+    // overwrite this one's saves.
+    Platform::DataFolderLock _dataFolderLock;
     Platform::ContentLibrary _content;
     std::vector<std::shared_ptr<Platform::IInstaller>> _projectInstallers;
     std::shared_ptr<Platform::ContainerSceneHooks> _hooks;

@@ -28,6 +28,10 @@
 #include "foundation/timescale/ITimeScaleService.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/services/DebugOptions.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/io/IoError.hpp"
+#include "platform/services/AnalyticsDictionary.hpp"
+#include "platform/services/IAnalyticsSdk.hpp"
 #include "platform/ui/IPointerDevice.hpp"
 #include "shell/ads/AdNetworkRewardedVideoService.hpp"
 #include "shell/ads/AdsStartup.hpp"
@@ -52,8 +56,10 @@ namespace UAnalytics = Brackwell::Utils::Analytics;
 
 class ProjectScopeTest : public ::testing::Test {
 protected:
+    // One folder per test: tests run side by side, and a data folder takes one game at a time.
     std::filesystem::path DataDir = std::filesystem::temp_directory_path() /
-                                    ("dockmere-scope-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+                                    ("dockmere-scope-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     Engine TheEngine;
     std::unique_ptr<Startup::ProjectContext> Context;
 
@@ -137,6 +143,36 @@ TEST_F(ProjectScopeTest, TheGameAsksTheStoreOnceThroughItsGuardAndTheReviewCheat
     cheat->Dispose();
     level->Dispose();
     counting.Dispose();
+}
+
+TEST_F(ProjectScopeTest, ASecondGameOnTheSameDataFolderIsRefusedUntilTheFirstEnds) {
+    Engine other;
+    Startup::ProjectContextSettings settings;
+    settings.PersistentDataPath = DataDir;
+    try {
+        Startup::ProjectContext second(other, settings);
+        FAIL() << "two games on one data folder";
+    } catch (const IoError& e) {
+        EXPECT_NE(std::string(e.what()).find("in use by another running game"), std::string::npos) << e.what();
+    }
+    Context.reset();
+    EXPECT_NO_THROW(Context = std::make_unique<Startup::ProjectContext>(other, settings)) << "the folder is free again";
+    Context.reset();
+}
+
+TEST_F(ProjectScopeTest, AnAnalyticsFileThatCannotBeOpenedCostsOnlyTheAnalytics) {
+    Context.reset();
+    std::filesystem::create_directories(DataDir / "analytics.jsonl"); // a folder where the file should go
+    LogCapture log;
+    Engine other;
+    Startup::ProjectContextSettings settings;
+    settings.PersistentDataPath = DataDir;
+    Context = std::make_unique<Startup::ProjectContext>(other, settings);
+    std::shared_ptr<IAnalyticsSdk> sdk;
+    ASSERT_NO_THROW(sdk = Context->Project().Resolve<IAnalyticsSdk>());
+    EXPECT_NO_THROW(sdk->Report("game_start", AnalyticsDictionary{}));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "analytics.jsonl"));
+    Context.reset();
 }
 
 } // namespace

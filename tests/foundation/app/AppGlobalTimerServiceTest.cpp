@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/foundation/app/FakeAppState.hpp"
 #include "foundation/app/AppGlobalTimerService.hpp"
 
@@ -28,22 +30,50 @@ TEST(AppGlobalTimerServiceTest, CountsFromConstructionOnTopOfTheStoredSeconds) {
     EXPECT_EQ(rig.Service.GetSecondsPassedGlobal(), 103);
 }
 
-TEST(AppGlobalTimerServiceTest, AFlushStoresWholeSecondsAndDropsTheFraction) {
+TEST(AppGlobalTimerServiceTest, AFlushStoresWholeSecondsAndCarriesTheFraction) {
     TimerRig rig;
     rig.Service.Run();
 
     rig.Game->Advance(2.7);
     rig.App->AppPause().Raise(true);
     EXPECT_EQ(rig.Stored(), 2);
-    EXPECT_EQ(rig.Service.GetSecondsPassedGlobal(), 2) << "the 0.7 s are not carried over";
+    EXPECT_EQ(rig.Service.GetSecondsPassedGlobal(), 2);
 
-    rig.Game->Advance(0.4);
+    rig.Game->Advance(0.2);
     rig.App->AppPause().Raise(true);
-    EXPECT_EQ(rig.Stored(), 2) << "under a second stores nothing";
+    EXPECT_EQ(rig.Stored(), 2) << "0.9 s since the last whole second store nothing";
 
-    rig.Game->Advance(0.7);
+    rig.Game->Advance(0.2);
     rig.App->AppPause().Raise(true);
-    EXPECT_EQ(rig.Stored(), 3) << "the flush moment stayed at the earlier flush, so 1.1 s have passed";
+    EXPECT_EQ(rig.Stored(), 3) << "the 0.7 s left at the first flush were carried: 1.1 s have passed";
+    EXPECT_EQ(rig.Service.GetSecondsPassedGlobal(), 3);
+}
+
+TEST(AppGlobalTimerServiceTest, ARunOfFiveSecondsAddsFiveWhereverItPauses) {
+    for (double firstPause : {0.5, 1.3, 2.7, 4.99}) {
+        TimerRig rig;
+        rig.Service.Run();
+        rig.Game->Advance(firstPause);
+        rig.App->AppFocus().Raise(false);
+        rig.Game->Advance(5.0 - firstPause);
+        rig.App->AppPause().Raise(true);
+        EXPECT_EQ(rig.Stored(), 5) << "first pause at " << firstPause;
+    }
+}
+
+TEST(AppGlobalTimerServiceTest, TheCountStopsAtTheLargestIntInsteadOfOverflowing) {
+    constexpr int high = std::numeric_limits<int>::max();
+    TimerRig rig;
+    rig.Prefs->SetInt(Key, high - 3);
+    rig.Service.Run();
+    rig.Game->Advance(1e9);
+    EXPECT_EQ(rig.Service.GetSecondsPassedGlobal(), high);
+    rig.App->AppPause().Raise(true);
+    EXPECT_EQ(rig.Stored(), high);
+    rig.Game->Advance(5);
+    rig.App->AppPause().Raise(true);
+    EXPECT_EQ(rig.Stored(), high);
+    EXPECT_EQ(rig.Service.GetSecondsPassedGlobal(), high);
 }
 
 TEST(AppGlobalTimerServiceTest, OnlyPauseAndFocusLossFlush) {

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -112,4 +113,19 @@ TEST(AppSessionServiceTest, AResumeWithoutAPauseAndEventsAfterDisposeDoNothing) 
     rig.Wall->Advance(1h);
     rig.App->AppPause().Raise(false);
     EXPECT_EQ(rig.Service.GetSessionNumber(), 2) << "after Dispose";
+}
+
+TEST(AppSessionServiceTest, TheCountStopsAtTheLargestIntInsteadOfOverflowing) {
+    constexpr int high = std::numeric_limits<int>::max();
+    for (int stored : {high - 1, high}) {
+        SessionRig rig;
+        rig.Prefs->SetInt(Key, stored);
+        rig.Service.Run();
+        EXPECT_EQ(rig.Service.GetSessionNumber(), high) << stored;
+        EXPECT_EQ(rig.Stored(), high) << stored;
+        rig.App->AppPause().Raise(true);
+        rig.Wall->Advance(10min);
+        rig.App->AppPause().Raise(false);
+        EXPECT_EQ(rig.Service.GetSessionNumber(), high) << stored << ": a new session after a long pause";
+    }
 }

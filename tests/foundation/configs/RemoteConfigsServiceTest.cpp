@@ -137,7 +137,9 @@ TEST_F(RemoteConfigsServiceTest, EveryFailureEndsTheLoadAndLeavesTheServiceNotLo
         const char* Text; // null: the file is missing
         bool IoFailure;
     };
+    const std::string deep = "{\"Boat\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
     const std::vector<Case> cases = {
+        {"nested too deeply", deep.c_str(), false},
         {"top-level array", R"([{"Boat": {}}])", false},
         {"top-level text", R"("Boat")", false},
         {"malformed text", R"({"Boat": {"Name": "Skiff",)", false},

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -13,6 +14,7 @@
 #include "foundation/persistence/PersistenceServiceExtension.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/io/IoError.hpp"
 
 using namespace Brackwell::Utils::Persistence;
 using Brackwell::Platform::LogCapture;
@@ -162,22 +164,26 @@ TEST_F(SaveFileTest, ReadingIsLenientWhereTheFormatAllows) {
     PersistenceService service(storage);
 
     const auto& objects = storage->GetAll();
-    ASSERT_EQ(objects.size(), 4u);
+    ASSERT_EQ(objects.size(), 3u) << "the later of two objects with one id is dropped";
     ASSERT_EQ(objects[0]->Bindings().size(), 1u) << "the unknown kind is dropped, the other stays";
     auto quest = objects[0]->First<Quest>();
     EXPECT_EQ(quest->State, 4);
     EXPECT_EQ(quest->Amount, 0) << "absent members keep their defaults";
     EXPECT_TRUE(log.Contains(LogLevel::Info, "[ComponentBindingJsonConverter] Cannot find component type Brackwell.Test.Saved.Gone. Removing it"));
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, std::string("Saved object ") + GuidA + " appears more than once"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "the first is kept"));
 
     EXPECT_EQ(objects[0]->Id()->ToString(), GuidA) << "upper case comes back lower case";
     EXPECT_EQ(PersistenceServiceExtension::Get(service, Id(GuidA)), objects[0]) << "a duplicate: the first is found";
-    EXPECT_TRUE(objects[2]->Id()->Guid().IsEmpty());
-    EXPECT_TRUE(objects[3]->Bindings().empty());
+    EXPECT_TRUE(objects[1]->Id()->Guid().IsEmpty());
+    EXPECT_TRUE(objects[2]->Bindings().empty());
 
     storage->Save();
     const std::string text = FileText();
-    EXPECT_NE(text.find("\"Value\": 5"), std::string::npos) << "both duplicates are written back";
+    EXPECT_EQ(text.find("\"Value\": 5"), std::string::npos) << "the dropped duplicate is not written back";
+    EXPECT_EQ(text.find(GuidA), text.rfind(GuidA)) << "the id is written once";
     EXPECT_NE(text.find("\"Id\": \"not a guid\""), std::string::npos) << "an unreadable id goes back unchanged";
     EXPECT_EQ(text.find("Gone"), std::string::npos);
     EXPECT_EQ(text.find(GuidC), std::string::npos) << "an object left with nothing is not written";
@@ -210,7 +216,7 @@ TEST_F(SaveFileTest, NullAndMissingPartsReadAsNothing) {
 TEST_F(SaveFileTest, DamagedFilesAreSetAsideAndTheStoreStartsEmpty) {
     struct Case {
         const char* Name;
-        const char* Text;
+        std::string Text;
     };
     const Case cases[] = {
         {"truncated", R"([{"Id": "0f8fad5b-d9cb-469f-a165-70867728950e", "Components": [{"Name": "Coun)"},
@@ -221,11 +227,7 @@ TEST_F(SaveFileTest, DamagedFilesAreSetAsideAndTheStoreStartsEmpty) {
         {"id not a text", R"([{"Id": 5, "Components": []}])"},
         {"components not an array", R"([{"Id": null, "Components": {}}])"},
         {"name not a text", R"([{"Components": [{"Name": 3, "Component": {}}]}])"},
-        {"member of the wrong type", R"([{"Components": [{"Name": "Counter", "Component": {"Value": "12"}}]}])"},
-        {"bool for a count", R"([{"Components": [{"Name": "Counter", "Component": {"Value": true}}]}])"},
-        {"fraction for a count", R"([{"Components": [{"Name": "Counter", "Component": {"Value": 1.5}}]}])"},
-        {"count out of range", R"([{"Components": [{"Name": "Counter", "Component": {"Value": 9999999999}}]}])"},
-        {"level not a number", R"([{"Components": [{"Name": "Levels", "Component": {"Levels": {"Speed": "x"}}}]}])"},
+        {"nested too deeply", "[" + std::string(100000, '[') + std::string(100000, ']') + "]"},
         {"component not an object", R"([{"Components": [{"Name": "Counter", "Component": 4}]}])"},
         {"missing Component", R"([{"Components": [{"Name": "Counter"}]}])"},
     };
@@ -247,6 +249,9 @@ TEST_F(SaveFileTest, DamagedFilesAreSetAsideAndTheStoreStartsEmpty) {
         EXPECT_EQ(ReadFileBytes(rig.Folder.Path() / names[0]), c.Text) << c.Name << ": kept whole";
         if (std::string(c.Name) == "missing Component") {
             EXPECT_TRUE(log.Contains(LogLevel::Error, "Component token not found")) << c.Name;
+        }
+        if (std::string(c.Name) == "nested too deeply") {
+            EXPECT_TRUE(log.Contains(LogLevel::Error, "nested deeper than")) << c.Name;
         }
 
         storage->Save();
@@ -322,19 +327,151 @@ TEST_F(SaveFileTest, AFailedWriteKeepsTheOldFileLogsAndDoesNotThrow) {
     EXPECT_EQ(unknownKind.Count(LogLevel::Error), 1);
 }
 
+namespace {
+// A file system whose move-aside fails, as a read-only folder makes it (for
+// every user, root included).
+class NoMoveAsideFileSystem : public Brackwell::Platform::FileSystem {
+public:
+    using FileSystem::FileSystem;
+    std::filesystem::path MoveAside(const std::filesystem::path& path, std::string_view) const override {
+        throw Brackwell::Platform::IoError("Cannot move aside file '" + path.string() + "': Permission denied");
+    }
+};
+} // namespace
+
 TEST_F(SaveFileTest, ADamagedFileThatCannotBeMovedAsideIsNeverOverwritten) {
-    if (!PermissionsBind()) GTEST_SKIP() << "permissions do not bind for root";
-    WriteFileBytes(_rig.File, "{damaged");
-    std::filesystem::permissions(_rig.Folder.Path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+    for (const bool withLastGood : {false, true}) {
+        StorageRig rig;
+        auto files = std::make_shared<NoMoveAsideFileSystem>(Brackwell::Platform::FileSystemSettings{rig.Folder.Path(), {}});
+        if (withLastGood) WriteFileBytes(Brackwell::Platform::FileSystem::LastGoodPath(rig.File), Fixture);
+        WriteFileBytes(rig.File, "{damaged");
+        LogCapture log;
+        auto storage = std::make_shared<LocalPersistenceStorageService>(rig.File, Namespace,
+                                                                        PersistentComponentLookup{MakeRegistry()}, files);
+        storage->Init();
+
+        EXPECT_TRUE(storage->IsLoaded());
+        EXPECT_EQ(storage->GetAll().size(), withLastGood ? 2u : 0u) << withLastGood;
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "nothing is saved this run"));
+        storage->Add(std::make_shared<PersistentObject>(Id(GuidB)));
+        storage->Save();
+        storage->Save();
+        EXPECT_EQ(ReadFileBytes(rig.File), "{damaged") << withLastGood << ": the damaged file is never overwritten";
+        if (withLastGood)
+            EXPECT_EQ(ReadFileBytes(Brackwell::Platform::FileSystem::LastGoodPath(rig.File)), Fixture) << "nor the good copy";
+    }
+}
+
+TEST_F(SaveFileTest, EachWayOfDamagingTheSaveFindsTheLastGoodCopyLoadedWithTheMoneyItHeld) {
+    struct Case {
+        const char* Name;
+        std::function<void(const std::filesystem::path&)> Damage;
+    };
+    const Case cases[] = {
+        {"emptied", [](const std::filesystem::path& f) { WriteFileBytes(f, ""); }},
+        {"cut short", [](const std::filesystem::path& f) { WriteFileBytes(f, ReadFileBytes(f).substr(0, 40)); }},
+        {"garbage bytes", [](const std::filesystem::path& f) { WriteFileBytes(f, std::string("\x00\x7f\xff\xfe", 4)); }},
+        {"an object at the top", [](const std::filesystem::path& f) { WriteFileBytes(f, "{}"); }},
+        {"a component that is no object",
+         [](const std::filesystem::path& f) { WriteFileBytes(f, R"([{"Components": [{"Name": "Counter", "Component": 4}]}])"); }},
+        {"nested too deeply",
+         [](const std::filesystem::path& f) { WriteFileBytes(f, std::string(20000, '[') + std::string(20000, ']')); }},
+        {"larger than any save", [](const std::filesystem::path& f) {
+             std::filesystem::resize_file(f, Brackwell::Platform::FileSystem::MaxReadBytes + 1);
+         }},
+        {"missing after a run that set it aside", [](const std::filesystem::path& f) { std::filesystem::remove(f); }},
+    };
+    for (const auto& c : cases) {
+        StorageRig rig;
+        {
+            auto storage = rig.Make();
+            storage->Init();
+            auto wallet = std::make_shared<PersistentObject>(Id(GuidA));
+            wallet->Add<Counter>()->Value = 250;
+            storage->Add(wallet);
+            storage->Save();
+            wallet->First<Counter>()->Value = 900;
+            storage->Save(); // the file with 250 becomes the last good copy
+        }
+        c.Damage(rig.File);
+        const std::string damaged = std::filesystem::exists(rig.File) && std::filesystem::file_size(rig.File) < 1'000'000
+                                        ? ReadFileBytes(rig.File)
+                                        : std::string();
+        LogCapture log;
+        auto storage = rig.Make();
+        storage->Init();
+
+        ASSERT_EQ(storage->GetAll().size(), 1u) << c.Name;
+        EXPECT_EQ(storage->GetAll()[0]->First<Counter>()->Value, 250) << c.Name;
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1) << c.Name;
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "last good copy")) << c.Name;
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "save.json.last-good")) << c.Name;
+        std::size_t aside = 0;
+        for (const auto& name : FileNames(rig.Folder.Path())) {
+            if (name.rfind("save.json.corrupt-", 0) != 0) continue;
+            ++aside;
+            if (!damaged.empty()) EXPECT_EQ(ReadFileBytes(rig.Folder.Path() / name), damaged) << c.Name << ": kept whole";
+        }
+        const bool wasThere = std::string(c.Name) != "missing after a run that set it aside";
+        EXPECT_EQ(aside, wasThere ? 1u : 0u) << c.Name;
+        EXPECT_EQ(log.Count(LogLevel::Error), wasThere ? 1 : 0) << c.Name;
+
+        storage->Save();
+        auto next = rig.Make();
+        next->Init();
+        ASSERT_EQ(next->GetAll().size(), 1u) << c.Name;
+        EXPECT_EQ(next->GetAll()[0]->First<Counter>()->Value, 250) << c.Name << ": the mended file is what the next run reads";
+    }
+}
+
+TEST_F(SaveFileTest, ABadValueCostsThatValueOnlyWithAWarningNamingItAndTheExpectedType) {
+    struct Case {
+        const char* Name;
+        const char* Component; // the quest's "Component", beside a good counter
+        int State;             // what the quest's State loads as
+        const char* Warning;
+    };
+    const Case cases[] = {
+        {"text for a count", R"({"State": "12", "Amount": 3})", 0, "'State' should be an integer, not the text \"12\""},
+        {"bool for a count", R"({"State": true, "Amount": 3})", 0, "'State' should be an integer, not the boolean true"},
+        {"fraction for a count", R"({"State": 1.5, "Amount": 3})", 0, "'State' should be an integer, not the fraction 1.5"},
+        {"count too large", R"({"State": 9999999999, "Amount": 3})", 2147483647, "'State' is out of range (9999999999); it loads as 2147483647"},
+        {"count too small", R"({"State": -9999999999, "Amount": 3})", -2147483648, "it loads as -2147483648"},
+        {"object for a count", R"({"State": {"x": [1]}, "Amount": 3})", 0, "'State' should be an integer, not an object"},
+    };
+    for (const auto& c : cases) {
+        WriteFileBytes(_rig.File, std::string(R"([{"Id": ")") + GuidA + R"(", "Components": [
+            {"Name": "Counter", "Component": {"Value": 12}},
+            {"Name": "Quest", "Component": )" + c.Component + R"(}]},
+            {"Id": ")" + GuidB + R"(", "Components": [{"Name": "Counter", "Component": {"Value": 7}}]}])");
+        LogCapture log;
+        auto storage = _rig.Make();
+        storage->Init();
+        const auto& objects = storage->GetAll();
+        ASSERT_EQ(objects.size(), 2u) << c.Name;
+        EXPECT_EQ(objects[0]->First<Counter>()->Value, 12) << c.Name;
+        ASSERT_TRUE(objects[0]->Has<Quest>()) << c.Name;
+        EXPECT_EQ(objects[0]->First<Quest>()->State, c.State) << c.Name;
+        EXPECT_EQ(objects[0]->First<Quest>()->Amount, 3) << c.Name << ": the component's other members load";
+        EXPECT_EQ(objects[1]->First<Counter>()->Value, 7) << c.Name;
+        EXPECT_EQ(log.Count(LogLevel::Error), 0) << c.Name;
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1) << c.Name;
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "Saved component Brackwell.Test.Saved.Quest")) << c.Name;
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, c.Warning)) << c.Name;
+        EXPECT_EQ(FileNames(_rig.Folder.Path()).size(), 1u) << c.Name << ": nothing is set aside";
+    }
+
+    WriteFileBytes(_rig.File, R"([{"Components": [{"Name": "Levels", "Component": {"Levels": {"Speed": "x", "Capacity": 2, "Range": 0.5}}}]}])");
     LogCapture log;
     auto storage = _rig.Make();
     storage->Init();
-    std::filesystem::permissions(_rig.Folder.Path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
-
-    EXPECT_TRUE(storage->GetAll().empty());
-    EXPECT_EQ(log.Count(LogLevel::Error), 1);
-    storage->Save();
-    EXPECT_EQ(FileText(), "{damaged");
+    ASSERT_EQ(storage->GetAll().size(), 1u);
+    EXPECT_EQ(storage->GetAll()[0]->First<Levels>()->Levels, (std::map<std::string, int>{{"Capacity", 2}}))
+        << "a bad level costs that level only";
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "'Levels.Speed' should be an integer, not the text \"x\"; the entry is dropped"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "'Levels.Range' should be an integer, not the fraction 0.5; the entry is dropped"));
 }
 
 TEST_F(SaveFileTest, TheComponentsNamespaceIsCutFromNamesOnlyWhereItOccurs) {

@@ -9,6 +9,7 @@
 #include "platform/core/CancellationToken.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/io/FileRequest.hpp"
+#include "platform/io/FileSystem.hpp"
 #include "platform/io/FileRequestScriptedReader.hpp"
 #include "platform/io/IoError.hpp"
 #include "tests/platform/tasks/TaskTestSupport.hpp"
@@ -84,9 +85,12 @@ TEST_F(FileRequestTest, LocalFailuresNameThePathAndReachTheAwaiter) {
         std::filesystem::path Path;
     };
     std::filesystem::create_directory(Folder.Path() / "folder");
+    WriteFileBytes(Folder.Path() / "huge.json", "{}");
+    std::filesystem::resize_file(Folder.Path() / "huge.json", FileSystem::MaxReadBytes + 1); // sparse
     const std::vector<Case> cases = {
         {"missing file", Folder.Path() / "absent.json"},
         {"a folder", Folder.Path() / "folder"},
+        {"larger than any file of ours", Folder.Path() / "huge.json"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

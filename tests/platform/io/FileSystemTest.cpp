@@ -204,3 +204,76 @@ TEST_F(FileSystemTest, MoveAsideNeverOverwritesAnEarlierCopy) {
     EXPECT_EQ(ReadFileBytes(moved[2]), "three");
     EXPECT_THROW(_files.MoveAside(path, ".corrupt"), IoError) << "nothing to move";
 }
+
+namespace {
+
+// Records every sync the writer asks for, and what the target held then.
+class SyncRecordingFileSystem : public FileSystem {
+public:
+    using FileSystem::FileSystem;
+    struct Call {
+        fs::path Path;
+        std::string TargetText;
+    };
+    mutable std::vector<Call> Calls;
+    fs::path Target;
+
+protected:
+    int Sync(int fd, const fs::path& path) const override {
+        Calls.push_back({path, ReadFileBytes(Target)});
+        return FileSystem::Sync(fd, path);
+    }
+};
+
+} // namespace
+
+TEST(FileSystemSync, TheTemporaryFileIsSyncedBeforeItReplacesTheTargetAndThenTheFolder) {
+    TempFolder folder;
+    SyncRecordingFileSystem files(FileSystemSettings{folder.Path(), {}});
+    files.Target = folder.Path() / "save.json";
+    WriteFileBytes(files.Target, "old");
+
+    files.WriteAllTextAtomic(files.Target, "new");
+
+    ASSERT_EQ(files.Calls.size(), 2u);
+    EXPECT_EQ(files.Calls[0].Path.filename().string().rfind(".save.json.tmp-", 0), 0u) << files.Calls[0].Path;
+    EXPECT_EQ(files.Calls[0].TargetText, "old") << "the data is durable before the rename makes it the file";
+    EXPECT_EQ(files.Calls[1].Path, folder.Path()) << "then the rename itself";
+    EXPECT_EQ(files.Calls[1].TargetText, "new");
+}
+
+TEST_F(FileSystemTest, AWriteThatKeepsThePreviousLeavesTheReplacedFileAsItsLastGoodCopy) {
+    const fs::path path = File("save.json");
+    const fs::path lastGood = FileSystem::LastGoodPath(path);
+    EXPECT_EQ(lastGood.filename(), "save.json.last-good");
+
+    _files.WriteAllTextAtomic(path, "first", KeepPrevious::Yes);
+    EXPECT_FALSE(fs::exists(lastGood)) << "nothing was replaced";
+    _files.WriteAllTextAtomic(path, "second", KeepPrevious::Yes);
+    EXPECT_EQ(ReadFileBytes(lastGood), "first");
+    _files.WriteAllTextAtomic(path, "third", KeepPrevious::Yes);
+    EXPECT_EQ(ReadFileBytes(path), "third");
+    EXPECT_EQ(ReadFileBytes(lastGood), "second") << "the copy is always the version just replaced";
+    EXPECT_EQ(FileNames(_files.PersistentDataPath()), (std::vector<std::string>{"save.json", "save.json.last-good"}));
+
+    _files.WriteAllTextAtomic(File("other.json"), "a");
+    _files.WriteAllTextAtomic(File("other.json"), "b");
+    EXPECT_FALSE(fs::exists(FileSystem::LastGoodPath(File("other.json")))) << "only when asked";
+}
+
+TEST_F(FileSystemTest, AFileAboveTheReadLimitIsRefusedWithoutBeingRead) {
+    const fs::path path = File("big.json");
+    WriteFileBytes(path, std::string(100, 'x'));
+    EXPECT_EQ(_files.ReadAllText(path, 100).size(), 100u);
+    EXPECT_THROW((void)_files.ReadAllText(path, 99), IoError);
+
+    // A sparse file: its size is what counts, not the disk it takes.
+    fs::resize_file(path, FileSystem::MaxReadBytes + 1);
+    try {
+        (void)_files.ReadAllText(path);
+        FAIL() << "a file above the limit must be refused";
+    } catch (const IoError& e) {
+        EXPECT_NE(std::string(e.what()).find("big.json"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("larger than"), std::string::npos) << e.what();
+    }
+}

@@ -134,17 +134,7 @@ TEST_F(FilePrefsStoreTest, UnreadableFileIsMovedAsideWithOneErrorAndTheStoreStar
         {"not json", "this is not json"},
         {"cut short", "{\"a\": {\"type\": \"int\", \"val"},
         {"top level array", "[1, 2]"},
-        {"bare value", "{\"a\": 1}"},
-        {"no value", "{\"a\": {\"type\": \"int\"}}"},
-        {"no type", "{\"a\": {\"value\": 1}}"},
-        {"unknown type", "{\"a\": {\"type\": \"bool\", \"value\": 1}}"},
-        {"int as text", "{\"a\": {\"type\": \"int\", \"value\": \"3\"}}"},
-        {"int as fraction", "{\"a\": {\"type\": \"int\", \"value\": 1.5}}"},
-        {"int past 32 bits", "{\"a\": {\"type\": \"int\", \"value\": 3000000000}}"},
-        {"float as text", "{\"a\": {\"type\": \"float\", \"value\": \"x\"}}"},
-        {"float past range", "{\"a\": {\"type\": \"float\", \"value\": 1e300}}"},
-        {"string as number", "{\"a\": {\"type\": \"string\", \"value\": 4}}"},
-        {"one good one bad", "{\"g\": {\"type\": \"int\", \"value\": 1}, \"a\": {\"type\": \"int\"}}"},
+        {"nested too deeply", "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}"},
     };
     for (const auto& [name, content] : cases) {
         for (auto& aside : AsideFiles()) fs::remove(_files->PersistentDataPath() / aside);
@@ -154,10 +144,97 @@ TEST_F(FilePrefsStoreTest, UnreadableFileIsMovedAsideWithOneErrorAndTheStoreStar
         EXPECT_FALSE(store.HasKey("a") || store.HasKey("g")) << name;
         EXPECT_EQ(log.Count(LogLevel::Error), 1) << name;
         EXPECT_TRUE(log.Contains(LogLevel::Error, "prefs.json")) << name;
+        if (std::string(name) == "nested too deeply") EXPECT_TRUE(log.Contains(LogLevel::Error, "nested deeper than")) << name;
         EXPECT_FALSE(fs::exists(PrefsFile())) << name;
         const auto aside = AsideFiles();
         ASSERT_EQ(aside.size(), 1u) << name;
         EXPECT_EQ(ReadFileBytes(_files->PersistentDataPath() / aside[0]), content) << name << ": the bad file is kept as it was";
+    }
+}
+
+TEST_F(FilePrefsStoreTest, AFileAboveTheSizeLimitIsRefusedNotRead) {
+    WriteFileBytes(PrefsFile(), "{}");
+    fs::resize_file(PrefsFile(), FileSystem::MaxReadBytes + 1);
+    LogCapture log;
+    FilePrefsStore store(_files);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "larger than")) << "the error says why";
+    EXPECT_EQ(AsideFiles().size(), 1u);
+}
+
+TEST_F(FilePrefsStoreTest, ABadEntryIsDroppedWithAWarningNamingItAndTheExpectedTypeAndTheRestLoads) {
+    struct Case {
+        const char* Name;
+        const char* Entry;
+        const char* Expected; // part of the warning
+    };
+    const Case cases[] = {
+        {"bare value", "1", "should be an object"},
+        {"no value", R"({"type": "int"})", "has no \"value\""},
+        {"no type", R"({"value": 1})", "has no \"type\""},
+        {"type not a text", R"({"type": 3, "value": 1})", "\"type\" should be \"int\", \"float\" or \"string\""},
+        {"unknown type", R"({"type": "bool", "value": 1})", "unknown type \"bool\""},
+        {"int as text", R"({"type": "int", "value": "3"})", "of type \"int\", so its value should be an integer, not the text \"3\""},
+        {"int as fraction", R"({"type": "int", "value": 1.5})", "should be an integer, not the fraction 1.5"},
+        {"int past 32 bits", R"({"type": "int", "value": 3000000000})", "an integer from -2147483648 to 2147483647"},
+        {"float as text", R"({"type": "float", "value": "x"})", "should be a number, not the text \"x\""},
+        {"float past range", R"({"type": "float", "value": 1e300})", "a number within the float range"},
+        {"string as number", R"({"type": "string", "value": 4})", "of type \"string\", so its value should be a text, not the number 4"},
+    };
+    for (const auto& c : cases) {
+        WriteFileBytes(PrefsFile(), std::string(R"({"AppInstallTimestamp": {"type": "string", "value": "1700000000"},)") +
+                                        R"("Sound": )" + c.Entry + R"(, "Vibro": {"type": "int", "value": 0}})");
+        LogCapture log;
+        FilePrefsStore store(_files);
+        EXPECT_FALSE(store.HasKey("Sound")) << c.Name;
+        EXPECT_EQ(store.GetString("AppInstallTimestamp", ""), "1700000000") << c.Name << ": the rest is kept";
+        EXPECT_EQ(store.GetInt("Vibro", 1), 0) << c.Name << ": the rest is kept";
+        EXPECT_EQ(log.Count(LogLevel::Error), 0) << c.Name;
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1) << c.Name;
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "Preference 'Sound'")) << c.Name << ": the warning names the entry";
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, c.Expected)) << c.Name;
+        EXPECT_TRUE(AsideFiles().empty()) << c.Name << ": the file is not set aside";
+        ASSERT_TRUE(store.Save());
+        FilePrefsStore reopened(_files);
+        EXPECT_FALSE(reopened.HasKey("Sound")) << c.Name << ": the bad entry is not written back";
+        EXPECT_EQ(reopened.GetInt("Vibro", 1), 0) << c.Name;
+    }
+}
+
+TEST_F(FilePrefsStoreTest, ADamagedFileLoadsTheLastGoodCopyWithAWarning) {
+    struct Case {
+        const char* Name;
+        std::function<void(const fs::path&)> Damage;
+    };
+    const Case cases[] = {
+        {"emptied", [](const fs::path& f) { WriteFileBytes(f, ""); }},
+        {"cut short", [](const fs::path& f) { WriteFileBytes(f, ReadFileBytes(f).substr(0, 20)); }},
+        {"garbage", [](const fs::path& f) { WriteFileBytes(f, std::string("\x00\xff\x13", 3)); }},
+        {"top level array", [](const fs::path& f) { WriteFileBytes(f, "[]"); }},
+        {"nested too deeply", [](const fs::path& f) { WriteFileBytes(f, std::string(5000, '[') + std::string(5000, ']')); }},
+        {"too large", [](const fs::path& f) { fs::resize_file(f, FileSystem::MaxReadBytes + 1); }},
+        {"missing after an earlier set-aside", [](const fs::path& f) { fs::remove(f); }},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(_files->PersistentDataPath());
+        fs::create_directories(_files->PersistentDataPath());
+        {
+            FilePrefsStore store(_files);
+            store.SetInt("SessionCount", 7);
+            ASSERT_TRUE(store.Save());
+            store.SetInt("SessionCount", 8);
+            ASSERT_TRUE(store.Save()); // the file with 7 becomes the last good copy
+        }
+        c.Damage(PrefsFile());
+        LogCapture log;
+        FilePrefsStore store(_files);
+        EXPECT_EQ(store.GetInt("SessionCount", 0), 7) << c.Name;
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1) << c.Name;
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "last good copy")) << c.Name;
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "prefs.json.last-good")) << c.Name;
+        ASSERT_TRUE(store.Save());
+        FilePrefsStore reopened(_files);
+        EXPECT_EQ(reopened.GetInt("SessionCount", 0), 7) << c.Name << ": the next run reads the mended file";
     }
 }
 

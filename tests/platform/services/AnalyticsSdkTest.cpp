@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -161,12 +163,61 @@ TEST_F(JsonLinesAnalyticsSdkTest, TextThatIsNotUtf8IsWrittenInsteadOfFailingTheR
     EXPECT_EQ(lines[0]["params"]["Name"].get<std::string>().substr(0, 3), "bad");
 }
 
-TEST_F(JsonLinesAnalyticsSdkTest, AFileThatCannotBeOpenedIsAClearError) {
-    fs::create_directories(Root / "analytics.jsonl"); // a folder where the file should go
-    try {
-        JsonLinesAnalyticsSdk sdk(Root / "analytics.jsonl");
-        FAIL() << "opening a folder as the analytics file must fail";
-    } catch (const IoError& e) {
-        EXPECT_NE(std::string(e.what()).find("analytics.jsonl"), std::string::npos) << e.what();
+TEST_F(JsonLinesAnalyticsSdkTest, AFileThatCannotBeOpenedIsOneWarningAndTheGameGoesOn) {
+    struct Case {
+        const char* Name;
+        bool NeedsPermissions;
+        void (*Damage)(const fs::path& root);
+    };
+    const Case cases[] = {
+        {"a folder where the file should go", false, [](const fs::path& root) { fs::create_directories(root / "analytics.jsonl"); }},
+        {"a read-only data folder", true,
+         [](const fs::path& root) { fs::permissions(root, fs::perms::owner_write, fs::perm_options::remove); }},
+    };
+    for (const auto& c : cases) {
+        if (c.NeedsPermissions && ::geteuid() == 0) continue; // root ignores folder permissions
+        fs::remove_all(Root);
+        fs::create_directories(Root);
+        c.Damage(Root);
+        LogCapture log;
+        std::unique_ptr<JsonLinesAnalyticsSdk> sdk;
+        ASSERT_NO_THROW(sdk = std::make_unique<JsonLinesAnalyticsSdk>(Root / "analytics.jsonl")) << c.Name;
+        EXPECT_FALSE(sdk->IsWriting()) << c.Name;
+        EXPECT_NO_THROW(sdk->Report("game_start", AnalyticsDictionary{})) << c.Name;
+        EXPECT_NO_THROW(sdk->Report("game_start", AnalyticsDictionary{})) << c.Name;
+        EXPECT_NO_THROW(sdk->Flush()) << c.Name;
+        sdk.reset();
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1) << c.Name;
+        EXPECT_EQ(log.Count(LogLevel::Error), 0) << c.Name;
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "analytics.jsonl")) << c.Name << ": the warning names the file";
+        fs::permissions(Root, fs::perms::owner_all, fs::perm_options::add);
     }
+}
+
+TEST_F(JsonLinesAnalyticsSdkTest, EachLineReachesTheFileWholeAndATornLastLineIsClosedOff) {
+    const fs::path file = Root / "analytics.jsonl";
+    {
+        JsonLinesAnalyticsSdk sdk(file);
+        sdk.Report("first", AnalyticsDictionary{{"n", 1}});
+        // Unflushed and not yet destroyed, as a killed game leaves it.
+        EXPECT_EQ(ReadLines(file).size(), 1u) << "the line and its break are already in the file";
+        std::ifstream in(file, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        EXPECT_EQ(bytes.back(), '\n');
+    }
+    {
+        std::ofstream torn(file, std::ios::binary | std::ios::app);
+        torn << R"({"name":"cut","par)"; // a record killed halfway
+    }
+    {
+        JsonLinesAnalyticsSdk next(file);
+        next.Report("second", AnalyticsDictionary{});
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(nlohmann::json::parse(lines[0])["name"], "first");
+    EXPECT_EQ(lines[1], R"({"name":"cut","par)") << "the torn line stays as it was";
+    EXPECT_EQ(nlohmann::json::parse(lines[2])["name"], "second") << "the next run's event is a line of its own";
 }

@@ -139,15 +139,58 @@ TEST(GameSavedComponentsTest, ALevelOfAnUnknownKindIsDroppedWithAWarningAndTheRe
     EXPECT_EQ(ReadFileBytes(rig.File).find("PlayerJumpHeight"), std::string::npos);
 }
 
-TEST(GameSavedComponentsTest, AValueOfTheWrongTypeIsADamagedFileNotACoercion) {
-    SaveRig rig;
-    const std::string damaged = std::string(R"([{"Id": ")") + GuidA + R"(", "Components": [
-        {"Name": "UnlockPersistentComponent", "Component": {"Value": 5, "WasUnlockedOnce": "yes"}}]}])";
-    WriteFileBytes(rig.File, damaged);
-    LogCapture log;
-    auto storage = rig.Launch();
-    EXPECT_TRUE(storage->GetAll().empty()) << "the damaged file was set aside and the store starts empty";
-    EXPECT_GT(log.Count(LogLevel::Error) + log.Count(LogLevel::Warning), 0);
+TEST(GameSavedComponentsTest, ABadAmountOrFlagCostsThatValueOnlyAndTheRestOfTheSaveLoads) {
+    struct Case {
+        const char* Name;
+        const char* Money;  // the wallet's "Component"
+        const char* Unlock; // the unlocker's "Component"
+        int MoneyLoaded;
+        int PaidLoaded;
+        bool OpenedLoaded;
+        const char* Warning;
+    };
+    const Case cases[] = {
+        {"fraction of money", R"({"Value": 12.5})", R"({"Value": 5, "WasUnlockedOnce": true})", 0, 5, true,
+         "'Value' should be an integer, not the fraction 12.5; it keeps its default value"},
+        {"too much money", R"({"Value": 99999999999})", R"({"Value": 5, "WasUnlockedOnce": true})", 2147483647, 5, true,
+         "'Value' is out of range (99999999999); it loads as 2147483647"},
+        {"negative money", R"({"Value": -40})", R"({"Value": 5, "WasUnlockedOnce": true})", 0, 5, true,
+         "'Value' is negative (-40); it loads as 0"},
+        {"money as text", R"({"Value": "300"})", R"({"Value": 5, "WasUnlockedOnce": true})", 0, 5, true,
+         "'Value' should be an integer, not the text \"300\""},
+        {"flag as text", R"({"Value": 300})", R"({"Value": 5, "WasUnlockedOnce": "yes"})", 300, 5, false,
+         "'WasUnlockedOnce' should be a boolean, not the text \"yes\""},
+    };
+    for (const auto& c : cases) {
+        SaveRig rig;
+        WriteFileBytes(rig.File, std::string(R"([{"Id": ")") + GuidA + R"(", "Components": [
+            {"Name": "ProductPersistentComponent", "Component": )" + c.Money + R"(}]},
+            {"Id": ")" + GuidB + R"(", "Components": [
+            {"Name": "UnlockPersistentComponent", "Component": )" + c.Unlock + R"(},
+            {"Name": "DeparturesStartedPersistentComponent", "Component": {"Value": 4}}]}])");
+        LogCapture log;
+        auto storage = rig.Launch();
+        PersistenceService persistence(storage);
+        auto money = PersistenceServiceExtension::FirstComponent<ProductPersistentComponent>(persistence, Id(GuidA));
+        auto unlock = PersistenceServiceExtension::FirstComponent<UnlockPersistentComponent>(persistence, Id(GuidB));
+        auto departures = PersistenceServiceExtension::FirstComponent<DeparturesStartedPersistentComponent>(persistence, Id(GuidB));
+        ASSERT_TRUE(money && unlock && departures) << c.Name << ": every component loads";
+        EXPECT_EQ(money->Value(), c.MoneyLoaded) << c.Name;
+        EXPECT_EQ(unlock->Value(), c.PaidLoaded) << c.Name;
+        EXPECT_EQ(unlock->WasUnlockedOnce(), c.OpenedLoaded) << c.Name;
+        EXPECT_EQ(departures->Value(), 4) << c.Name;
+        EXPECT_EQ(log.Count(LogLevel::Error), 0) << c.Name;
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1) << c.Name;
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, c.Warning)) << c.Name;
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "Brackwell.Dockmere.Persistence.")) << c.Name << ": names the component";
+
+        storage->Save();
+        auto again = rig.Launch();
+        PersistenceService reread(again);
+        EXPECT_EQ(PersistenceServiceExtension::FirstComponent<ProductPersistentComponent>(reread, Id(GuidA))->Value(),
+                  c.MoneyLoaded)
+            << c.Name << ": the repaired value is what is written back";
+    }
 }
 
 TEST(GameSavedComponentsTest, ValuePropertyIsMadeOnceAndFollowsSetsWithoutRepeatingEqualValues) {

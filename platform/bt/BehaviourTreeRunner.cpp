@@ -5,6 +5,7 @@
 #include "platform/core/CloneContext.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/ErrorGuard.hpp"
+#include "platform/core/Exceptions.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
 #include "platform/scene_io/FieldReader.hpp"
 
@@ -18,6 +19,7 @@ BehaviourTreeRunner::BehaviourTreeRunner(const BehaviourTreeRunner& other)
     : ComponentBase<BehaviourTreeRunner>(other), _root(other._root ? other._root->Clone() : nullptr) {}
 
 void BehaviourTreeRunner::SetRoot(std::shared_ptr<BtTask> root) {
+    if (_ticking) throw InvalidOperation("The tree cannot be replaced during its own tick");
     if (root && root->IsBound() && &root->Runner() != this) {
         throw InvalidOperation("The tree already belongs to another runner; give this one a Clone()");
     }

@@ -33,7 +33,8 @@ public:
 
     BtTask* Root() const { return _root.get(); }
     // Replaces the tree; a running one is aborted first. On an awake owner
-    // the new tasks are bound and woken at once.
+    // the new tasks are bound and woken at once. Throws InvalidOperation
+    // during the tree's own tick, and for a tree bound to another runner.
     void SetRoot(std::shared_ptr<BtTask> root);
 
     // Every task of type T, in tree order (pre-order, the root first).

@@ -16,6 +16,7 @@
 #include "platform/bt/BtUntilSuccess.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/core/Exceptions.hpp"
 #include "platform/core/Log.hpp"
 
 using namespace Brackwell::Platform;
@@ -244,6 +245,18 @@ TEST_F(BehaviourTreeTest, TasksWakeOnceInTreeOrderAndAreFoundByTypeInTreeOrder) 
     EXPECT_EQ(runner.FindTasks<Step>(), (std::vector<Step*>{a.get(), b.get(), c.get()}));
     EXPECT_EQ(runner.FindTasks<BtComposite>().size(), 2u);
     EXPECT_EQ(&a->Owner(), &owner);
+}
+
+TEST_F(BehaviourTreeTest, ATreeCannotBeReplacedInsideItsTickNorShared) {
+    LogCapture log;
+    BehaviourTreeRunner* runner = nullptr;
+    auto leaf = Leaf("A", {R}, [&](Step&) { runner->SetRoot(Leaf("B", {S})); });
+    runner = &Run(leaf);
+    Frame();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "during its own tick"));
+    EXPECT_EQ(runner->Root(), leaf.get());
+    auto& other = engine.CreateObject("Other").AddComponent<BehaviourTreeRunner>();
+    EXPECT_THROW(other.SetRoot(leaf), InvalidOperation);
 }
 
 TEST_F(BehaviourTreeTest, AnInstantiatedCopyRunsItsOwnTree) {

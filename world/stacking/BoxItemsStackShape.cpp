@@ -1,0 +1,9 @@
+#include "world/stacking/BoxItemsStackShape.hpp"
+
+#include "platform/scene_io/ComponentRegistry.hpp"
+
+namespace Brackwell::Dockmere::ItemsStacking {
+
+DOCKMERE_REGISTER(Component, BoxItemsStackShape, "BoxItemsStackShape");
+
+} // namespace Brackwell::Dockmere::ItemsStacking

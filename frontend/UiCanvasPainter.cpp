@@ -97,6 +97,7 @@ void UiCanvasPainter::CollectObject(const GameObject& object, float windowHeight
                 item.Max = max;
                 item.Colour = Tinted(image->GetColor(), groupAlpha);
                 item.Fill = image->FillAmount();
+                item.Sprite = image->Sprite();
                 if (item.Colour.a > 0 && item.Fill > 0) items.push_back(std::move(item));
             }
             if (Live(text) && !text->GetText().empty()) {
@@ -122,7 +123,9 @@ void UiCanvasPainter::Paint(UiPainter& painter, glm::ivec2 windowSize) const {
     for (const Item& item : Collect(windowSize)) {
         if (item.Kind == ItemKind::Rect) {
             if (item.Fill >= 1) {
-                painter.FillRect(item.Min, item.Max, item.Colour);
+                // A sprite with a drawing is drawn as it; any other is a plain rect.
+                if (!painter.Sprite(item.Sprite, item.Min, item.Max, item.Colour))
+                    painter.FillRect(item.Min, item.Max, item.Colour);
             } else {
                 painter.FillRectPartial(item.Min, item.Max, item.Colour, item.Fill, FillOrigin::Left);
             }

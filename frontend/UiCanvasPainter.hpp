@@ -2,10 +2,12 @@
 // loaded scenes (in load order) and then the kept bucket, lower sort orders
 // first, each in hierarchy order so later siblings lie above earlier ones.
 // Images are filled rectangles (a fill amount below 1 fills from the left),
+// or, whole ones whose sprite has a vector drawing (SpriteShapes), that drawing;
 // texts are drawn with their size, colour and alignment; colours are
 // multiplied by every enabled canvas group above them. Each frame the
-// screen-covering canvases are told the window's size first, so layout and
-// pointer hits use the same pixels the picture does.
+// screen-covering canvases are told the window's size first, so layout (scaled
+// by each canvas's reference resolution) and pointer hits use the same pixels
+// the picture does.
 //
 // platform/ui measures from the bottom-left corner with y up; the window
 // (and UiPainter) from the top-left with y down. Collect does the flip.
@@ -35,8 +37,9 @@ public:
         glm::vec2 Min{0.0f};
         glm::vec2 Max{0.0f};
         glm::vec4 Colour{1.0f};
-        // Rects: the share filled from the left.
+        // Rects: the share filled from the left, and the image's sprite name.
         float Fill = 1;
+        std::string Sprite;
         // Texts: the string, its pixel size and where in the rect it sits.
         std::string Text;
         float FontSize = 0;

@@ -1,5 +1,7 @@
 #include "frontend/UiPainter.hpp"
 
+#include "frontend/SpriteShapes.hpp"
+
 #include <algorithm>
 
 #include <imgui.h>
@@ -39,6 +41,13 @@ void UiPainter::FillRect(glm::vec2 min, glm::vec2 max, glm::vec4 colour, float r
 void UiPainter::StrokeRect(glm::vec2 min, glm::vec2 max, glm::vec4 colour, float thickness,
                            float rounding) {
     _drawList->AddRect(ToIm(min), ToIm(max), ToColour(colour), rounding, 0, thickness);
+}
+
+bool UiPainter::Sprite(std::string_view spriteName, glm::vec2 min, glm::vec2 max, glm::vec4 colour) {
+    const SpriteShape shape = FindSpriteShape(spriteName);
+    if (shape == SpriteShape::None) return false;
+    DrawSpriteShape(*_drawList, shape, min, max, colour);
+    return true;
 }
 
 void UiPainter::FillRectPartial(glm::vec2 min, glm::vec2 max, glm::vec4 colour, float amount,

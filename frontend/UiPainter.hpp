@@ -30,6 +30,9 @@ public:
     void StrokeRect(glm::vec2 min, glm::vec2 max, glm::vec4 colour, float thickness = 1.0f,
                     float rounding = 0.0f);
     // Fills the share `amount` (clamped to 0..1) of the rectangle from `origin`.
+    // The vector drawing for the sprite name, tinted by colour; false (and
+    // nothing drawn) when the name has none.
+    bool Sprite(std::string_view spriteName, glm::vec2 min, glm::vec2 max, glm::vec4 colour);
     void FillRectPartial(glm::vec2 min, glm::vec2 max, glm::vec4 colour, float amount,
                          FillOrigin origin = FillOrigin::Left);
     void Circle(glm::vec2 centre, float radius, glm::vec4 colour, bool filled = true,

@@ -1,5 +1,6 @@
 #include "platform/ui/Canvas.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -20,6 +21,10 @@ std::optional<CanvasRenderMode> ParseCanvasRenderMode(std::string_view name) {
     return std::nullopt;
 }
 
+std::string_view ToString(CanvasScaleMatch match) {
+    return CanvasScaleMatchNames.at(static_cast<std::size_t>(match));
+}
+
 void Canvas::Awake() {
     GetGameObject().GetOrAddComponent<RectTransform>();
 }
@@ -30,6 +35,26 @@ void Canvas::SetScreenSize(const Vector2& size) {
                                  "A canvas screen size must be positive and finite");
     }
     _screenSize = size;
+}
+
+void Canvas::SetReferenceResolution(const Vector2& size) {
+    if (!(std::isfinite(size.x) && std::isfinite(size.y) && size.x >= 0 && size.y >= 0)) {
+        throw ArgumentOutOfRange("size", std::to_string(size.x) + "x" + std::to_string(size.y),
+                                 "A canvas reference resolution must be finite and not negative");
+    }
+    _referenceResolution = size;
+}
+
+float Canvas::ScaleFactor() const {
+    if (!CoversScreen() || _referenceResolution.x <= 0 || _referenceResolution.y <= 0) return 1.0f;
+    const float byWidth = _screenSize.x / _referenceResolution.x;
+    const float byHeight = _screenSize.y / _referenceResolution.y;
+    switch (_scaleMatch) {
+    case CanvasScaleMatch::Width: return byWidth;
+    case CanvasScaleMatch::Height: return byHeight;
+    case CanvasScaleMatch::Expand: return std::min(byWidth, byHeight);
+    }
+    return 1.0f;
 }
 
 } // namespace Brackwell::Platform

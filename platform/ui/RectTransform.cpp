@@ -42,7 +42,7 @@ const Canvas* RectTransform::ScreenCanvasOfOwn() const {
 }
 
 Vector2 RectTransform::RectSize() const {
-    if (const Canvas* screen = ScreenCanvasOfOwn()) return screen->ScreenSize();
+    if (const Canvas* screen = ScreenCanvasOfOwn()) return screen->CanvasSize();
     const Canvas* own = GetGameObject().GetComponent<Canvas>();
     const RectTransform* parent = (own && RootCanvas() == own) ? nullptr : ParentRect();
     if (!parent) return _size;
@@ -58,10 +58,13 @@ UiRect RectTransform::LocalRect() const {
 std::optional<RectTransform::Placement> RectTransform::CanvasPlacement() const {
     const Canvas* own = GetGameObject().GetComponent<Canvas>();
     if (own && RootCanvas() == own) {
-        // A root canvas's space is its own local space, offset for screen
-        // canvases so that their bottom-left corner is the screen's.
+        // A root canvas's space is its own local space, offset and scaled for
+        // screen canvases so that their space is the screen's pixels.
         Placement root;
-        if (own->CoversScreen()) root.Origin = _pivot * own->ScreenSize();
+        if (own->CoversScreen()) {
+            root.Origin = _pivot * own->ScreenSize();
+            root.Scale = Vector2(own->ScaleFactor());
+        }
         return root;
     }
     const RectTransform* parent = ParentRect();

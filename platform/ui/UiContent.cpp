@@ -4,7 +4,8 @@
 //                                            "Pivot": [0.5, 1], "AnchoredPosition": [0, -40] } }
 //     { "type": "Image", "fields": { "Color": "#ffffffcc", "Sprite": "Panel", "FillAmount": 1, "RaycastTarget": true } }
 //     { "type": "Text", "fields": { "Text": "0", "FontSize": 48, "Alignment": "Center", "Color": [1, 1, 1, 1] } }
-//     { "type": "Canvas", "fields": { "RenderMode": "Overlay", "SortOrder": 0 } }
+//     { "type": "Canvas", "fields": { "RenderMode": "Overlay", "SortOrder": 0,
+//                                     "ReferenceResolution": [1280, 720], "ScaleMatch": "Expand" } }
 // The widgets keep their types free of the file format; their readers live here.
 #include <string>
 
@@ -26,6 +27,15 @@ std::string_view EnumName(CanvasRenderMode mode) {
     case CanvasRenderMode::Overlay: return "Overlay";
     case CanvasRenderMode::Camera: return "Camera";
     case CanvasRenderMode::WorldSpace: return "WorldSpace";
+    }
+    return {};
+}
+
+std::string_view EnumName(CanvasScaleMatch match) {
+    switch (match) {
+    case CanvasScaleMatch::Width: return "Width";
+    case CanvasScaleMatch::Height: return "Height";
+    case CanvasScaleMatch::Expand: return "Expand";
     }
     return {};
 }
@@ -90,9 +100,14 @@ void ReadCanvasGroup(CanvasGroup& group, FieldReader& r) {
 void ReadCanvas(Canvas& canvas, FieldReader& r) {
     CanvasRenderMode mode = canvas.RenderMode();
     int order = canvas.SortOrder();
-    r.Field("RenderMode", mode).Field("SortOrder", order);
+    Vector2 reference = canvas.ReferenceResolution();
+    CanvasScaleMatch match = canvas.ScaleMatch();
+    r.Field("RenderMode", mode).Field("SortOrder", order).Field("ReferenceResolution", reference, FieldRule::AtLeast(0))
+        .Field("ScaleMatch", match);
     canvas.SetRenderMode(mode);
     canvas.SetSortOrder(order);
+    canvas.SetReferenceResolution(reference);
+    canvas.SetScaleMatch(match);
 }
 
 void ReadEventSystem(EventSystem&, FieldReader&) {}

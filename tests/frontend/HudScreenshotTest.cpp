@@ -1,6 +1,7 @@
 // Runs the real dockmere binary offscreen into the gameplay scene and checks
 // that its heads-up display is drawn over the harbour: the money counter's
-// panel, its amount and the settings button at the top of the picture.
+// panel, its coin and amount and the settings cog at the top of the picture,
+// scaled from the 1280x720 layout to the window, and the tutorial hand.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -58,14 +59,15 @@ protected:
         fs::remove_all(_folder, ec);
     }
 
-    // A 360x640 portrait window after 3 s of game time; the leak scan is off
-    // for the drawing run (Mesa frees some blocks only when unloaded).
+    // A 640x360 window (half the layout's 1280x720) after 3 s of game time;
+    // the leak scan is off for the drawing run (Mesa frees some blocks only
+    // when unloaded).
     Shot TakeShot(std::string& output) const {
         const fs::path shot = _folder / "hud.png";
         const fs::path log = _folder / "output.txt";
         const std::string command = "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
                                     std::string(DOCKMERE_BINARY) + "' --data-dir '" + (_folder / "data").string() +
-                                    "' --screenshot '" + shot.string() + "' --seconds 3 --window 360x640 >'" +
+                                    "' --screenshot '" + shot.string() + "' --seconds 3 --window 640x360 >'" +
                                     log.string() + "' 2>&1";
         const int status = std::system(command.c_str());
         std::ifstream in(log);
@@ -80,30 +82,46 @@ protected:
     fs::path _folder;
 };
 
-TEST_F(HudScreenshotTest, TheMoneyCounterAndTheSettingsButtonAreDrawnOverTheHarbour) {
+TEST_F(HudScreenshotTest, TheScaledHudAndTheTutorialHandAreDrawnOverTheHarbour) {
     std::string output;
     Shot shot = TakeShot(output);
     ASSERT_TRUE(shot.Pixels) << "no picture: " << output;
-    ASSERT_EQ(shot.Width, 360);
-    ASSERT_EQ(shot.Height, 640);
+    ASSERT_EQ(shot.Width, 640);
+    ASSERT_EQ(shot.Height, 360);
 
-    // The counter spans x 20..240, y 20..100 from the top left; its panel is
-    // dark blue, its icon gold and its amount white. The button sits at
-    // x 245..335 and is light grey.
-    const glm::ivec3 panel = shot.At(230, 90);
-    EXPECT_TRUE(Near(panel, {20, 41, 71})) << "counter panel at (230, 90): " << Describe(panel);
-    const glm::ivec3 icon = shot.At(65, 60);
-    EXPECT_TRUE(Near(icon, {250, 204, 56}, 40)) << "counter icon at (65, 60): " << Describe(icon);
-    const glm::ivec3 button = shot.At(260, 30);
-    EXPECT_TRUE(Near(button, {217, 224, 235})) << "settings button at (260, 30): " << Describe(button);
+    // At half scale the counter spans x 10..120, y 10..50 from the top left;
+    // its panel is dark blue and its amount white. Its coin (centre 32, 30,
+    // 30 px across) is gold with a darker mark, not a white square.
+    const glm::ivec3 panel = shot.At(115, 46);
+    EXPECT_TRUE(Near(panel, {20, 41, 71})) << "counter panel at (115, 46): " << Describe(panel);
+    const glm::ivec3 coin = shot.At(26, 30);
+    EXPECT_TRUE(Near(coin, {250, 204, 56}, 40)) << "coin at (26, 30): " << Describe(coin);
+    const glm::ivec3 coinMark = shot.At(32, 30);
+    EXPECT_TRUE(Near(coinMark, {137, 112, 31}, 40)) << "the coin's darker mark at (32, 30): " << Describe(coinMark);
+    const glm::ivec3 coinCorner = shot.At(19, 17);
+    EXPECT_TRUE(Near(coinCorner, panel)) << "the icon rect's corner shows the panel: " << Describe(coinCorner);
 
     int white = 0;
-    for (int y = 40; y < 80; ++y)
-        for (int x = 105; x < 230; ++x)
+    for (int y = 20; y < 40; ++y)
+        for (int x = 52; x < 115; ++x)
             if (const glm::ivec3 p = shot.At(x, y); p.r > 200 && p.g > 200 && p.b > 200) ++white;
-    EXPECT_GT(white, 20) << "the counter's amount is drawn in white on its panel";
+    EXPECT_GT(white, 10) << "the counter's amount is drawn in white on its panel";
 
-    const glm::ivec3 below = shot.At(180, 200);
+    // The settings cog: centre (605, 30), 45 px across; its body is light
+    // grey a little off the centre, its hole darker.
+    const glm::ivec3 cog = shot.At(605 + 10, 30);
+    EXPECT_TRUE(Near(cog, {217, 224, 235})) << "settings cog at (615, 30): " << Describe(cog);
+    const glm::ivec3 hole = shot.At(605, 30 - 3);
+    EXPECT_FALSE(Near(hole, {217, 224, 235})) << "the cog's hole at (605, 27): " << Describe(hole);
+
+    // The tutorial hand: centre (320, 290), 80 px across, inside the window.
+    int hand = 0;
+    for (int y = 250; y < 330; ++y)
+        for (int x = 280; x < 360; ++x)
+            if (const glm::ivec3 p = shot.At(x, y); p.r > 235 && p.g > 235 && p.b > 235) ++hand;
+    EXPECT_GT(hand, 300) << "the white hand is drawn at the bottom centre";
+
+    const glm::ivec3 below = shot.At(320, 200);
     EXPECT_FALSE(Near(below, panel)) << "the HUD covers only the top of the picture: " << Describe(below);
 }
 

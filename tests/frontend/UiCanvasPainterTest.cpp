@@ -80,6 +80,32 @@ TEST_F(UiCanvasTest, CanvasesTakeTheWindowSizeAndRectsFlipToTopLeftPixels) {
     EXPECT_TRUE(painter.Collect({0, 0}).empty()) << "a zero-sized (minimised) window draws nothing";
 }
 
+TEST_F(UiCanvasTest, AScalingCanvasDrawsItsLayoutAtTheWindowsScaleAndCarriesSpriteNames) {
+    Canvas& canvas = MakeCanvas("Canvas");
+    canvas.SetReferenceResolution({640, 480});
+    Image& icon = ImageAt("Icon", canvas.GetGameObject(), {10, 20}, {30, 40}, {1, 0, 0, 1});
+    icon.SetSprite("MoneyIcon");
+    auto& label = Rect("Label", canvas.GetGameObject(), {100, 100}, {200, 60}).GetGameObject().AddComponent<Text>();
+    label.SetText("100");
+    label.SetFontSize(40);
+
+    // 320x240 is half of 640x480: every rect, position and font halves.
+    auto items = painter.Collect(Window);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].Min, (glm::vec2{5, 240 - 30}));
+    EXPECT_EQ(items[0].Max, (glm::vec2{20, 240 - 10}));
+    EXPECT_EQ(items[0].Sprite, "MoneyIcon");
+    EXPECT_EQ(items[1].Min, (glm::vec2{50, 240 - 80}));
+    EXPECT_FLOAT_EQ(items[1].FontSize, 20);
+
+    // Expand: a 640x240 window is held by its height, so the layout is still
+    // at half scale and the extra width is extra room.
+    auto wide = painter.Collect({640, 240});
+    ASSERT_EQ(wide.size(), 2u);
+    EXPECT_EQ(wide[0].Max, (glm::vec2{20, 240 - 10}));
+    EXPECT_FLOAT_EQ(canvas.CanvasSize().x, 1280);
+}
+
 TEST_F(UiCanvasTest, DrawOrderIsSortOrderThenSceneOrderThenHierarchyWithLaterSiblingsAbove) {
     Canvas& top = MakeCanvas("Top", 5);
     Canvas& kept = MakeCanvas("Kept", 0, true);

@@ -15,7 +15,6 @@ public:
                           const Platform::Quaternion& fromRotation) override;
     void KillPushAnimation(Platform::GameObject& item) override;
 
-    void SetAppearDuration(float seconds) { _appearDuration = seconds; }
     template <class V>
     void Fields(V& v);
 

@@ -14,7 +14,6 @@ namespace Brackwell::Dockmere::ItemsStacking {
 
 class StackingInstaller : public Platform::ComponentBase<StackingInstaller>, public Platform::IInstaller {
 public:
-    void SetSlotsPool(Platform::Handle<ItemsStackSlotsPool> pool) { _slotsPool = std::move(pool); }
 
     // Throws ArgumentNull without a slot pool, so the scene fails at its load.
     void InstallBindings(Platform::Container& container) override;

@@ -68,7 +68,7 @@ TEST_F(StackFixture, TheStackingInstallerBindsTheScenesSlotPool) {
     container->Build();
     auto& installer = engine.CreateObject("Installers").AddComponent<StackingInstaller>();
     EXPECT_THROW(installer.InstallBindings(*container), ArgumentNull);
-    installer.SetSlotsPool(Handle<ItemsStackSlotsPool>(slots));
+    SetField(installer, "SlotsPool", Handle<ItemsStackSlotsPool>(slots));
     auto scope = container->CreateChild();
     installer.InstallBindings(*scope);
     scope->Build();

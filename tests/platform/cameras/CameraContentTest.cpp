@@ -12,27 +12,18 @@
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneOperation.hpp"
 #include "platform/scene_io/ContentLibrary.hpp"
+#include "tests/support/SceneFromJsonTest.hpp"
 
 namespace {
 
 using namespace Brackwell::Platform;
 
-class CameraContentTest : public ::testing::Test {
+class CameraContentTest : public Brackwell::Testing::SceneFromJsonTest {
 protected:
-    Engine TheEngine;
-    ContentLibrary Library{"no-content-folder", TheEngine};
-
     // Loads "Target" and "Thing" with the given components; the failure message, empty on success.
     std::string Load(const std::string& components) {
-        const nlohmann::json document = nlohmann::json::parse(
-            R"({"objects": [{"name": "Target", "position": [1, 0, 2]}, {"name": "Thing", "components": [)" + components +
-            "]}]}");
-        TheEngine.RegisterScene("Main", [this, document](Scene& scene) {
-            Library.BuildScene(scene, document, "scenes/Main.json");
-        });
-        LogCapture quiet;
-        SceneOperation op = TheEngine.LoadStartupScene();
-        return op.IsFailed() ? op.Error() : std::string();
+        return LoadObjects(R"({"name": "Target", "position": [1, 0, 2]}, {"name": "Thing", "components": [)" +
+                           components + "]}");
     }
     GameObject* Find(const char* name) const { return TheEngine.ActiveScene()->FindRoot(name); }
 };

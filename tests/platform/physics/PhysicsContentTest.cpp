@@ -16,28 +16,13 @@
 #include "platform/physics/Rigidbody.hpp"
 #include "platform/physics/SphereCollider.hpp"
 #include "platform/scene_io/ContentLibrary.hpp"
+#include "tests/support/SceneFromJsonTest.hpp"
 
 namespace {
 
 using namespace Brackwell::Platform;
 
-class PhysicsContentTest : public ::testing::Test {
-protected:
-    Engine TheEngine;
-    ContentLibrary Library{"no-content-folder", TheEngine};
-
-    std::string Load(const std::string& components) {
-        const nlohmann::json document =
-            nlohmann::json::parse(R"({"objects": [{"name": "Thing", "components": [)" + components + "]}]}");
-        TheEngine.RegisterScene("Main", [this, document](Scene& scene) {
-            Library.BuildScene(scene, document, "scenes/Main.json");
-        });
-        LogCapture quiet;
-        SceneOperation op = TheEngine.LoadStartupScene();
-        return op.IsFailed() ? op.Error() : std::string();
-    }
-    GameObject* Thing() const { return TheEngine.ActiveScene()->FindRoot("Thing"); }
-};
+class PhysicsContentTest : public Brackwell::Testing::SceneFromJsonTest {};
 
 TEST_F(PhysicsContentTest, EveryFieldReachesTheComponent) {
     ASSERT_EQ(Load(R"(

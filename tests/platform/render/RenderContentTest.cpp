@@ -14,31 +14,13 @@
 #include "platform/render/ShapeRenderer.hpp"
 #include "platform/render/WorldLabel.hpp"
 #include "platform/scene_io/ContentLibrary.hpp"
+#include "tests/support/SceneFromJsonTest.hpp"
 
 namespace {
 
 using namespace Brackwell::Platform;
 
-class RenderContentTest : public ::testing::Test {
-protected:
-    Engine TheEngine;
-    ContentLibrary Library{"no-content-folder", TheEngine};
-
-    // Loads one object "Thing" with the given components; returns the
-    // failure message, empty on success.
-    std::string Load(const std::string& components) {
-        const nlohmann::json document =
-            nlohmann::json::parse(R"({"objects": [{"name": "Thing", "components": [)" + components + "]}]}");
-        TheEngine.RegisterScene("Main", [this, document](Scene& scene) {
-            Library.BuildScene(scene, document, "scenes/Main.json");
-        });
-        LogCapture quiet;
-        SceneOperation op = TheEngine.LoadStartupScene();
-        return op.IsFailed() ? op.Error() : std::string();
-    }
-
-    GameObject* Thing() const { return TheEngine.ActiveScene()->FindRoot("Thing"); }
-};
+class RenderContentTest : public Brackwell::Testing::SceneFromJsonTest {};
 
 TEST_F(RenderContentTest, EveryFieldReachesTheComponent) {
     ASSERT_EQ(Load(R"(

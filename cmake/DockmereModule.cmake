@@ -78,9 +78,32 @@ function(dockmere_module_tests layer folder target)
   target_link_libraries(${t} PRIVATE ${target} dockmere_test_support GTest::gtest GTest::gmock)
   target_include_directories(${t} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   dockmere_link_whole(${t} ${target})
-  gtest_discover_tests(${t} DISCOVERY_TIMEOUT 120
-                       PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen;DOCKMERE_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content"
+  dockmere_discover_tests(${t})
+endfunction()
+
+# Every test runs in one environment: no sound card, no display, the shipped
+# content. dockmere_discover_tests(<target> [ENV var=value...]) adds to it.
+set(DOCKMERE_TEST_ENVIRONMENT
+    "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen;DOCKMERE_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content")
+function(dockmere_discover_tests target)
+  cmake_parse_arguments(T "" "" "ENV" ${ARGN})
+  set(env ${DOCKMERE_TEST_ENVIRONMENT} ${T_ENV})
+  # Escaped, so the list stays one ENVIRONMENT value through the discovery script.
+  string(REPLACE ";" "\\;" env "${env}")
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120
+                       PROPERTIES ENVIRONMENT "${env}"
                        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+endfunction()
+
+# dockmere_game_executable(<target> SOURCES file... [LIBS target...]): an
+# executable over the whole game (the app, the whole-game tests, the content
+# test, the benchmarks). Every layer is linked whole, so the types each
+# registers are there; LIBS are linked as usual.
+function(dockmere_game_executable target)
+  cmake_parse_arguments(E "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${target} ${E_SOURCES})
+  target_link_libraries(${target} PRIVATE dockmere_game ${E_LIBS})
+  dockmere_link_whole(${target} dockmere_game)
 endfunction()
 
 # dockmere_layer(<layer>): the interface target dockmere_<layer> over its folders.

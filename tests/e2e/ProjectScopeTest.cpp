@@ -40,6 +40,7 @@
 #include "shell/settings/IConfigsService.hpp"
 #include "shell/settings/RemoteSettingsService.hpp"
 #include "shell/startup/ProjectContext.hpp"
+#include "support/GameDriver.hpp"
 
 namespace {
 
@@ -50,25 +51,14 @@ namespace UAnalytics = Brackwell::Utils::Analytics;
 
 class ProjectScopeTest : public ::testing::Test {
 protected:
-    std::filesystem::path DataDir = std::filesystem::temp_directory_path() /
-                                    ("dockmere-scope-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    Engine TheEngine;
-    std::unique_ptr<Startup::ProjectContext> Context;
+    Brackwell::Dockmere::Testing::GameDriver Driver;
 
-    void SetUp() override {
-        std::filesystem::remove_all(DataDir);
-        Startup::ProjectContextSettings settings;
-        settings.PersistentDataPath = DataDir;
-        Context = std::make_unique<Startup::ProjectContext>(TheEngine, settings);
-    }
-    void TearDown() override {
-        Context.reset();
-        std::filesystem::remove_all(DataDir);
-    }
+    void SetUp() override { Driver.Boot(); }
+    Startup::ProjectContext* Context() { return &Driver.Session().Context(); }
 };
 
 TEST_F(ProjectScopeTest, EveryAppWideServiceResolves) {
-    Container& project = Context->Project();
+    Container& project = Context()->Project();
     EXPECT_NE(project.Resolve<Settings::RemoteSettingsService>(), nullptr);
     EXPECT_NE(project.Resolve<Brackwell::Utils::Persistence::PersistenceStartup>(), nullptr);
     EXPECT_NE(project.Resolve<Products::ICommonProductStorage>(), nullptr);
@@ -89,7 +79,7 @@ TEST_F(ProjectScopeTest, EveryAppWideServiceResolves) {
 }
 
 TEST_F(ProjectScopeTest, TrackerListsAndPayloadProvidersComeInTheirOrder) {
-    Container& project = Context->Project();
+    Container& project = Context()->Project();
     auto appTrackers = *project.Resolve<std::vector<std::shared_ptr<UAnalytics::IAppStateTracker>>>();
     ASSERT_EQ(appTrackers.size(), 2u) << "the game-start tracker is run by the gameplay start-up, not listed";
     EXPECT_NE(dynamic_cast<UAnalytics::AppFocusStateTracker*>(appTrackers[0].get()), nullptr);

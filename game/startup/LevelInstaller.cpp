@@ -1,4 +1,4 @@
-#include "shell/startup/LevelInstaller.hpp"
+#include "game/startup/LevelInstaller.hpp"
 
 #include "foundation/sounds/SoundInstaller.hpp"
 #include "platform/audio/AudioClipLibrary.hpp"
@@ -16,7 +16,7 @@
 #include "shell/review/IRateAppService.hpp"
 #include "shell/settings/ConfigsInstaller.hpp"
 #include "foundation/persistence/IPersistenceService.hpp"
-#include "shell/startup/GameplayStartup.hpp"
+#include "game/startup/GameplayStartup.hpp"
 #include "shell/ui/GameplayScreenTracker.hpp"
 
 namespace Brackwell::Dockmere::Startup {
@@ -30,8 +30,11 @@ void LevelInstaller::ReadFields(FieldReader& reader) {
         .Field("_sounds", _sounds)
         .Field("_playlist", _playlist)
         .Field("_commonAudioSourceRoot", _commonAudioSourceRoot)
-        .Field("_moveHand", _moveHand)
-        .Field("_touchMotionInput", _touchMotionInput)
+        // The first-touch gate needs both; without them the player would
+        // start free to move and the tutorial would silently not exist. (A
+        // reference to an object the scene lacks fails as it resolves.)
+        .Required("_moveHand", _moveHand)
+        .Required("_touchMotionInput", _touchMotionInput)
         .Field("_softCurrencyPersistenceId", _softCurrencyPersistenceId)
         .Field("_gameplayScreen", _gameplayScreen)
         .Field("_departureAreaPersistenceIds", _departureAreaPersistenceIds);

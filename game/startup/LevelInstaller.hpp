@@ -27,7 +27,8 @@ namespace Brackwell::Dockmere::Startup {
 class LevelInstaller : public Platform::ComponentBase<LevelInstaller>, public Platform::IInstaller {
 public:
     // "_configsData", "_sounds", "_playlist" (data assets), "_commonAudioSourceRoot"
-    // (the object that carries the sound sources), "_moveHand", "_touchMotionInput",
+    // (the object that carries the sound sources), "_moveHand" and "_touchMotionInput"
+    // (both required: the tutorial gate),
     // "_softCurrencyPersistenceId" (the money cheat's currency), "_gameplayScreen"
     // (the heads-up display its tracker reports on), "_departureAreaPersistenceIds"
     // (the areas whose departures are summed). The sounds and

@@ -89,7 +89,7 @@ function(dockmere_discover_tests target)
   cmake_parse_arguments(T "" "" "ENV" ${ARGN})
   set(env ${DOCKMERE_TEST_ENVIRONMENT} ${T_ENV})
   # Escaped, so the list stays one ENVIRONMENT value through the discovery script.
-  string(REPLACE ";" "\\;" env "${env}")
+  string(REPLACE ";" "\\\\;" env "${env}")
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120
                        PROPERTIES ENVIRONMENT "${env}"
                        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})

@@ -77,6 +77,9 @@ function(dockmere_module_tests layer folder target)
   add_executable(${t} ${tsrcs})
   target_link_libraries(${t} PRIVATE ${target} dockmere_test_support GTest::gtest GTest::gmock)
   target_include_directories(${t} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  # Where tests find their fixture files: __FILE__ is relative when ccache
+  # rewrites paths against its base directory.
+  target_compile_definitions(${t} PRIVATE DOCKMERE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   dockmere_link_whole(${t} ${target})
   dockmere_discover_tests(${t})
 endfunction()
@@ -87,12 +90,16 @@ set(DOCKMERE_TEST_ENVIRONMENT
     "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen;DOCKMERE_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content")
 function(dockmere_discover_tests target)
   cmake_parse_arguments(T "" "" "ENV" ${ARGN})
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  # The discovery script splits a list given as PROPERTIES and keeps only its
+  # first entry, so the environment is set by a file ctest reads after the
+  # discovered tests, on every test the discovery listed.
   set(env ${DOCKMERE_TEST_ENVIRONMENT} ${T_ENV})
-  # Escaped, so the list stays one ENVIRONMENT value through the discovery script.
-  string(REPLACE ";" "\\\\;" env "${env}")
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120
-                       PROPERTIES ENVIRONMENT "${env}"
-                       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  set(file ${CMAKE_CURRENT_BINARY_DIR}/${target}_environment.cmake)
+  file(WRITE ${file} "foreach(t IN LISTS ${target}_TESTS)\n"
+                     "  set_tests_properties(\"\${t}\" PROPERTIES ENVIRONMENT \"${env}\")\n"
+                     "endforeach()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
 endfunction()
 
 # dockmere_game_executable(<target> SOURCES file... [LIBS target...]): an

@@ -24,7 +24,7 @@ constexpr double Frame = 1.0 / 32;
 class EffectContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        library = std::make_unique<ContentLibrary>(std::filesystem::path(__FILE__).parent_path() / "content", engine);
+        library = std::make_unique<ContentLibrary>(std::filesystem::path(DOCKMERE_SOURCE_DIR) / "tests/shell/effects/content", engine);
         ASSERT_NO_THROW(hooks = library->Attach());
         SceneOperation load = engine.LoadStartupScene();
         ASSERT_TRUE(load.IsDone() && !load.IsFailed()) << load.Error();

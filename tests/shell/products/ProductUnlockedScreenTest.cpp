@@ -37,7 +37,7 @@ using namespace Brackwell::Dockmere::Products;
 namespace {
 
 const std::filesystem::path ContentRoot =
-    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "content";
+    std::filesystem::path(DOCKMERE_SOURCE_DIR) / "content";
 
 template <class T, class ReadFn>
 void AddIfMissing(ComponentRegistry& registry, const char* name, ReadFn read) {

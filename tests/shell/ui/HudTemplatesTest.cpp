@@ -21,7 +21,7 @@ namespace Brackwell::Dockmere::Ui::Testing {
 namespace {
 
 const std::filesystem::path Content =
-    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "content";
+    std::filesystem::path(DOCKMERE_SOURCE_DIR) / "content";
 
 class HudTemplatesTest : public HudTest {
 protected:

@@ -42,7 +42,7 @@ protected:
         engine.RegisterScene("Main", [](Scene&) {});
         ASSERT_TRUE(engine.LoadStartupScene().IsDone());
         // The shipped templates themselves.
-        folder = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "content" / "templates" / "ui";
+        folder = std::filesystem::path(DOCKMERE_SOURCE_DIR) / "content" / "templates" / "ui";
         ASSERT_NO_THROW({
             templates.DeclareFolder(folder, folder);
             templates.ReadDeclared();

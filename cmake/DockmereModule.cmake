@@ -10,6 +10,32 @@
 # executables take every one of our libraries they depend on whole
 # (dockmere_link_whole).
 
+# Precompiled headers: the heaviest headers most files include, measured by
+# compile time (nlohmann/json alone costs over two seconds a file), built once
+# for the libraries and once for the tests and reused by every target.
+# ccache handles them with the sloppiness pch_defines,time_macros.
+set(DOCKMERE_PCH_HEADERS <nlohmann/json.hpp> <filesystem> <functional> <memory> <optional> <string>
+    <string_view> <vector> <glm/glm.hpp>)
+
+# dockmere_pch_target(<name> [LIBS target...]): an empty library that builds
+# the precompiled header other targets reuse.
+function(dockmere_pch_target name)
+  cmake_parse_arguments(P "" "" "LIBS;HEADERS" ${ARGN})
+  set(src ${PROJECT_BINARY_DIR}/generated/${name}.cpp)
+  if(NOT EXISTS ${src})
+    file(WRITE ${src} "// Builds the precompiled header its users reuse.\n")
+  endif()
+  add_library(${name} STATIC ${src})
+  target_link_libraries(${name} PRIVATE ${P_LIBS})
+  target_precompile_headers(${name} PRIVATE ${DOCKMERE_PCH_HEADERS} ${P_HEADERS})
+endfunction()
+
+function(dockmere_use_pch target pch)
+  if(DOCKMERE_PCH AND TARGET ${pch})
+    target_precompile_headers(${target} REUSE_FROM ${pch})
+  endif()
+endfunction()
+
 # dockmere_module(<layer> <folder> [DEPS target...])
 function(dockmere_module layer folder)
   cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
@@ -20,6 +46,7 @@ function(dockmere_module layer folder)
     add_library(${target} STATIC ${srcs})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${M_DEPS})
+    dockmere_use_pch(${target} dockmere_pch)
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -77,10 +104,43 @@ function(dockmere_module_tests layer folder target)
   add_executable(${t} ${tsrcs})
   target_link_libraries(${t} PRIVATE ${target} dockmere_test_support GTest::gtest GTest::gmock)
   target_include_directories(${t} PRIVATE ${PROJECT_SOURCE_DIR})
+  dockmere_use_pch(${t} dockmere_test_pch)
   dockmere_link_whole(${t} ${target})
-  gtest_discover_tests(${t} DISCOVERY_TIMEOUT 120
-                       PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen;DOCKMERE_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content"
-                       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  dockmere_discover_tests(${t})
+endfunction()
+
+# Every test runs in one environment: no sound card, no display, the shipped
+# content. dockmere_discover_tests(<target> [ENV var=value...]) adds to it.
+set(DOCKMERE_TEST_ENVIRONMENT
+    "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen;DOCKMERE_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content")
+function(dockmere_discover_tests target)
+  cmake_parse_arguments(T "" "" "ENV" ${ARGN})
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  # The discovery script splits a list given as PROPERTIES and keeps only its
+  # first entry, so the environment is set by a file ctest reads after the
+  # discovered tests, on every test the discovery listed.
+  set(env ${DOCKMERE_TEST_ENVIRONMENT} ${T_ENV})
+  set(file ${CMAKE_CURRENT_BINARY_DIR}/${target}_environment.cmake)
+  file(WRITE ${file} "foreach(t IN LISTS ${target}_TESTS)\n"
+                     "  set_tests_properties(\"\${t}\" PROPERTIES ENVIRONMENT \"${env}\")\n"
+                     "endforeach()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
+endfunction()
+
+# dockmere_game_executable(<target> SOURCES file... [LIBS target...]): an
+# executable over the whole game (the app, the whole-game tests, the content
+# test, the benchmarks). Every layer is linked whole, so the types each
+# registers are there; LIBS are linked as usual.
+function(dockmere_game_executable target)
+  cmake_parse_arguments(E "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${target} ${E_SOURCES})
+  target_link_libraries(${target} PRIVATE dockmere_game ${E_LIBS})
+  if("GTest::gtest" IN_LIST E_LIBS)
+    dockmere_use_pch(${target} dockmere_test_pch)
+  else()
+    dockmere_use_pch(${target} dockmere_pch)
+  endif()
+  dockmere_link_whole(${target} dockmere_game)
 endfunction()
 
 # dockmere_layer(<layer>): the interface target dockmere_<layer> over its folders.

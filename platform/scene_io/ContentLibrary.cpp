@@ -81,7 +81,7 @@ void ContentLibrary::RegisterScenes() {
     }
 }
 
-std::shared_ptr<Container> ContentLibrary::CreateProjectContainer() {
+std::vector<std::shared_ptr<IInstaller>> ContentLibrary::ReadProjectInstallers() const {
     // Read here rather than in Load: installers may refer to ids, data and templates.
     ReadContext context(ProjectFile);
     context.SetIds(&_ids);
@@ -94,7 +94,11 @@ std::shared_ptr<Container> ContentLibrary::CreateProjectContainer() {
     for (std::size_t i = 0; i < installers.size(); ++i) {
         if (!installers[i]) throw ContentError(ProjectFile, "", "installers[" + std::to_string(i) + "]", "is null");
     }
-    _projectInstallers = std::move(installers);
+    return installers;
+}
+
+std::shared_ptr<Container> ContentLibrary::CreateProjectContainer() {
+    _projectInstallers = ReadProjectInstallers();
     auto project = Container::CreateRoot();
     project->Install(_projectInstallers);
     project->Build();

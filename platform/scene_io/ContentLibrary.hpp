@@ -46,7 +46,11 @@ public:
     void Load();
     // Registers every scene of the build list with the engine.
     void RegisterScenes();
-    // A built project container filled by the project installers.
+    // The installers project.json lists, read against the loaded ids, data
+    // and templates. Throws ContentError.
+    std::vector<std::shared_ptr<IInstaller>> ReadProjectInstallers() const;
+    // A built project container filled by the project installers alone (content
+    // without a game of its own; the game builds its project scope itself).
     std::shared_ptr<Container> CreateProjectContainer();
     // Load, RegisterScenes, CreateProjectContainer and the scene hooks on the engine.
     std::shared_ptr<ContainerSceneHooks> Attach();

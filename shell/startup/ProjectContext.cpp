@@ -12,9 +12,6 @@
 #include "platform/prefs/FilePrefsStore.hpp"
 #include "platform/prefs/IPrefsStore.hpp"
 #include "platform/scene_io/ContentError.hpp"
-#include "platform/scene_io/FieldReader.hpp"
-#include "platform/scene_io/JsonFile.hpp"
-#include "platform/scene_io/ReadContext.hpp"
 #include "platform/services/DebugOptions.hpp"
 #include "platform/services/JsonLinesAnalyticsSdk.hpp"
 #include "platform/tasks/TaskScheduler.hpp"
@@ -30,7 +27,6 @@ namespace Brackwell::Dockmere::Startup {
 using namespace Brackwell::Platform;
 
 namespace {
-constexpr const char* ProjectFile = "project.json";
 
 std::filesystem::path StreamingAssetsOf(const ProjectContextSettings& settings) {
     return settings.StreamingAssetsPath.empty() ? settings.ContentRoot / "streaming" : settings.StreamingAssetsPath;
@@ -106,19 +102,7 @@ void ProjectContext::InstallPlatform(Container& project, Engine& engine, std::sh
 }
 
 void ProjectContext::InstallProjectInstallers(Container& project) {
-    // The same reading the content library does for a project without a
-    // host: the installers may refer to ids, data and templates.
-    const nlohmann::json document = JsonFile::Load(_content.Root() / ProjectFile, ProjectFile);
-    nlohmann::json holder = {{"installers", document.value("installers", nlohmann::json::array())}};
-    ReadContext context(ProjectFile);
-    context.SetIds(&_content.Ids());
-    context.SetData(&_content.Data());
-    context.SetTemplates(&_content.Templates());
-    FieldReader reader(context, holder, "", "");
-    reader.Field("installers", _projectInstallers);
-    for (std::size_t i = 0; i < _projectInstallers.size(); ++i) {
-        if (!_projectInstallers[i]) throw ContentError(ProjectFile, "", "installers[" + std::to_string(i) + "]", "is null");
-    }
+    _projectInstallers = _content.ReadProjectInstallers();
     project.Install(_projectInstallers);
 }
 

@@ -1,36 +1,109 @@
-// Loads every shipped content file with every layer's types registered, opens
-// every scene of the build list, and copies every shipped template.
+// Loads every shipped content file with every layer's types registered,
+// through the project context as the game boots, and opens every scene of
+// the build list; a gameplay scene without its tutorial gate fails its load
+// naming the scene and what is missing; every shipped template copies with
+// its references pointing inside the copy.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
+#include <filesystem>
+#include <fstream>
 #include <string>
-#include <utility>
 #include <vector>
+#include <utility>
+#include <map>
 
+#include "game/session/GameSession.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/ReferenceCollector.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/scene_io/ContentLibrary.hpp"
 
 using namespace Brackwell::Platform;
+using Brackwell::Dockmere::Game::GameSession;
+using Brackwell::Dockmere::Game::GameSessionSettings;
 
-TEST(ShippedContent, EveryShippedFileLoadsAndEveryBuildListSceneOpens) {
-    Engine engine;
-    ContentLibrary library(ContentLibrary::DefaultRoot(), engine);
-    ASSERT_NO_THROW(library.Attach());
-    ASSERT_FALSE(library.BuildList().empty());
-    EXPECT_EQ(library.BuildList().front(), "Startup");
-    EXPECT_NE(std::find(library.BuildList().begin(), library.BuildList().end(), "Gameplay"), library.BuildList().end());
-    SceneOperation first = engine.LoadStartupScene();
-    ASSERT_TRUE(first.IsDone() && !first.IsFailed()) << first.Error();
-    for (std::size_t i = 1; i < library.BuildList().size(); ++i) {
-        SceneOperation op = engine.LoadSceneAdditive(library.BuildList()[i]);
-        engine.RunFrames(engine.LoadFrames() + 1, 1.0 / 30);
-        EXPECT_TRUE(op.IsDone() && !op.IsFailed()) << library.BuildList()[i] << ": " << op.Error();
-    }
-    EXPECT_EQ(engine.LoadedScenes().size(), library.BuildList().size());
+namespace {
+
+std::filesystem::path TempFolder(const std::string& name) {
+    auto folder = std::filesystem::temp_directory_path() /
+                  ("dockmere-content-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + name);
+    std::filesystem::remove_all(folder);
+    return folder;
 }
 
+GameSessionSettings SettingsIn(const std::filesystem::path& folder) {
+    GameSessionSettings settings;
+    settings.Project.PersistentDataPath = folder / "data";
+    return settings;
+}
+
+// Opens a scene of the build list next to the loaded ones.
+SceneOperation OpenScene(Engine& engine, const std::string& name) {
+    SceneOperation op = engine.LoadSceneAdditive(name);
+    engine.RunFrames(engine.LoadFrames() + 1, GameSession::FrameStep);
+    return op;
+}
+
+} // namespace
+
+TEST(ShippedContent, EveryShippedFileLoadsAndEveryBuildListSceneOpens) {
+    const auto folder = TempFolder("shipped");
+    {
+        LogCapture capture;
+        GameSession session(SettingsIn(folder));
+        ASSERT_NO_THROW(session.Boot());
+        const auto& buildList = session.Context().Content().BuildList();
+        ASSERT_FALSE(buildList.empty());
+        EXPECT_EQ(buildList.front(), "Startup");
+        EXPECT_NE(std::find(buildList.begin(), buildList.end(), "Gameplay"), buildList.end());
+        Engine& engine = session.Engine();
+        ASSERT_NE(engine.FindScene("Startup"), nullptr);
+        // The start-up brings the gameplay scene in as the game does; any
+        // other scene of the list is opened beside it.
+        ASSERT_TRUE(session.RunUntil([&engine] { return engine.FindScene("Gameplay") != nullptr; }, 60.0));
+        for (std::size_t i = 1; i < buildList.size(); ++i) {
+            if (engine.FindScene(buildList[i])) continue;
+            SceneOperation op = OpenScene(engine, buildList[i]);
+            EXPECT_TRUE(op.IsDone() && !op.IsFailed()) << buildList[i] << ": " << op.Error();
+        }
+        EXPECT_EQ(capture.Count(LogLevel::Error), 0) << "every scene wires without errors";
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(ShippedContent, AGameplaySceneWithoutItsTutorialGateFailsNamingTheSceneAndTheMissingObject) {
+    for (const std::string field : {"MoveHand", "TouchMotionInput"}) {
+        SCOPED_TRACE(field);
+        const auto folder = TempFolder(field);
+        std::filesystem::create_directories(folder);
+        std::filesystem::copy(ContentLibrary::DefaultRoot(), folder / "content", std::filesystem::copy_options::recursive);
+        const auto scenePath = folder / "content" / "scenes" / "Gameplay.json";
+        std::string text;
+        {
+            std::ifstream in(scenePath);
+            text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        // Drops the installer's reference, as a scene edit that lost the object would.
+        const std::size_t at = text.find("\"" + field + "\"");
+        ASSERT_NE(at, std::string::npos);
+        const std::size_t lineEnd = text.find('\n', at);
+        text.erase(at, lineEnd - at);
+        std::ofstream(scenePath) << text;
+
+        GameSessionSettings settings = SettingsIn(folder);
+        settings.Project.ContentRoot = folder / "content";
+        {
+            GameSession session(settings);
+            ASSERT_NO_THROW(session.Boot());
+            SceneOperation op = OpenScene(session.Engine(), "Gameplay");
+            ASSERT_TRUE(op.IsFailed()) << "the gameplay scene loaded without " << field;
+            EXPECT_NE(op.Error().find("scenes/Gameplay.json"), std::string::npos) << op.Error();
+            EXPECT_NE(op.Error().find(field), std::string::npos) << op.Error();
+        }
+        std::filesystem::remove_all(folder);
+    }
+}
 
 namespace {
 

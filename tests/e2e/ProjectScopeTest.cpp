@@ -32,13 +32,13 @@
 #include "platform/io/IoError.hpp"
 #include "platform/services/AnalyticsDictionary.hpp"
 #include "platform/services/IAnalyticsSdk.hpp"
+#include "shell/cheats/RateAppCheat.hpp"
 #include "platform/ui/IPointerDevice.hpp"
 #include "shell/ads/AdNetworkRewardedVideoService.hpp"
 #include "shell/ads/AdsStartup.hpp"
 #include "shell/analytics/AnalyticsStartup.hpp"
 #include "shell/analytics/RateAppTracker.hpp"
 #include "shell/analytics/SoftCurrencyCommonPayloadProvider.hpp"
-#include "shell/cheats/RateAppCheat.hpp"
 #include "shell/products/ICommonProductStorage.hpp"
 #include "shell/review/AndroidRateAppService.hpp"
 #include "shell/review/SingleCallRateAppService.hpp"
@@ -46,6 +46,7 @@
 #include "shell/settings/IConfigsService.hpp"
 #include "shell/settings/RemoteSettingsService.hpp"
 #include "shell/startup/ProjectContext.hpp"
+#include "tests/support/GameDriver.hpp"
 
 namespace {
 
@@ -56,27 +57,14 @@ namespace UAnalytics = Brackwell::Utils::Analytics;
 
 class ProjectScopeTest : public ::testing::Test {
 protected:
-    // One folder per test: tests run side by side, and a data folder takes one game at a time.
-    std::filesystem::path DataDir = std::filesystem::temp_directory_path() /
-                                    ("dockmere-scope-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    Engine TheEngine;
-    std::unique_ptr<Startup::ProjectContext> Context;
+    Brackwell::Dockmere::Testing::GameDriver Driver;
 
-    void SetUp() override {
-        std::filesystem::remove_all(DataDir);
-        Startup::ProjectContextSettings settings;
-        settings.PersistentDataPath = DataDir;
-        Context = std::make_unique<Startup::ProjectContext>(TheEngine, settings);
-    }
-    void TearDown() override {
-        Context.reset();
-        std::filesystem::remove_all(DataDir);
-    }
+    void SetUp() override { Driver.Boot(); }
+    Startup::ProjectContext* Context() { return &Driver.Session().Context(); }
 };
 
 TEST_F(ProjectScopeTest, EveryAppWideServiceResolves) {
-    Container& project = Context->Project();
+    Container& project = Context()->Project();
     EXPECT_NE(project.Resolve<Settings::RemoteSettingsService>(), nullptr);
     EXPECT_NE(project.Resolve<Brackwell::Utils::Persistence::PersistenceStartup>(), nullptr);
     EXPECT_NE(project.Resolve<Products::ICommonProductStorage>(), nullptr);
@@ -97,7 +85,7 @@ TEST_F(ProjectScopeTest, EveryAppWideServiceResolves) {
 }
 
 TEST_F(ProjectScopeTest, TrackerListsAndPayloadProvidersComeInTheirOrder) {
-    Container& project = Context->Project();
+    Container& project = Context()->Project();
     auto appTrackers = project.ResolveAll<UAnalytics::IAppStateTracker>();
     ASSERT_EQ(appTrackers.size(), 2u) << "the game-start tracker is run by the gameplay start-up, not listed";
     EXPECT_NE(dynamic_cast<UAnalytics::AppFocusStateTracker*>(appTrackers[0].get()), nullptr);
@@ -121,7 +109,7 @@ TEST_F(ProjectScopeTest, TrackerListsAndPayloadProvidersComeInTheirOrder) {
 }
 
 TEST_F(ProjectScopeTest, TheGameAsksTheStoreOnceThroughItsGuardAndTheReviewCheatAsksItDirectly) {
-    Container& project = Context->Project();
+    Container& project = Context()->Project();
     auto store = project.Resolve<RateApp::AndroidRateAppService>();
     int storeAsked = 0;
     Disposable counting = store->RateWillStart().Subscribe([&](RateApp::IRateAppService&) { ++storeAsked; });
@@ -145,7 +133,28 @@ TEST_F(ProjectScopeTest, TheGameAsksTheStoreOnceThroughItsGuardAndTheReviewCheat
     counting.Dispose();
 }
 
-TEST_F(ProjectScopeTest, ASecondGameOnTheSameDataFolderIsRefusedUntilTheFirstEnds) {
+// A data folder of its own, for the tests that open a second project on it.
+class ProjectFolderTest : public ::testing::Test {
+protected:
+    std::filesystem::path DataDir = std::filesystem::temp_directory_path() /
+                                    ("dockmere-scope-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    Engine TheEngine;
+    std::unique_ptr<Startup::ProjectContext> Context;
+
+    void SetUp() override {
+        std::filesystem::remove_all(DataDir);
+        Startup::ProjectContextSettings settings;
+        settings.PersistentDataPath = DataDir;
+        Context = std::make_unique<Startup::ProjectContext>(TheEngine, settings);
+    }
+    void TearDown() override {
+        Context.reset();
+        std::filesystem::remove_all(DataDir);
+    }
+};
+
+TEST_F(ProjectFolderTest, ASecondGameOnTheSameDataFolderIsRefusedUntilTheFirstEnds) {
     Engine other;
     Startup::ProjectContextSettings settings;
     settings.PersistentDataPath = DataDir;
@@ -160,7 +169,7 @@ TEST_F(ProjectScopeTest, ASecondGameOnTheSameDataFolderIsRefusedUntilTheFirstEnd
     Context.reset();
 }
 
-TEST_F(ProjectScopeTest, AnAnalyticsFileThatCannotBeOpenedCostsOnlyTheAnalytics) {
+TEST_F(ProjectFolderTest, AnAnalyticsFileThatCannotBeOpenedCostsOnlyTheAnalytics) {
     Context.reset();
     std::filesystem::create_directories(DataDir / "analytics.jsonl"); // a folder where the file should go
     LogCapture log;

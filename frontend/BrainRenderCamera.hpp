@@ -10,7 +10,7 @@ namespace Brackwell::Platform {
 class Engine;
 }
 
-namespace Brackwell::App {
+namespace Brackwell::Frontend {
 
 class BrainRenderCamera final : public Platform::IRenderCamera {
 public:
@@ -24,4 +24,4 @@ private:
     Platform::SceneRenderCamera _fallback;
 };
 
-} // namespace Brackwell::App
+} // namespace Brackwell::Frontend

@@ -1,4 +1,4 @@
-#include "shell/startup/LevelInstaller.hpp"
+#include "game/startup/LevelInstaller.hpp"
 
 #include "foundation/sounds/SoundInstaller.hpp"
 #include "platform/audio/AudioClipLibrary.hpp"
@@ -15,7 +15,7 @@
 #include "shell/review/IRateAppService.hpp"
 #include "shell/settings/ConfigsInstaller.hpp"
 #include "foundation/persistence/IPersistenceService.hpp"
-#include "shell/startup/GameplayStartup.hpp"
+#include "game/startup/GameplayStartup.hpp"
 #include "shell/ui/GameplayScreenTracker.hpp"
 
 namespace Brackwell::Dockmere::Startup {
@@ -30,8 +30,11 @@ void LevelInstaller::Fields(V& v) {
         .Field("Sounds", _sounds)
         .Field("Playlist", _playlist)
         .Field("CommonAudioSourceRoot", _commonAudioSourceRoot)
-        .Field("MoveHand", _moveHand)
-        .Field("TouchMotionInput", _touchMotionInput)
+        // The first-touch gate needs both; without them the player would
+        // start free to move and the tutorial would silently not exist. (A
+        // reference to an object the scene lacks fails as it resolves.)
+        .Required("MoveHand", _moveHand)
+        .Required("TouchMotionInput", _touchMotionInput)
         .Field("SoftCurrencyPersistenceId", _softCurrencyPersistenceId)
         .Field("GameplayScreen", _gameplayScreen)
         .Field("DepartureAreaPersistenceIds", _departureAreaPersistenceIds);

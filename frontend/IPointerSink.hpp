@@ -9,7 +9,7 @@
 
 #include "frontend/InputFrame.hpp"
 
-namespace Brackwell::App {
+namespace Brackwell::Frontend {
 
 class IPointerSink {
 public:
@@ -22,4 +22,4 @@ public:
                                 glm::ivec2 windowSize) = 0;
 };
 
-} // namespace Brackwell::App
+} // namespace Brackwell::Frontend

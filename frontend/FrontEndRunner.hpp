@@ -2,13 +2,18 @@
 // events to the engine and pointer states to the pointer sink, steps the
 // engine, and draws the scene (seen through the camera brain) and the UI
 // canvas in the engine's render phase.
-// Also the offscreen screenshot run.
+// Also the offscreen screenshot run. The game session owns how a frame is
+// stepped (its worker policy); the runner calls the step it is given.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
-#include "app/AppOptions.hpp"
-#include "app/IPointerSink.hpp"
+#include <glm/glm.hpp>
+
+#include "frontend/IPointerSink.hpp"
 #include "frontend/DebugPanelView.hpp"
 #include "frontend/SceneRenderBridge.hpp"
 
@@ -16,16 +21,31 @@ namespace Brackwell::Platform {
 class Engine;
 }
 
-namespace Brackwell::App {
+namespace Brackwell::Frontend {
+
+struct FrontEndOptions {
+    glm::ivec2 WindowSize{1280, 720};
+    // Game seconds to run: unset means until the window closes; a screenshot
+    // run then takes DefaultScreenshotSeconds.
+    std::optional<double> Seconds;
+    std::string ScreenshotPath;
+
+    static constexpr double DefaultScreenshotSeconds = 5.0;
+};
 
 class FrontEndRunner {
 public:
+    // One frame of the game with the given delta; by default Engine::Step.
+    using StepFunction = std::function<void(double dt)>;
+
     // Used when the game has not set a target frame rate.
     static constexpr int FallbackFrameRate = 60;
     static constexpr double ScreenshotStep = 1.0 / 30.0;
 
     // The engine must outlive the runner.
-    FrontEndRunner(Platform::Engine& engine, const AppOptions& options);
+    FrontEndRunner(Platform::Engine& engine, FrontEndOptions options);
+
+    void SetStep(StepFunction step) { _step = std::move(step); }
 
     void SetPointerSink(std::shared_ptr<IPointerSink> sink) { _pointerSink = std::move(sink); }
     Frontend::SceneRenderBridge& Bridge() { return _bridge; }
@@ -41,10 +61,11 @@ public:
 
 private:
     Platform::Engine& _engine;
-    AppOptions _options;
+    FrontEndOptions _options;
+    StepFunction _step;
     Frontend::SceneRenderBridge _bridge;
     std::shared_ptr<IPointerSink> _pointerSink;
     std::shared_ptr<Frontend::DebugPanelView> _debugPanel;
 };
 
-} // namespace Brackwell::App
+} // namespace Brackwell::Frontend

@@ -10,7 +10,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/di/Container.hpp"
 #include "platform/tasks/Task.hpp"
-#include "shell/startup/GameplayStartup.hpp"
+#include "game/startup/GameplayStartup.hpp"
 
 namespace {
 

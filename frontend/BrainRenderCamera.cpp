@@ -1,9 +1,9 @@
-#include "app/BrainRenderCamera.hpp"
+#include "frontend/BrainRenderCamera.hpp"
 
 #include "platform/cameras/CameraBrain.hpp"
 #include "platform/core/Engine.hpp"
 
-namespace Brackwell::App {
+namespace Brackwell::Frontend {
 
 using namespace Brackwell::Platform;
 
@@ -24,4 +24,4 @@ RenderView BrainRenderCamera::CurrentView() const {
     return view;
 }
 
-} // namespace Brackwell::App
+} // namespace Brackwell::Frontend

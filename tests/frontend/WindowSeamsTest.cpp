@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "app/BrainRenderCamera.hpp"
-#include "app/WindowPointerSink.hpp"
+#include "frontend/BrainRenderCamera.hpp"
+#include "frontend/WindowPointerSink.hpp"
 #include "platform/cameras/CameraBrain.hpp"
 #include "platform/cameras/VirtualCamera.hpp"
 #include "platform/core/Engine.hpp"
@@ -19,7 +19,7 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 
-namespace Brackwell::App {
+namespace Brackwell::Frontend {
 namespace {
 
 using namespace Brackwell::Platform;
@@ -155,4 +155,4 @@ TEST(BrainRenderCamera, ShowsTheBrainsPoseWhileItHasALiveCameraAndTheSceneCamera
 }
 
 } // namespace
-} // namespace Brackwell::App
+} // namespace Brackwell::Frontend

@@ -5,7 +5,7 @@
 // the event system still sees its press and click; a press that starts over
 // a debug panel is left to the panel.
 //
-// The app creates the device. Device() is the instance the project container
+// The app creates the device (or hands in the game session's). Device() is the instance the project container
 // should bind as IPointerDevice (TouchMotionInput resolves it from there);
 // every frame the first active EventSystem is handed it if it reads another.
 #pragma once
@@ -13,20 +13,23 @@
 #include <memory>
 #include <vector>
 
-#include "app/IPointerSink.hpp"
+#include "frontend/IPointerSink.hpp"
 #include "platform/ui/PointerDevice.hpp"
 
 namespace Brackwell::Platform {
 class Engine;
 }
 
-namespace Brackwell::App {
+namespace Brackwell::Frontend {
 
 class WindowPointerSink final : public IPointerSink {
 public:
     // The engine must outlive the sink.
     explicit WindowPointerSink(Platform::Engine& engine)
-        : _engine(&engine), _device(std::make_shared<Platform::PointerDevice>()) {}
+        : WindowPointerSink(engine, std::make_shared<Platform::PointerDevice>()) {}
+    // Feeds a device the game already reads (the game session's).
+    WindowPointerSink(Platform::Engine& engine, std::shared_ptr<Platform::PointerDevice> device)
+        : _engine(&engine), _device(std::move(device)) {}
 
     const std::shared_ptr<Platform::PointerDevice>& Device() const { return _device; }
 
@@ -41,4 +44,4 @@ private:
     bool _releasePending = false;
 };
 
-} // namespace Brackwell::App
+} // namespace Brackwell::Frontend

@@ -27,7 +27,8 @@ namespace Brackwell::Dockmere::Startup {
 class LevelInstaller : public Platform::ComponentBase<LevelInstaller>, public Platform::IInstaller {
 public:
     // "ConfigsData", "Sounds", "Playlist" (data assets), "CommonAudioSourceRoot"
-    // (the object that carries the sound sources), "MoveHand", "TouchMotionInput",
+    // (the object that carries the sound sources), "MoveHand" and "TouchMotionInput"
+    // (both required: the tutorial gate),
     // "SoftCurrencyPersistenceId" (the money cheat's currency), "GameplayScreen"
     // (the heads-up display its tracker reports on), "DepartureAreaPersistenceIds"
     // (the areas whose departures are summed). The sounds and

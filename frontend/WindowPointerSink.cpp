@@ -1,10 +1,10 @@
-#include "app/WindowPointerSink.hpp"
+#include "frontend/WindowPointerSink.hpp"
 
 #include "frontend/InputFrame.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/ui/EventSystem.hpp"
 
-namespace Brackwell::App {
+namespace Brackwell::Frontend {
 
 using namespace Brackwell::Platform;
 
@@ -46,4 +46,4 @@ void WindowPointerSink::OnPointerFrame(const std::vector<Frontend::PointerState>
     }
 }
 
-} // namespace Brackwell::App
+} // namespace Brackwell::Frontend

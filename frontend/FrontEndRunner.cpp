@@ -1,4 +1,4 @@
-#include "app/FrontEndRunner.hpp"
+#include "frontend/FrontEndRunner.hpp"
 
 #include <cmath>
 #include <cstdio>
@@ -8,18 +8,17 @@
 
 #include <SDL2/SDL.h>
 
-#include "app/BrainRenderCamera.hpp"
+#include "frontend/BrainRenderCamera.hpp"
 #include "frontend/FramePacer.hpp"
 #include "frontend/ImGuiLayer.hpp"
 #include "frontend/Renderer.hpp"
 #include "frontend/Screenshot.hpp"
 #include "frontend/UiCanvasPainter.hpp"
 #include "frontend/Window.hpp"
-#include "platform/tasks/TaskScheduler.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Exceptions.hpp"
 
-namespace Brackwell::App {
+namespace Brackwell::Frontend {
 
 using namespace Brackwell::Frontend;
 using Platform::Engine;
@@ -82,8 +81,8 @@ int RunOrReport(const char* what, const std::function<int()>& run) {
 
 } // namespace
 
-FrontEndRunner::FrontEndRunner(Engine& engine, const AppOptions& options)
-    : _engine(engine), _options(options), _bridge(engine) {
+FrontEndRunner::FrontEndRunner(Engine& engine, FrontEndOptions options)
+    : _engine(engine), _options(std::move(options)), _step([&engine](double dt) { engine.Step(dt); }), _bridge(engine) {
     _bridge.SetCamera(std::make_shared<BrainRenderCamera>(engine));
     auto canvas = std::make_shared<UiCanvasPainter>(engine);
     _bridge.SetUiCanvasPainter(
@@ -148,7 +147,7 @@ int FrontEndRunner::RunWindowed() {
             int rate = _engine.GetTime().TargetFrameRate();
             pacer.SetTargetFrameRate(rate > 0 ? rate : FallbackFrameRate);
             double dt = pacer.WaitForNextFrame();
-            _engine.Step(dt);
+            _step(dt);
             if (!_engine.IsFinished()) display->TheWindow.Present();
             if (_options.Seconds && _engine.GetTime().GameTime() + 1e-9 >= *_options.Seconds) {
                 _engine.QueuePause(true);
@@ -166,7 +165,7 @@ int FrontEndRunner::RunScreenshot() {
         Display display(WindowOptions{"Dockmere", _options.WindowSize, true, true, false});
         // Counted in frames rather than game time, so a game that stops the
         // clock (time scale 0) still finishes.
-        const double seconds = _options.SecondsOrDefault();
+        const double seconds = _options.Seconds.value_or(FrontEndOptions::DefaultScreenshotSeconds);
         const long long frames = std::max(1LL, (long long)std::ceil(seconds / ScreenshotStep - 1e-6));
         const double lastDt = seconds > 0 ? ScreenshotStep : 0.0;
         long long frame = 0;
@@ -178,9 +177,7 @@ int FrontEndRunner::RunScreenshot() {
         });
         for (; frame < frames && !_engine.IsFinished(); ++frame) {
             display.TheWindow.PollEvents([&](const SDL_Event& e) { display.Ui.ProcessEvent(e); });
-            _engine.Step(lastDt);
-            // Fixed steps: the worker's result lands in the same frame on any machine.
-            _engine.System<Platform::TaskScheduler>().WaitForWorkers(std::chrono::seconds(10));
+            _step(lastDt);
             display.TheWindow.Present();
         }
         drawing.Dispose();
@@ -195,4 +192,4 @@ int FrontEndRunner::RunScreenshot() {
     });
 }
 
-} // namespace Brackwell::App
+} // namespace Brackwell::Frontend

@@ -58,12 +58,30 @@ public:
           _gameplayFlow(std::move(gameplayFlow)),
           _gameStartTracker(std::move(gameStartTracker)) {}
 
+    // Each call of the fixed order has its place; a service not built yet
+    // keeps its place as a comment naming the layer that will bring it.
     void Initialize() override {
+        // GameplayUpgradesLevelStorage.Init: progression/ (not built yet)
+        // UpgradesService.Init: progression/ (not built yet)
+        // ILevelService.Init: level/ (not built yet)
+        // INavigationService.Init: world/ (not built yet)
+        // IPlayerCharacterService.Init: world/ (not built yet)
+        // ICustomerGeneratorService.Init: world/ (not built yet)
+        // IAssistantGeneratorService.Init: world/ (not built yet)
+        // IQuestService.Init: progression/ (not built yet)
         _gameplayScreenPresenter->Init();
         _soundService->Init();
         _vibrationService->Init();
 
+        // UpgradesService.Run: progression/ (not built yet)
+        // ILevelService.Run: level/ (not built yet)
+        // IWavesService.Init: world/ (not built yet)
+        // INavigationService.Run: world/ (not built yet)
         _totalDeparturesStartedService->Run();
+        // IPlayerCharacterService.Run: world/ (not built yet)
+        // ICustomerGeneratorService.Run: world/ (not built yet)
+        // IAssistantGeneratorService.Run: world/ (not built yet)
+        // IQuestService.Run: progression/ (not built yet)
         _gameplayScreenTracker->Run();
         _gameplayScreenPresenter->Run();
         _toastsService->Run();
@@ -73,9 +91,17 @@ public:
         _soundService->RequestSoundPlay(*levelMusic);
         _vibrationService->Run();
 
+        // GameplayUpgradesPresenter.RunAsync, not awaited: progression/ (not built yet)
         _cheatsStartup->Run();
         Platform::Forget(_gameplayFlow->RunAsync());
         _gameStartTracker->Run();
+        // IWeaponService.Init: world/ (not built yet)
+        // IFishService.Run: world/ (not built yet)
+
+        // Held and never run, bound by the layer that builds each:
+        // IOfflineProfitStartup (progression/), IFreeRewardStartup
+        // (progression/), GameplayRateAppPresenter (held once the level
+        // hands it the flights' mid-flight signals).
     }
 
 private:

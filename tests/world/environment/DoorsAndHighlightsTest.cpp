@@ -134,7 +134,13 @@ TEST_F(EnvironmentZonesTest, ASwitchDuringASlideStartsFromWhereTheDoorsAre) {
     const float afterSwitch = LeftX();
     EXPECT_GT(afterSwitch, partway - 0.2f) << "no jump to the open end";
     EXPECT_LE(afterSwitch, 0.0f);
-    engine.RunFor(0.31, Dt);
+    // Only the closing slide moves the door now: it never heads back out.
+    float previous = afterSwitch;
+    for (int frame = 0; frame < 16; ++frame) {
+        engine.Step(Dt);
+        ASSERT_GE(LeftX(), previous - 1e-6f) << "frame " << frame;
+        previous = LeftX();
+    }
     EXPECT_FLOAT_EQ(LeftX(), 0.0f);
 }
 

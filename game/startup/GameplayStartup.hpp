@@ -22,6 +22,8 @@
 #include "shell/ui/GameplayScreenPresenter.hpp"
 #include "shell/ui/GameplayScreenTracker.hpp"
 #include "shell/ui/ToastsService.hpp"
+#include "world/environment/IWavesService.hpp"
+#include "world/navigation/INavigationService.hpp"
 
 namespace Brackwell::Dockmere::Startup {
 
@@ -37,17 +39,22 @@ public:
     using CheatsStartup = typename Services::CheatsStartup;
     using GameplayFlow = typename Services::GameplayFlow;
     using GameStartTracker = typename Services::GameStartTracker;
+    using NavigationService = typename Services::NavigationService;
+    using WavesService = typename Services::WavesService;
 
     DOCKMERE_INJECT(BasicGameplayStartup, std::shared_ptr<GameplayScreenPresenter>, std::shared_ptr<GameplayScreenTracker>,
                     std::shared_ptr<TotalDeparturesStartedService>, std::shared_ptr<ToastsService>,
                     std::shared_ptr<SoundService>, std::shared_ptr<VibrationService>, std::shared_ptr<CheatsStartup>,
-                    std::shared_ptr<GameplayFlow>, std::shared_ptr<GameStartTracker>)
+                    std::shared_ptr<GameplayFlow>, std::shared_ptr<GameStartTracker>,
+                    std::shared_ptr<NavigationService>, std::shared_ptr<WavesService>)
     BasicGameplayStartup(std::shared_ptr<GameplayScreenPresenter> gameplayScreenPresenter,
                          std::shared_ptr<GameplayScreenTracker> gameplayScreenTracker,
                          std::shared_ptr<TotalDeparturesStartedService> totalDeparturesStartedService,
                          std::shared_ptr<ToastsService> toastsService, std::shared_ptr<SoundService> soundService,
                          std::shared_ptr<VibrationService> vibrationService, std::shared_ptr<CheatsStartup> cheatsStartup,
-                         std::shared_ptr<GameplayFlow> gameplayFlow, std::shared_ptr<GameStartTracker> gameStartTracker)
+                         std::shared_ptr<GameplayFlow> gameplayFlow, std::shared_ptr<GameStartTracker> gameStartTracker,
+                         std::shared_ptr<NavigationService> navigationService,
+                         std::shared_ptr<WavesService> wavesService)
         : _gameplayScreenPresenter(std::move(gameplayScreenPresenter)),
           _gameplayScreenTracker(std::move(gameplayScreenTracker)),
           _totalDeparturesStartedService(std::move(totalDeparturesStartedService)),
@@ -56,7 +63,9 @@ public:
           _vibrationService(std::move(vibrationService)),
           _cheatsStartup(std::move(cheatsStartup)),
           _gameplayFlow(std::move(gameplayFlow)),
-          _gameStartTracker(std::move(gameStartTracker)) {}
+          _gameStartTracker(std::move(gameStartTracker)),
+          _navigationService(std::move(navigationService)),
+          _wavesService(std::move(wavesService)) {}
 
     // Each call of the fixed order has its place; a service not built yet
     // keeps its place as a comment naming the layer that will bring it.
@@ -64,7 +73,7 @@ public:
         // GameplayUpgradesLevelStorage.Init: progression/ (not built yet)
         // UpgradesService.Init: progression/ (not built yet)
         // ILevelService.Init: level/ (not built yet)
-        // INavigationService.Init: world/ (not built yet)
+        _navigationService->Init();
         // IPlayerCharacterService.Init: world/ (not built yet)
         // ICustomerGeneratorService.Init: world/ (not built yet)
         // IAssistantGeneratorService.Init: world/ (not built yet)
@@ -75,8 +84,8 @@ public:
 
         // UpgradesService.Run: progression/ (not built yet)
         // ILevelService.Run: level/ (not built yet)
-        // IWavesService.Init: world/ (not built yet)
-        // INavigationService.Run: world/ (not built yet)
+        _wavesService->Init();
+        _navigationService->Run();
         _totalDeparturesStartedService->Run();
         // IPlayerCharacterService.Run: world/ (not built yet)
         // ICustomerGeneratorService.Run: world/ (not built yet)
@@ -114,6 +123,8 @@ private:
     std::shared_ptr<CheatsStartup> _cheatsStartup;
     std::shared_ptr<GameplayFlow> _gameplayFlow;
     std::shared_ptr<GameStartTracker> _gameStartTracker;
+    std::shared_ptr<NavigationService> _navigationService;
+    std::shared_ptr<WavesService> _wavesService;
 };
 
 struct GameplayStartupServices {
@@ -126,6 +137,8 @@ struct GameplayStartupServices {
     using CheatsStartup = Cheats::CheatsStartup;
     using GameplayFlow = Startup::GameplayFlow;
     using GameStartTracker = Utils::Analytics::GameStartTracker;
+    using NavigationService = Gameplay::Navigation::INavigationService;
+    using WavesService = IWavesService;
 };
 
 using GameplayStartup = BasicGameplayStartup<GameplayStartupServices>;

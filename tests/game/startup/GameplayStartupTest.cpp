@@ -71,10 +71,14 @@ constexpr char ScreenPresenterName[] = "ScreenPresenter";
 constexpr char ScreenTrackerName[] = "ScreenTracker";
 constexpr char ToastsName[] = "Toasts";
 constexpr char DeparturesName[] = "TotalDepartures";
+constexpr char NavigationName[] = "Navigation";
+constexpr char WavesName[] = "Waves";
 using RecordingScreenPresenter = RecordingService<ScreenPresenterName>;
 using RecordingScreenTracker = RecordingService<ScreenTrackerName>;
 using RecordingToasts = RecordingService<ToastsName>;
 using RecordingTotalDepartures = RecordingService<DeparturesName>;
+using RecordingNavigation = RecordingService<NavigationName>;
+using RecordingWaves = RecordingService<WavesName>;
 
 struct RecordingCheatsStartup {
     explicit RecordingCheatsStartup(std::shared_ptr<CallLog> log) : Log(std::move(log)) {}
@@ -98,6 +102,8 @@ struct RecordingServices {
     using CheatsStartup = RecordingCheatsStartup;
     using GameplayFlow = RecordingGameplayFlow;
     using GameStartTracker = RecordingGameStartTracker;
+    using NavigationService = RecordingNavigation;
+    using WavesService = RecordingWaves;
 };
 using RecordingGameplayStartup = BasicGameplayStartup<RecordingServices>;
 
@@ -119,6 +125,8 @@ protected:
         container->Bind<RecordingCheatsStartup>().ToSelf().FromInstance(std::make_shared<RecordingCheatsStartup>(Log));
         container->Bind<RecordingGameplayFlow>().ToSelf().FromInstance(std::make_shared<RecordingGameplayFlow>(Log));
         container->Bind<RecordingGameStartTracker>().ToSelf().FromInstance(std::make_shared<RecordingGameStartTracker>(Log));
+        container->Bind<RecordingNavigation>().ToSelf().FromInstance(std::make_shared<RecordingNavigation>(Log));
+        container->Bind<RecordingWaves>().ToSelf().FromInstance(std::make_shared<RecordingWaves>(Log));
         container->Bind<RecordingGameplayStartup>().ToSelfAnd<IInitializable>().AsSingle();
         container->Build();
         container->InitializeAll();
@@ -127,9 +135,10 @@ protected:
 };
 
 const std::vector<std::string> FullOrder = {
-    "ScreenPresenter.Init",  "Sound.Init",          "Vibration.Init", "TotalDepartures.Run",
-    "ScreenTracker.Run",     "ScreenPresenter.Run", "Toasts.Run",     "Sound.Run",
-    "Sound.Play LevelMusic", "Vibration.Run",       "Cheats.Run",     "Flow.RunAsync",
+    "Navigation.Init",       "ScreenPresenter.Init", "Sound.Init",     "Vibration.Init",
+    "Waves.Init",            "Navigation.Run",       "TotalDepartures.Run",
+    "ScreenTracker.Run",     "ScreenPresenter.Run",  "Toasts.Run",     "Sound.Run",
+    "Sound.Play LevelMusic", "Vibration.Run",        "Cheats.Run",     "Flow.RunAsync",
     "GameStart.Run",
 };
 
@@ -162,7 +171,8 @@ TEST_F(GameplayStartupTest, APlaylistWithoutLevelMusicStopsBeforeTheLaterService
     Sound->Music.Level = nullptr;
     LogCapture capture;
     InitializeThroughContainer();
-    EXPECT_EQ(Log->Calls, (std::vector<std::string>{"ScreenPresenter.Init", "Sound.Init", "Vibration.Init",
+    EXPECT_EQ(Log->Calls, (std::vector<std::string>{"Navigation.Init", "ScreenPresenter.Init", "Sound.Init",
+                                                    "Vibration.Init", "Waves.Init", "Navigation.Run",
                                                     "TotalDepartures.Run", "ScreenTracker.Run", "ScreenPresenter.Run", "Toasts.Run",
                                                     "Sound.Run"}));
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "no Level sound"));

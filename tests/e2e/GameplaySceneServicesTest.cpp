@@ -8,7 +8,6 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
-#include <thread>
 
 #include "foundation/camera/ICameraTargetingService.hpp"
 #include "platform/cameras/CameraBrain.hpp"
@@ -22,47 +21,30 @@
 #include "shell/pools/IKeyedObjectPoolsStorage.hpp"
 #include "shell/products/ProductTemplatePoolBehaviour.hpp"
 #include "shell/startup/ProjectContext.hpp"
+#include "tests/support/GameDriver.hpp"
 
 namespace {
 
 using namespace Brackwell::Platform;
 using Brackwell::Dockmere::Products::ProductPersistenceIdRef;
-using Brackwell::Dockmere::Startup::ProjectContext;
-using Brackwell::Dockmere::Startup::ProjectContextSettings;
+using Brackwell::Dockmere::Testing::GameDriver;
 
 constexpr double Dt = 1.0 / 30.0;
 
 class GameplaySceneServicesTest : public ::testing::Test {
 protected:
-    std::filesystem::path DataDir = std::filesystem::temp_directory_path() /
-                                    ("dockmere-gameplay-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                     "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    Engine TheEngine;
-    std::unique_ptr<ProjectContext> Context;
+    GameDriver Driver;
     Scene* Gameplay = nullptr;
     std::shared_ptr<Container> Scope;
 
     void SetUp() override {
-        std::filesystem::remove_all(DataDir);
-        ProjectContextSettings settings;
-        settings.PersistentDataPath = DataDir;
-        Context = std::make_unique<ProjectContext>(TheEngine, settings);
-        Context->Start();
-        // The configs parse needs a worker's real time; bounded so a fault fails.
-        for (int i = 0; i < 200000 && TheEngine.FindScene("Startup"); ++i) {
-            TheEngine.Step(Dt);
-            std::this_thread::yield();
-        }
-        Gameplay = TheEngine.FindScene("Gameplay");
-        ASSERT_NE(Gameplay, nullptr) << "the gameplay scene never came";
-        Scope = Context->SceneContainer(*Gameplay);
+        Driver.Boot();
+        ASSERT_TRUE(Driver.WaitForGameplay());
+        Gameplay = Driver.Engine().FindScene("Gameplay");
+        Scope = Driver.Session().Context().SceneContainer(*Gameplay);
         ASSERT_NE(Scope, nullptr);
     }
-    void TearDown() override {
-        Scope.reset();
-        Context.reset();
-        std::filesystem::remove_all(DataDir);
-    }
+    void TearDown() override { Scope.reset(); }
 
     GameObject& Root(const char* name) const {
         GameObject* object = Gameplay->FindRoot(name);
@@ -85,7 +67,7 @@ TEST_F(GameplaySceneServicesTest, TheBrainShowsThePlayersViewAndAFocusRequestGoe
     const Vector3 home = mainCamera.GetTransform().Position();
     const Quaternion homeRotation = mainCamera.GetTransform().Rotation();
 
-    TheEngine.Step(Dt);
+    Driver.Engine().Step(Dt);
     EXPECT_EQ(brain->ActiveVirtualCamera(), player) << "the player's view is live";
     const GameCamera* drawn = mainCamera.GetComponent<GameCamera>();
     ASSERT_NE(drawn, nullptr);
@@ -101,15 +83,15 @@ TEST_F(GameplaySceneServicesTest, TheBrainShowsThePlayersViewAndAFocusRequestGoe
     ASSERT_NE(farPier, nullptr);
     auto handle = focus->Enqueue(farPier->GetTransform());
     EXPECT_TRUE(handle->IsProcessingStarted());
-    for (int i = 0; i < 120 && !handle->IsFocused(); ++i) TheEngine.Step(Dt);
+    for (int i = 0; i < 120 && !handle->IsFocused(); ++i) Driver.Engine().Step(Dt);
     ASSERT_TRUE(handle->IsFocused()) << "the blend to the far pier ends";
     EXPECT_NE(brain->ActiveVirtualCamera(), player);
     ExpectSamePlace(mainCamera.GetTransform(), farPier->GetTransform().Position() + Vector3(0, 12, -16), homeRotation,
                     "the drawn camera shows the pier from the player's offset");
 
     handle->Finish();
-    for (int i = 0; i < 120 && brain->ActiveVirtualCamera() != player; ++i) TheEngine.Step(Dt);
-    for (int i = 0; i < 120 && brain->IsBlending(); ++i) TheEngine.Step(Dt);
+    for (int i = 0; i < 120 && brain->ActiveVirtualCamera() != player; ++i) Driver.Engine().Step(Dt);
+    for (int i = 0; i < 120 && brain->IsBlending(); ++i) Driver.Engine().Step(Dt);
     EXPECT_EQ(brain->ActiveVirtualCamera(), player);
     ExpectSamePlace(mainCamera.GetTransform(), home, homeRotation, "back at the player's view");
 }
@@ -125,7 +107,7 @@ TEST_F(GameplaySceneServicesTest, TheEffectsAndTheProductItemsComeFromTheScenesP
 
     auto pools = Scope->Resolve<Brackwell::Utils::Pools::IKeyedObjectPoolsStorage<ProductPersistenceIdRef>>();
     auto money = std::dynamic_pointer_cast<const Brackwell::Dockmere::Products::ProductPersistenceId>(
-        Context->Content().Ids().Find("Money"));
+        Driver.Session().Context().Content().Ids().Find("Money"));
     ASSERT_NE(money, nullptr);
     GameObject& item = pools->Get(money).Pop(true);
     EXPECT_EQ(item.Parent(), &Root("ProductPool"));

@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "platform/bt/BehaviourTreeSystem.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/ErrorGuard.hpp"
 #include "platform/core/Exceptions.hpp"
@@ -48,25 +49,22 @@ void BehaviourTreeRunner::WakeTree() {
     wake(wake, *_root);
 }
 
-// ---- Engine hookup: the runner puts its own tick into the behaviour-tree
-// phase while enabled (step 3(e) of the frame). ----
+// The engine's behaviour-tree system ticks the enabled runners, in enable
+// order, in the behaviour-tree phase.
 void BehaviourTreeRunner::OnEnable() {
     _completed = false;
     _lastStatus = TaskStatus::Running;
-    _tickPhase = GetEngine().Loop().AddCallback(FramePhase::BehaviourTrees, "BehaviourTreeRunner", [this] {
-        if (HasStarted()) Tick();
-    });
+    GetEngine().System<BehaviourTreeSystem>().Add(*this);
 }
 
 void BehaviourTreeRunner::OnDisable() {
-    _tickPhase.Dispose();
+    GetEngine().System<BehaviourTreeSystem>().Remove(*this);
     if (_ticking) {
         _abortAfterTick = true;
     } else {
         AbortTree();
     }
 }
-// ---- end of the engine hookup ----
 
 void BehaviourTreeRunner::Tick() {
     if (!_root || _ticking || _completed) return;

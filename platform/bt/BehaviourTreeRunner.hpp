@@ -2,8 +2,9 @@
 //
 // - At the owner's first activation it binds every task to itself and wakes
 //   them (OnAwake) in tree order.
-// - While enabled it ticks the tree once per frame in the behaviour-tree
-//   phase, never before its own Start, so never inside the activation call.
+// - While enabled it is in the engine's BehaviourTreeSystem, which ticks the
+//   tree once per frame in the behaviour-tree phase (runners in enable
+//   order), never before its own Start, so never inside the activation call.
 // - Enabling restarts from the root at the first tick; a root that completes
 //   (no Repeat above it) is not ticked again until the next enable.
 // - Disabling (the component, or the owner's deactivation) aborts: the
@@ -20,7 +21,6 @@
 #include "platform/bt/BtTask.hpp"
 #include "platform/bt/TaskStatus.hpp"
 #include "platform/core/ComponentBase.hpp"
-#include "platform/core/Disposable.hpp"
 
 namespace Brackwell::Platform {
 
@@ -71,7 +71,6 @@ private:
     void AbortTree();
 
     std::shared_ptr<BtTask> _root;
-    Disposable _tickPhase;
     bool _awoken = false;
     bool _ticking = false;
     bool _abortAfterTick = false;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/bt/BehaviourTreeRunner.hpp"
+#include "platform/bt/BehaviourTreeSystem.hpp"
 #include "platform/bt/BtRepeat.hpp"
 #include "platform/bt/BtSelector.hpp"
 #include "platform/bt/BtSequence.hpp"
@@ -270,6 +271,50 @@ TEST_F(BehaviourTreeTest, AnInstantiatedCopyRunsItsOwnTree) {
     EXPECT_EQ(&runner->FindTasks<Step>()[0]->Owner(), &copy);
     EXPECT_FALSE(original.GetComponent<BehaviourTreeRunner>()->Root()->IsBound()) << "the inactive original never woke";
     EXPECT_EQ(Frame(), (Trace{"A.start", "A.update"}));
+}
+
+TEST_F(BehaviourTreeTest, TheEngineTicksTheEnabledRunnersInEnableOrder) {
+    auto& a = Run(Decorate<BtRepeat>(Leaf("A", {S})));
+    auto& b = Run(Decorate<BtRepeat>(Leaf("B", {S})));
+    auto& c = Run(Decorate<BtRepeat>(Leaf("C", {S})));
+    auto& system = engine.System<BehaviourTreeSystem>();
+    EXPECT_EQ(system.Count(), 3u);
+    EXPECT_EQ(Frame(), (Trace{"A.start", "A.update", "A.end", "B.start", "B.update", "B.end", "C.start",
+                              "C.update", "C.end"}));
+
+    // Re-enabling puts a runner last, whatever its creation order.
+    a.SetEnabled(false);
+    EXPECT_FALSE(system.Contains(a));
+    a.SetEnabled(true);
+    EXPECT_EQ(Frame(), (Trace{"B.start", "B.update", "B.end", "C.start", "C.update", "C.end", "A.start",
+                              "A.update", "A.end"}));
+
+    // A destroyed runner leaves the system.
+    engine.Destroy(b.GetGameObject());
+    Frame();
+    EXPECT_TRUE(system.Contains(c));
+    EXPECT_EQ(system.Count(), 2u);
+    EXPECT_EQ(Frame(), (Trace{"C.start", "C.update", "C.end", "A.start", "A.update", "A.end"}));
+}
+
+TEST_F(BehaviourTreeTest, ARunnerDisabledOrEnabledByAnotherTreesTickWaitsForItsTurn) {
+    BehaviourTreeRunner* later = nullptr;
+    GameObject* spawned = nullptr;
+    Run(Decorate<BtRepeat>(Leaf("Switch", {S}, [&](Step&) {
+        later->SetEnabled(false);
+        spawned->SetActive(true);
+    })));
+    later = &Run(Decorate<BtRepeat>(Leaf("Later", {R})));
+    spawned = &engine.CreateObject("Spawned");
+    spawned->SetActive(false);
+    spawned->AddComponent<BehaviourTreeRunner>(Decorate<BtRepeat>(Leaf("Spawned", {R})));
+    trace.clear();
+
+    EXPECT_EQ(Frame(), (Trace{"Switch.start", "Switch.update", "Spawned.awake", "Switch.end"}))
+        << "the runner disabled before its turn is skipped; the one enabled in the phase waits a frame";
+    EXPECT_FALSE(later->Root()->IsRunning());
+    EXPECT_EQ(Frame(), (Trace{"Switch.start", "Switch.update", "Switch.end", "Spawned.start", "Spawned.update"}));
+    EXPECT_EQ(engine.System<BehaviourTreeSystem>().Count(), 2u);
 }
 
 } // namespace

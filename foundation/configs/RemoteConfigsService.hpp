@@ -70,6 +70,12 @@ public:
     // The member's JSON text, a text value without its quotes, "" when absent.
     std::string GetConfigAsString(std::string_view configId) const;
 
+    // The configs of a file's text: FormatError naming origin for text that
+    // is no JSON object. What the load runs off the main thread.
+    static nlohmann::ordered_json Parse(const std::string& text, const std::string& origin);
+    // The "Timestamp" member as ConfigsTimestamp shows it.
+    static std::string TimestampOf(const nlohmann::ordered_json& configs);
+
     struct State {
         std::optional<nlohmann::ordered_json> Configs;
         std::string Timestamp{NotLoadedTimestamp};

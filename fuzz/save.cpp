@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const LocalPersistenceStorageService storage(
         "/nonexistent/Save.json", "Brackwell.Dockmere.Persistence",
         PersistentComponentLookup{PersistentComponentRegistry::Shared()},
-        std::make_shared<const Brackwell::Platform::FileSystem>("/nonexistent"));
+        std::make_shared<const Brackwell::Platform::FileSystem>());
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::vector<std::shared_ptr<PersistentObject>> objects;
     try {

@@ -40,8 +40,19 @@ Task<void> Load(std::shared_ptr<RemoteConfigsService::State> state, std::filesys
 // Runs on a worker: touches nothing but the text it was handed.
 Json RemoteConfigsService::Parse(const std::string& text, const std::string& origin) {
     Json parsed;
+    // Deeper documents are refused while parsing: writing one back out (the
+    // timestamp, GetConfigAsString) recurses once per level and would run
+    // out of stack.
+    auto depthCheck = [&origin](int depth, Json::parse_event_t event, Json&) {
+        if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
+            depth >= MaxNesting) {
+            throw Platform::FormatError(
+                fmt::format("'{}' nests objects and arrays deeper than {} levels", origin, MaxNesting));
+        }
+        return true;
+    };
     try {
-        parsed = Json::parse(text);
+        parsed = Json::parse(text, depthCheck);
     } catch (const Json::parse_error& e) {
         throw Platform::FormatError(fmt::format("'{}' is not valid JSON: {}", origin, e.what()));
     }

@@ -71,8 +71,10 @@ public:
     std::string GetConfigAsString(std::string_view configId) const;
 
     // The configs of a file's text: FormatError naming origin for text that
-    // is no JSON object. What the load runs off the main thread.
+    // is no JSON object or nests deeper than MaxNesting. What the load runs
+    // off the main thread.
     static nlohmann::ordered_json Parse(const std::string& text, const std::string& origin);
+    static constexpr int MaxNesting = 64;
     // The "Timestamp" member as ConfigsTimestamp shows it.
     static std::string TimestampOf(const nlohmann::ordered_json& configs);
 

@@ -18,8 +18,18 @@ std::string JsonFile::ReadText(const std::filesystem::path& path, const std::str
 }
 
 nlohmann::json JsonFile::Parse(std::string_view text, const std::string& displayName) {
+    // Deeper documents are refused while parsing: reading and reporting a
+    // value recurses once per level and would run out of stack.
+    auto depthCheck = [&displayName](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+        if ((event == nlohmann::json::parse_event_t::object_start || event == nlohmann::json::parse_event_t::array_start) &&
+            depth >= MaxNesting) {
+            throw ContentError(displayName, "", "",
+                               "nests objects and arrays deeper than " + std::to_string(MaxNesting) + " levels");
+        }
+        return true;
+    };
     try {
-        return nlohmann::json::parse(text, nullptr, true, true);
+        return nlohmann::json::parse(text, depthCheck, true, true);
     } catch (const nlohmann::json::parse_error& e) {
         throw ContentError(displayName, "", "", std::string("is not valid JSON: ") + e.what());
     }

@@ -14,7 +14,9 @@ namespace Brackwell::Platform {
 class JsonFile {
 public:
     static std::string ReadText(const std::filesystem::path& path, const std::string& displayName);
+    // ContentError for text that is no JSON or nests deeper than MaxNesting.
     static nlohmann::json Parse(std::string_view text, const std::string& displayName);
+    static constexpr int MaxNesting = 64;
     static nlohmann::json Load(const std::filesystem::path& path, const std::string& displayName) {
         return Parse(ReadText(path, displayName), displayName);
     }

@@ -14,29 +14,6 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-// Runs on a worker: touches nothing but the text it was handed.
-Json ParseConfigs(const std::string& text, const std::string& origin) {
-    Json parsed;
-    try {
-        parsed = Platform::ParseJsonWithDepthLimit<Json>(text);
-    } catch (const Json::parse_error& e) {
-        throw Platform::FormatError(fmt::format("'{}' is not valid JSON: {}", origin, e.what()));
-    } catch (const Platform::FormatError& e) {
-        throw Platform::FormatError(fmt::format("'{}' is refused: {}", origin, e.what()));
-    }
-    if (!parsed.is_object()) {
-        throw Platform::FormatError(
-            fmt::format("'{}' must hold a JSON object of configs, not {}", origin, parsed.type_name()));
-    }
-    return parsed;
-}
-
-std::string TimestampOf(const Json& configs) {
-    auto found = configs.find("Timestamp");
-    if (found == configs.end()) return "";
-    return found->is_string() ? found->get<std::string>() : found->dump();
-}
-
 // A coroutine over the shared state, so a service dropped mid-load leaves
 // nothing dangling.
 Task<void> Load(std::shared_ptr<RemoteConfigsService::State> state, std::filesystem::path path,
@@ -52,14 +29,40 @@ Task<void> Load(std::shared_ptr<RemoteConfigsService::State> state, std::filesys
     co_await reading;
     // Locals, not temporaries: g++ 12 destroys temporaries of a co_await
     // expression twice.
-    auto parse = [text = request.Text(), origin = path.string()] { return ParseConfigs(text, origin); };
+    auto parse = [text = request.Text(), origin = path.string()] { return RemoteConfigsService::Parse(text, origin); };
     auto parsing = Platform::RunOnThreadPool(std::move(parse), token);
     Json parsed = co_await parsing;
-    state->Timestamp = TimestampOf(parsed);
+    state->Timestamp = RemoteConfigsService::TimestampOf(parsed);
     state->Configs = std::move(parsed);
 }
 
 } // namespace
+
+// Runs on a worker: touches nothing but the text it was handed.
+Json RemoteConfigsService::Parse(const std::string& text, const std::string& origin) {
+    Json parsed;
+    // Deeper documents are refused while parsing: writing one back out (the
+    // timestamp, GetConfigAsString) recurses once per level and would run
+    // out of stack.
+    try {
+        parsed = Platform::ParseJsonWithDepthLimit<Json>(text);
+    } catch (const Json::parse_error& e) {
+        throw Platform::FormatError(fmt::format("'{}' is not valid JSON: {}", origin, e.what()));
+    } catch (const Platform::FormatError& e) {
+        throw Platform::FormatError(fmt::format("'{}' is refused: {}", origin, e.what()));
+    }
+    if (!parsed.is_object()) {
+        throw Platform::FormatError(
+            fmt::format("'{}' must hold a JSON object of configs, not {}", origin, parsed.type_name()));
+    }
+    return parsed;
+}
+
+std::string RemoteConfigsService::TimestampOf(const Json& configs) {
+    auto found = configs.find("Timestamp");
+    if (found == configs.end()) return "";
+    return found->is_string() ? found->get<std::string>() : found->dump();
+}
 
 RemoteConfigsService::RemoteConfigsService(std::filesystem::path streamingAssetsPath,
                                            std::shared_ptr<FileRequest::IReader> reader)

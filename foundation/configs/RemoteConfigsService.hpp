@@ -4,6 +4,8 @@
 // thread and then answers typed lookups by config id.
 #pragma once
 
+#include "platform/core/JsonDepthLimit.hpp"
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -69,6 +71,14 @@ public:
 
     // The member's JSON text, a text value without its quotes, "" when absent.
     std::string GetConfigAsString(std::string_view configId) const;
+
+    // The configs of a file's text: FormatError naming origin for text that
+    // is no JSON object or nests deeper than MaxNesting. What the load runs
+    // off the main thread.
+    static nlohmann::ordered_json Parse(const std::string& text, const std::string& origin);
+    static constexpr int MaxNesting = Platform::MaxJsonDepth;
+    // The "Timestamp" member as ConfigsTimestamp shows it.
+    static std::string TimestampOf(const nlohmann::ordered_json& configs);
 
     struct State {
         std::optional<nlohmann::ordered_json> Configs;

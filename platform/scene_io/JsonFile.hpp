@@ -4,6 +4,8 @@
 // deeper than MaxJsonDepth are refused.
 #pragma once
 
+#include "platform/core/JsonDepthLimit.hpp"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -19,7 +21,9 @@ public:
     static constexpr std::uintmax_t MaxBytes = 64u * 1024u * 1024u;
 
     static std::string ReadText(const std::filesystem::path& path, const std::string& displayName);
+    // ContentError for text that is no JSON or nests deeper than MaxNesting.
     static nlohmann::json Parse(std::string_view text, const std::string& displayName);
+    static constexpr int MaxNesting = MaxJsonDepth;
     static nlohmann::json Load(const std::filesystem::path& path, const std::string& displayName) {
         return Parse(ReadText(path, displayName), displayName);
     }

@@ -89,7 +89,9 @@ std::string JsonLinesAnalyticsSdk::ToLine(std::string_view name, const Analytics
 
 nlohmann::ordered_json JsonLinesAnalyticsSdk::ToJson(const AnalyticsDictionary& params) {
     auto object = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : params) {
+    // Not a structured binding: clang 14 cannot capture one in the lambda.
+    for (const auto& entry : params) {
+        const auto& key = entry.first;
         std::visit(
             [&](const auto& v) {
                 using V = std::decay_t<decltype(v)>;
@@ -99,7 +101,7 @@ nlohmann::ordered_json JsonLinesAnalyticsSdk::ToJson(const AnalyticsDictionary& 
                     object[key] = v;
                 }
             },
-            value);
+            entry.second);
     }
     return object;
 }

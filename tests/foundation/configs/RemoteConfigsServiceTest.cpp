@@ -107,6 +107,15 @@ TEST_F(RemoteConfigsServiceTest, ReadsConfigsJsonFromTheStreamingAssetsFolder) {
     EXPECT_EQ(Service.GetConfigAsString("Absent"), "");
 }
 
+TEST_F(RemoteConfigsServiceTest, NestingUpToTheLimitIsRead) {
+    const int levels = RemoteConfigsService::MaxNesting;
+    const std::string atLimit = std::string(levels, '[') + std::string(levels, ']');
+    const auto configs = RemoteConfigsService::Parse(R"({"Timestamp": )" + atLimit.substr(1, atLimit.size() - 2) + "}",
+                                                     "Configs.json");
+    EXPECT_EQ(RemoteConfigsService::TimestampOf(configs), atLimit.substr(1, atLimit.size() - 2));
+    EXPECT_THROW((void)RemoteConfigsService::Parse(R"({"Timestamp": )" + atLimit + "}", "Configs.json"), FormatError);
+}
+
 TEST_F(RemoteConfigsServiceTest, LookupsMatchTheIdExactly) {
     Load(R"({"Boat": {"Name": "Skiff", "Levels": []}})");
     EXPECT_EQ(Service.ConfigsTimestamp(), "") << "a file without Timestamp reads as empty";
@@ -137,9 +146,10 @@ TEST_F(RemoteConfigsServiceTest, EveryFailureEndsTheLoadAndLeavesTheServiceNotLo
         const char* Text; // null: the file is missing
         bool IoFailure;
     };
-    const std::string deep = "{\"Boat\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    // Far deeper than any config: writing the timestamp back out used to overflow the stack.
+    const std::string deep = R"({"Timestamp": )" + std::string(200000, '[') + std::string(200000, ']') + "}";
     const std::vector<Case> cases = {
-        {"nested too deeply", deep.c_str(), false},
+        {"nested too deep", deep.c_str(), false},
         {"top-level array", R"([{"Boat": {}}])", false},
         {"top-level text", R"("Boat")", false},
         {"malformed text", R"({"Boat": {"Name": "Skiff",)", false},

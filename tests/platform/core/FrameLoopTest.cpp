@@ -41,6 +41,19 @@ TEST(FrameLoop, NoFixedStepAtTimeScaleZero) {
     EXPECT_EQ(steps, 2);
 }
 
+TEST(FrameLoop, ALongFrameRunsTheCappedStepsAndDropsTheRest) {
+    FrameLoop loop;
+    int steps = 0;
+    auto sub = loop.AddCallback(FramePhase::FixedUpdate, "t", [&] { ++steps; });
+    loop.GetTime().SetFixedDeltaTime(0.02f);
+    ASSERT_EQ(loop.GetTime().MaxStepsPerFrame(), 8);
+    loop.RunFrame(1.0);
+    EXPECT_EQ(steps, 8) << "one second holds 50 steps; the cap runs 8";
+    steps = 0;
+    loop.RunFrame(0.02);
+    EXPECT_EQ(steps, 1) << "the time past the cap is dropped, not run as another burst";
+}
+
 TEST(FrameLoop, ThrowingCallbackIsLoggedAndOthersRun) {
     FrameLoop loop;
     LogCapture capture;

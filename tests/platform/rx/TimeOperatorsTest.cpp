@@ -149,6 +149,17 @@ TEST_F(GameTimeTest, ThrottleLetsTheLatestValueThroughAfterAQuietPeriod) {
     Run(10, 0.125);
     // The last value comes in frame 3 (0.375 s); quiet until 0.625 s, frame 5.
     EXPECT_EQ(seen, (std::vector<std::pair<std::int64_t, int>>{{5, 3}}));
+
+    // A completion inside the quiet window still delivers the waiting value, first.
+    Subject<int> ending;
+    std::vector<std::string> events;
+    auto endingSub = ending.Throttle(0.25).Subscribe([&](int v) { events.push_back("value " + std::to_string(v)); }, {},
+                                                     [&] { events.push_back("completed"); });
+    ending.OnNext(7);
+    Run(1, 0.125);
+    EXPECT_TRUE(events.empty()) << "still inside the quiet window";
+    ending.OnCompleted();
+    EXPECT_EQ(events, (std::vector<std::string>{"value 7", "completed"}));
 }
 
 TEST_F(GameTimeTest, ThrottleFrameGivesOneValuePerSameFrameBurst) {

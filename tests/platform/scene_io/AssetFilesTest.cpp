@@ -6,6 +6,7 @@
 #include "platform/scene_io/ContentLibrary.hpp"
 #include "platform/scene_io/DataAssetLibrary.hpp"
 #include "platform/scene_io/IdAssetLibrary.hpp"
+#include "platform/scene_io/JsonFile.hpp"
 
 using namespace Brackwell::Platform;
 using namespace SceneIoTest;
@@ -123,3 +124,20 @@ TEST(DataAssets, EachFaultNamesTheFileTheAssetAndTheField) {
 }
 
 } // namespace
+
+TEST(JsonFiles, NestingPastTheLimitIsAContentErrorNamingTheFile) {
+    const int levels = JsonFile::MaxNesting;
+    const std::string atLimit = std::string(levels, '[') + std::string(levels, ']');
+    EXPECT_TRUE(JsonFile::Parse(atLimit, "data/Fine.json").is_array());
+    // A value far past the limit inside a data asset used to overflow the stack as it was read.
+    const std::string deep = R"({"$type": "X", "Value": )" + std::string(200000, '[') + std::string(200000, ']') + "}";
+    for (const std::string& text : {"[" + atLimit + "]", deep}) {
+        try {
+            (void)JsonFile::Parse(text, "data/Deep.json");
+            ADD_FAILURE() << "a document past the limit was read";
+        } catch (const ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find("data/Deep.json"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("deeper than " + std::to_string(JsonFile::MaxNesting)), std::string::npos) << e.what();
+        }
+    }
+}

@@ -128,6 +128,19 @@ TEST_F(Combinators, WhenAnyPrefersTheLowestIndexAmongFinishedTasks) {
     ASSERT_TRUE(any.IsCompleted());
     EXPECT_EQ(any.Result(), 1u);
     open.SetResult(Outcome::Value);
+
+    // The vector form: the finished tasks at 1 and 2 both qualify, 1 wins with its value.
+    CompletionSource<Outcome> pending, doneA, doneB;
+    doneA.SetResult(Outcome::Value);
+    doneB.SetResult(Outcome::Value);
+    std::vector<Task<int>> tasks;
+    tasks.push_back(Gated(pending, 0));
+    tasks.push_back(Gated(doneA, 1));
+    tasks.push_back(Gated(doneB, 2));
+    auto fromVector = WhenAny(std::move(tasks));
+    ASSERT_TRUE(fromVector.IsCompleted());
+    EXPECT_EQ(fromVector.Result(), std::make_pair(std::size_t{1}, 10));
+    pending.SetResult(Outcome::Value);
 }
 
 TEST_F(Combinators, WhenAnyEndsWithTheWinnersFailureOrCancellation) {

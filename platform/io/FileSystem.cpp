@@ -193,6 +193,10 @@ void KeepAsLastGood(const fs::path& path) {
         else fs::copy_file(path, staging, fs::copy_options::overwrite_existing, ec);
     }
     if (!ec && ::rename(staging.c_str(), lastGood.c_str()) != 0) ec = std::error_code(errno, std::generic_category());
+    // A writer killed between its two renames leaves the last good copy as a
+    // second name of the current file; rename between two names of one file
+    // does nothing, so the staging name would outlive the write.
+    if (!ec) ::unlink(staging.c_str());
     if (ec) {
         ::unlink(staging.c_str());
         Log::Warning(fmt::format("Cannot keep '{}' as the last good copy of '{}': {}", lastGood.filename().string(),

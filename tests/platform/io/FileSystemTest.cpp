@@ -261,6 +261,43 @@ TEST_F(FileSystemTest, AWriteThatKeepsThePreviousLeavesTheReplacedFileAsItsLastG
     EXPECT_FALSE(fs::exists(FileSystem::LastGoodPath(File("other.json")))) << "only when asked";
 }
 
+// The states a writer killed part way leaves behind: a temporary file, the
+// staging name of the last good copy, or (killed between its two renames) a
+// last good copy that is a second name of the current file.
+TEST_F(FileSystemTest, AWriteAfterAKilledWriterKeepsTheRightCopyAndLeavesNoStrayNames) {
+    const fs::path path = File("save.json");
+    const fs::path lastGood = FileSystem::LastGoodPath(path);
+    const fs::path staging = _files.PersistentDataPath() / ".save.json.last-good.tmp";
+    struct Case {
+        const char* Name;
+        std::function<void()> LeftBehind;
+    };
+    const std::vector<Case> cases = {
+        {"killed after writing its temporary file",
+         [&] { WriteFileBytes(_files.PersistentDataPath() / ".save.json.tmp-AbC123", "half"); }},
+        {"killed after naming the staging copy", [&] { fs::create_hard_link(path, staging); }},
+        {"killed between its two renames",
+         [&] {
+             fs::remove(lastGood);
+             fs::create_hard_link(path, lastGood);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        fs::remove_all(_files.PersistentDataPath());
+        fs::create_directories(_files.PersistentDataPath());
+        _files.WriteAllTextAtomic(path, "old", KeepPrevious::Yes);
+        _files.WriteAllTextAtomic(path, "saved", KeepPrevious::Yes);
+        c.LeftBehind();
+
+        _files.WriteAllTextAtomic(path, "next", KeepPrevious::Yes);
+        EXPECT_EQ(ReadFileBytes(path), "next");
+        EXPECT_EQ(ReadFileBytes(lastGood), "saved");
+        EXPECT_EQ(FileNames(_files.PersistentDataPath()),
+                  (std::vector<std::string>{"save.json", "save.json.last-good"}));
+    }
+}
+
 TEST_F(FileSystemTest, AFileAboveTheReadLimitIsRefusedWithoutBeingRead) {
     const fs::path path = File("big.json");
     WriteFileBytes(path, std::string(100, 'x'));

@@ -26,6 +26,7 @@
 #include "foundation/persistence/PersistenceStartup.hpp"
 #include "foundation/timescale/IGamePauseService.hpp"
 #include "foundation/timescale/ITimeScaleService.hpp"
+#include "game/session/GameSession.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/services/DebugOptions.hpp"
 #include "platform/core/Log.hpp"
@@ -133,55 +134,47 @@ TEST_F(ProjectScopeTest, TheGameAsksTheStoreOnceThroughItsGuardAndTheReviewCheat
     counting.Dispose();
 }
 
-// A data folder of its own, for the tests that open a second project on it.
+// Games on one data folder, each booted through its own session.
 class ProjectFolderTest : public ::testing::Test {
 protected:
     std::filesystem::path DataDir = std::filesystem::temp_directory_path() /
                                     ("dockmere-scope-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    Engine TheEngine;
-    std::unique_ptr<Startup::ProjectContext> Context;
 
-    void SetUp() override {
-        std::filesystem::remove_all(DataDir);
-        Startup::ProjectContextSettings settings;
-        settings.PersistentDataPath = DataDir;
-        Context = std::make_unique<Startup::ProjectContext>(TheEngine, settings);
-    }
-    void TearDown() override {
-        Context.reset();
-        std::filesystem::remove_all(DataDir);
+    void SetUp() override { std::filesystem::remove_all(DataDir); }
+    void TearDown() override { std::filesystem::remove_all(DataDir); }
+
+    std::unique_ptr<Brackwell::Dockmere::Game::GameSession> NewSession() const {
+        Brackwell::Dockmere::Game::GameSessionSettings settings;
+        settings.Project.PersistentDataPath = DataDir;
+        return std::make_unique<Brackwell::Dockmere::Game::GameSession>(settings);
     }
 };
 
 TEST_F(ProjectFolderTest, ASecondGameOnTheSameDataFolderIsRefusedUntilTheFirstEnds) {
-    Engine other;
-    Startup::ProjectContextSettings settings;
-    settings.PersistentDataPath = DataDir;
+    auto first = NewSession();
+    first->Boot();
+    auto second = NewSession();
     try {
-        Startup::ProjectContext second(other, settings);
+        second->Boot();
         FAIL() << "two games on one data folder";
     } catch (const IoError& e) {
         EXPECT_NE(std::string(e.what()).find("in use by another running game"), std::string::npos) << e.what();
     }
-    Context.reset();
-    EXPECT_NO_THROW(Context = std::make_unique<Startup::ProjectContext>(other, settings)) << "the folder is free again";
-    Context.reset();
+    first.reset();
+    second = NewSession();
+    EXPECT_NO_THROW(second->Boot()) << "the folder is free again";
 }
 
 TEST_F(ProjectFolderTest, AnAnalyticsFileThatCannotBeOpenedCostsOnlyTheAnalytics) {
-    Context.reset();
     std::filesystem::create_directories(DataDir / "analytics.jsonl"); // a folder where the file should go
     LogCapture log;
-    Engine other;
-    Startup::ProjectContextSettings settings;
-    settings.PersistentDataPath = DataDir;
-    Context = std::make_unique<Startup::ProjectContext>(other, settings);
+    auto session = NewSession();
+    session->Boot();
     std::shared_ptr<IAnalyticsSdk> sdk;
-    ASSERT_NO_THROW(sdk = Context->Project().Resolve<IAnalyticsSdk>());
+    ASSERT_NO_THROW(sdk = session->Context().Project().Resolve<IAnalyticsSdk>());
     EXPECT_NO_THROW(sdk->Report("game_start", AnalyticsDictionary{}));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "analytics.jsonl"));
-    Context.reset();
 }
 
 } // namespace

@@ -144,7 +144,9 @@ TEST_F(FilePrefsStoreTest, UnreadableFileIsMovedAsideWithOneErrorAndTheStoreStar
         EXPECT_FALSE(store.HasKey("a") || store.HasKey("g")) << name;
         EXPECT_EQ(log.Count(LogLevel::Error), 1) << name;
         EXPECT_TRUE(log.Contains(LogLevel::Error, "prefs.json")) << name;
-        if (std::string(name) == "nested too deeply") EXPECT_TRUE(log.Contains(LogLevel::Error, "nested deeper than")) << name;
+        if (std::string(name) == "nested too deeply") {
+            EXPECT_TRUE(log.Contains(LogLevel::Error, "nested deeper than")) << name;
+        }
         EXPECT_FALSE(fs::exists(PrefsFile())) << name;
         const auto aside = AsideFiles();
         ASSERT_EQ(aside.size(), 1u) << name;

@@ -4,6 +4,7 @@
 // from the middle, leaving a hole that a compaction later closes.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/scene_io/TemplateRef.hpp"
 #include "shell/pools/KeyedTemplatePoolBehaviour.hpp"
+#include "shell/pools/SceneKeyedObjectPoolsStorage.hpp"
 #include "world/stacking/BoxItemsStackShape.hpp"
 #include "world/stacking/ItemStackPushStubAnimation.hpp"
 #include "world/stacking/ItemsStack.hpp"
@@ -46,7 +48,9 @@ void Run(benchmark::State& state, bool fromMiddle) {
     auto& stub = carrier.AddComponent<ItemStackPushStubAnimation>();
     auto& stack = carrier.AddComponent<NameStack>();
     stack.SetParts(Handle<ItemsStackShape>(&shape), Handle<GameObject>(&units), Handle<ItemStackPushAnimation>(&stub));
-    stack.Construct(Handle<NameStack::ItemsPool>(&pool), Handle<ItemsStackSlotsPool>(&slots));
+    stack.Construct(std::make_shared<Brackwell::Utils::Pools::SceneKeyedObjectPoolsStorage<std::string>>(
+                        Handle<NameStack::ItemsPool>(&pool)),
+                    Handle<ItemsStackSlotsPool>(&slots));
     for (int i = 0; i < Height; ++i) stack.Push({Keys[i % Keys.size()], false});
 
     ItemPopResult result;

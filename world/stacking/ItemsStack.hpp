@@ -6,8 +6,12 @@
 // The stack has no capacity and saves nothing.
 //
 // Items come from a keyed object pool and slots from the scene's slot pool,
-// both given by Construct (the container calls the Resolver form); both go
-// back to their pools, never destroyed by the stack.
+// both given by Construct; both go back to their pools, never destroyed by
+// the stack. The container calls the Resolver form, which takes the pools as
+// the scene binds them: the keyed pools as the service
+// IKeyedObjectPoolsStorage<T> (a view of the scene's pool object that fails
+// with ObjectDisposed once that object is gone), the slot pool as a
+// Handle<ItemsStackSlotsPool> (StackingInstaller).
 //
 // Content: "Shape", "UnitsParent", "PushAnimation" ({"ref": ...}, all
 // required), "SingleCompactionDuration" (seconds, default 0.1),
@@ -65,14 +69,15 @@ public:
         _singleCompactionEase = singleCompactionEase;
     }
 
-    // Resolves Handle<IKeyedObjectPoolsStorage<T>> and Handle<ItemsStackSlotsPool>.
+    // Resolves IKeyedObjectPoolsStorage<T> and Handle<ItemsStackSlotsPool>.
     void Construct(Platform::Resolver& resolver) override {
-        auto items = resolver.Resolve<Platform::Handle<ItemsPool>>();
+        auto items = resolver.Resolve<ItemsPool>();
         auto slots = resolver.Resolve<Platform::Handle<ItemsStackSlotsPool>>();
-        Construct(*items, *slots);
+        Construct(std::move(items), *slots);
     }
 
-    void Construct(Platform::Handle<ItemsPool> itemsPool, Platform::Handle<ItemsStackSlotsPool> slotsPool) {
+    // The stack shares the keyed pools with the container that made them.
+    void Construct(std::shared_ptr<ItemsPool> itemsPool, Platform::Handle<ItemsStackSlotsPool> slotsPool) {
         if (!itemsPool) throw Platform::ArgumentNull("itemsPool");
         if (!slotsPool) throw Platform::ArgumentNull("slotsPool");
         _itemsPool = std::move(itemsPool);
@@ -243,7 +248,7 @@ private:
     };
 
     ItemsPool& Items() const {
-        ItemsPool* pool = _itemsPool.Get();
+        ItemsPool* pool = _itemsPool.get();
         if (!pool) throw Platform::InvalidOperation("The stack on " + GetGameObject().Name() + " has no items pool");
         return *pool;
     }
@@ -269,18 +274,19 @@ private:
 
     ItemPopResult PopAt(std::size_t index) {
         Entry entry = _entries[index];
+        Platform::GameObject* item = entry.Held.Item.Get();
+        // The key's pool is found before anything changes, so a pop whose
+        // pool is gone (ObjectDisposed) leaves the stack as it was.
+        Utils::Pools::IObjectPool* itemPool = item ? &Items().Get(entry.Held.Key) : nullptr;
         _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(index));
         ItemPopResult result;
-        Platform::GameObject* item = entry.Held.Item.Get();
         if (item) {
             if (auto* animation = _pushAnimation.Get()) animation->KillPushAnimation(*item);
             result.Position = item->GetTransform().Position();
             result.Rotation = item->GetTransform().Rotation();
         }
         entry.Slot.KillTweens();
-        if (item) {
-            if (ItemsPool* pool = _itemsPool.Get()) pool->Get(entry.Held.Key).Push(*item);
-        }
+        if (itemPool) itemPool->Push(*item);
         // Empty slots at the top go back at once; holes lower down wait for a compaction.
         while (!_slots.empty() && !IsBound(_slots.back())) {
             ItemsStackSlot slot = _slots.back();
@@ -364,7 +370,7 @@ private:
     Platform::Ease _singleCompactionEase = Platform::Ease::OutQuad;
     Platform::Handle<ItemStackPushAnimation> _pushAnimation;
 
-    Platform::Handle<ItemsPool> _itemsPool;
+    std::shared_ptr<ItemsPool> _itemsPool;
     Platform::Handle<ItemsStackSlotsPool> _slotsPool;
     std::vector<Entry> _entries;
     std::vector<ItemsStackSlot> _slots;

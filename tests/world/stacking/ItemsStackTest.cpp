@@ -147,6 +147,20 @@ TEST_F(StackFixture, APushWithAnUnknownKeyFailsBeforeTheStackChanges) {
     EXPECT_EQ(stack->Slots().size(), 1u);
 }
 
+TEST_F(StackFixture, OnceThePoolObjectIsGonePushesAndPopsFailAndTheStackKeepsItsUnits) {
+    Push("A");
+    Push("B");
+    engine.Destroy(pool->GetGameObject());
+    engine.Step(Dt);
+    ItemPopResult result;
+    std::string key;
+    EXPECT_THROW(stack->TryPop("A", result), ObjectDisposed);
+    EXPECT_THROW(stack->TryPopFirst(key, result), ObjectDisposed);
+    EXPECT_THROW(Push("C"), ObjectDisposed);
+    EXPECT_EQ(Layout(), (Vec{"A", "B"})) << "nothing was lost from the stack";
+    EXPECT_NE(stack->Units().back().Item.Get(), nullptr) << "the items still hang in their slots";
+}
+
 TEST_F(StackFixture, TheSlotPoolNumbersNewSlotsAndReusesTheLastReturnedFirst) {
     ItemsStackSlot s0 = slots->Pop();
     ItemsStackSlot s1 = slots->Pop();

@@ -3,6 +3,7 @@
 // shape, a stub and a fly push animation under a carrier object.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/core/Transform.hpp"
 #include "platform/scene_io/TemplateRef.hpp"
 #include "shell/pools/KeyedTemplatePoolBehaviour.hpp"
+#include "shell/pools/SceneKeyedObjectPoolsStorage.hpp"
 #include "world/stacking/BoxItemsStackShape.hpp"
 #include "world/stacking/ItemStackFlyPushAnimation.hpp"
 #include "world/stacking/ItemStackPushStubAnimation.hpp"
@@ -55,7 +57,10 @@ public:
         stack = &carrier->AddComponent<NameStack>();
         stack->SetParts(Handle<ItemsStackShape>(shape), Handle<GameObject>(units), Handle<ItemStackPushAnimation>(stub),
                         0.1f);
-        stack->Construct(Handle<NameStack::ItemsPool>(pool), Handle<ItemsStackSlotsPool>(slots));
+        // The pools as the scene's installer binds them: a view of the pool object.
+        stack->Construct(std::make_shared<Brackwell::Utils::Pools::SceneKeyedObjectPoolsStorage<std::string>>(
+                             Handle<NameStack::ItemsPool>(pool)),
+                         Handle<ItemsStackSlotsPool>(slots));
     }
 
     void UseFly() {

@@ -1,7 +1,10 @@
 // The stacks' content forms and their injection: a products stack template
-// read from a file with its shape and animation beside it, and the world
-// installer that gives every stack the scene's slot pool.
+// read from a file with its shape and animation beside it, and a stack
+// injected with the keyed pools and the slot pool as the gameplay scene's
+// installers bind them.
 #include <filesystem>
+#include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -11,6 +14,7 @@
 #include "platform/render/ShapeRenderer.hpp"
 #include "platform/scene_io/ContentError.hpp"
 #include "platform/scene_io/TemplateLibrary.hpp"
+#include "shell/pools/SceneKeyedObjectPoolsStorage.hpp"
 #include "tests/world/stacking/StackFixture.hpp"
 #include "world/stacking/ProductsStack.hpp"
 #include "world/stacking/StackingInstaller.hpp"
@@ -63,17 +67,50 @@ TEST_F(StackFixture, ABadEaseOrAMissingPartNamesTheField) {
     }
 }
 
-TEST_F(StackFixture, TheStackingInstallerBindsTheScenesSlotPool) {
+TEST_F(StackFixture, AStackIsInjectedWithTheKeyedPoolsAndTheSlotPoolAsTheSceneBindsThem) {
     auto container = Container::CreateRoot();
     container->Build();
     auto& installer = engine.CreateObject("Installers").AddComponent<StackingInstaller>();
     EXPECT_THROW(installer.InstallBindings(*container), ArgumentNull);
     SetField(installer, "SlotsPool", Handle<ItemsStackSlotsPool>(slots));
+
+    // The keyed pools as the products installer binds them: a view of the
+    // pool object, to the pools' interface.
+    using Pools = Brackwell::Utils::Pools::IKeyedObjectPoolsStorage<std::string>;
+    using ScenePools = Brackwell::Utils::Pools::SceneKeyedObjectPoolsStorage<std::string>;
+    auto bindPools = [&](Container& scope) {
+        scope.Bind<ScenePools>().To<Pools>().FromInstance(std::make_shared<ScenePools>(Handle<Pools>(pool))).AsSingle();
+    };
     auto scope = container->CreateChild();
+    bindPools(*scope);
     installer.InstallBindings(*scope);
     scope->Build();
-    auto bound = scope->Resolve<Handle<ItemsStackSlotsPool>>();
-    EXPECT_EQ(bound->Get(), slots);
+    EXPECT_EQ(scope->Resolve<Handle<ItemsStackSlotsPool>>()->Get(), slots);
+
+    auto& injected = engine.CreateObject("Pile").AddComponent<NameStack>();
+    injected.SetParts(Handle<ItemsStackShape>(shape), Handle<GameObject>(units), Handle<ItemStackPushAnimation>(stub));
+    scope->Inject(injected);
+    const int created = slots->SlotsCreated();
+    injected.Push({"B", false});
+    GameObject* item = injected.Units().back().Item.Get();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(slots->SlotsCreated(), created + 1) << "its slot is the scene pool's";
+    ItemPopResult result;
+    ASSERT_TRUE(injected.TryPop("B", result));
+    EXPECT_EQ(item->Parent(), &pool->GetGameObject()) << "its item went back to the scene's pool";
+
+    // Without the slot pool's installer the injection names what is missing.
+    auto bare = container->CreateChild();
+    bindPools(*bare);
+    bare->Build();
+    auto& orphan = engine.CreateObject("Orphan").AddComponent<NameStack>();
+    std::string message = "no error";
+    try {
+        bare->Inject(orphan);
+    } catch (const KeyNotFound& e) {
+        message = e.what();
+    }
+    EXPECT_NE(message.find("ItemsStackSlotsPool"), std::string::npos) << message;
 }
 
 TEST_F(StackFixture, EveryShippedProductModelStacksAndIsDrawnFromPrimitives) {

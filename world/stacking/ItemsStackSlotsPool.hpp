@@ -26,8 +26,6 @@ public:
     int FreeCount() const { return static_cast<int>(_slots.size()); }
     int SlotsCreated() const { return _slotsCreated; }
 
-    void ReadFields(Platform::FieldReader&) {}
-
 private:
     std::vector<ItemsStackSlot> _slots;
     int _slotsCreated = 0;

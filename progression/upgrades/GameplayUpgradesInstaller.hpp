@@ -1,0 +1,27 @@
+// Gameplay-scene installer of the player's upgrade levels: binds
+// GameplayUpgradesLevelStorage as a single instance, as itself and as the
+// IUpgradesLevelStorage<GameplayUpgradeKind> every reader asks for.
+// Content: "UpgradesLevelPersistenceId" (a PersistenceId, required): the saved
+// object that holds the levels.
+#pragma once
+
+#include <memory>
+
+#include "foundation/persistence/PersistenceId.hpp"
+#include "platform/core/ComponentBase.hpp"
+#include "platform/di/IInstaller.hpp"
+
+namespace Brackwell::Dockmere::Progression {
+
+class GameplayUpgradesInstaller : public Platform::ComponentBase<GameplayUpgradesInstaller>, public Platform::IInstaller {
+public:
+    void InstallBindings(Platform::Container& container) override;
+
+    template <class V>
+    void Fields(V& v);
+
+private:
+    std::shared_ptr<const Utils::Persistence::PersistenceId> _upgradesLevelPersistenceId;
+};
+
+} // namespace Brackwell::Dockmere::Progression

@@ -12,17 +12,23 @@ DOCKMERE_REGISTER(Component, GameplayUpgradesInstaller, "GameplayUpgradesInstall
 
 template <class V>
 void GameplayUpgradesInstaller::Fields(V& v) {
-    v.Required("UpgradesLevelPersistenceId", _upgradesLevelPersistenceId);
+    v.Required("UpgradesLevelPersistenceId", _upgradesLevelPersistenceId)
+        .Required("GameplayUpgradesConfig", _gameplayUpgradesConfig);
 }
 
 DOCKMERE_FIELDS(GameplayUpgradesInstaller);
 
 void GameplayUpgradesInstaller::InstallBindings(Platform::Container& container) {
     if (!_upgradesLevelPersistenceId) throw Platform::ArgumentNull("UpgradesLevelPersistenceId");
+    if (!_gameplayUpgradesConfig) throw Platform::ArgumentNull("GameplayUpgradesConfig");
     container.Bind<GameplayUpgradesLevelStorage>()
         .ToSelfAnd<Upgrades::IUpgradesLevelStorage<Configs::GameplayUpgradeKind>>()
         .AsSingle()
         .WithArguments(_upgradesLevelPersistenceId);
+    container.Bind<Configs::GameplayUpgradesConfig>()
+        .ToSelf()
+        .FromInstance(std::const_pointer_cast<Configs::GameplayUpgradesConfig>(_gameplayUpgradesConfig))
+        .AsSingle();
 }
 
 } // namespace Brackwell::Dockmere::Progression

@@ -1,8 +1,10 @@
 // Gameplay-scene installer of the player's upgrade levels: binds
 // GameplayUpgradesLevelStorage as a single instance, as itself and as the
-// IUpgradesLevelStorage<GameplayUpgradeKind> every reader asks for.
+// IUpgradesLevelStorage<GameplayUpgradeKind> every reader asks for, and the
+// upgrade tables the readers read.
 // Content: "UpgradesLevelPersistenceId" (a PersistenceId, required): the saved
-// object that holds the levels.
+// object that holds the levels; "GameplayUpgradesConfig" ({"data": ...},
+// required): the tables.
 #pragma once
 
 #include <memory>
@@ -10,6 +12,7 @@
 #include "foundation/persistence/PersistenceId.hpp"
 #include "platform/core/ComponentBase.hpp"
 #include "platform/di/IInstaller.hpp"
+#include "shell/settings/GameplayUpgradesConfig.hpp"
 
 namespace Brackwell::Dockmere::Progression {
 
@@ -22,6 +25,7 @@ public:
 
 private:
     std::shared_ptr<const Utils::Persistence::PersistenceId> _upgradesLevelPersistenceId;
+    std::shared_ptr<const Configs::GameplayUpgradesConfig> _gameplayUpgradesConfig;
 };
 
 } // namespace Brackwell::Dockmere::Progression

@@ -24,7 +24,7 @@ void GameplayUpgradesInstaller::InstallBindings(Platform::Container& container) 
     container.Bind<GameplayUpgradesLevelStorage>()
         .ToSelfAnd<Upgrades::IUpgradesLevelStorage<Configs::GameplayUpgradeKind>>()
         .AsSingle()
-        .WithArguments(_upgradesLevelPersistenceId);
+        .WithArguments(std::shared_ptr<const Utils::Persistence::PersistenceId>(_upgradesLevelPersistenceId));
     container.Bind<Configs::GameplayUpgradesConfig>()
         .ToSelf()
         .FromInstance(std::const_pointer_cast<Configs::GameplayUpgradesConfig>(_gameplayUpgradesConfig))

@@ -2,14 +2,14 @@
 // GameplayUpgradesLevelStorage as a single instance, as itself and as the
 // IUpgradesLevelStorage<GameplayUpgradeKind> every reader asks for, and the
 // upgrade tables the readers read.
-// Content: "UpgradesLevelPersistenceId" (a PersistenceId, required): the saved
+// Content: "UpgradesLevelPersistenceId" (a LevelObjectPersistenceId, required): the saved
 // object that holds the levels; "GameplayUpgradesConfig" ({"data": ...},
 // required): the tables.
 #pragma once
 
 #include <memory>
 
-#include "foundation/persistence/PersistenceId.hpp"
+#include "shell/settings/LevelObjectPersistenceId.hpp"
 #include "platform/core/ComponentBase.hpp"
 #include "platform/di/IInstaller.hpp"
 #include "shell/settings/GameplayUpgradesConfig.hpp"
@@ -24,7 +24,7 @@ public:
     void Fields(V& v);
 
 private:
-    std::shared_ptr<const Utils::Persistence::PersistenceId> _upgradesLevelPersistenceId;
+    std::shared_ptr<const Level::LevelObjectPersistenceId> _upgradesLevelPersistenceId;
     std::shared_ptr<const Configs::GameplayUpgradesConfig> _gameplayUpgradesConfig;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/di/Container.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
 #include "platform/scene_io/FieldReader.hpp"
+#include "world/stacking/ProductsStack.hpp"
 
 namespace Brackwell::Dockmere::ItemsStacking {
 
@@ -17,10 +18,17 @@ void StackingInstaller::InstallBindings(Platform::Container& container) {
         .ToSelf()
         .FromInstance(std::make_shared<Platform::Handle<ItemsStackSlotsPool>>(_slotsPool))
         .AsSingle();
+    if (auto* products = _productPool.Get()) {
+        using ItemsPool = ProductsStack::ItemsPool;
+        container.Bind<Platform::Handle<ItemsPool>>()
+            .ToSelf()
+            .FromInstance(std::make_shared<Platform::Handle<ItemsPool>>(static_cast<ItemsPool*>(products)))
+            .AsSingle();
+    }
 }
 
 template <class V>
-void StackingInstaller::Fields(V& v) { v.Required("SlotsPool", _slotsPool); }
+void StackingInstaller::Fields(V& v) { v.Required("SlotsPool", _slotsPool).Field("ProductPool", _productPool); }
 
 DOCKMERE_FIELDS(StackingInstaller);
 

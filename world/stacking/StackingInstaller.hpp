@@ -2,12 +2,17 @@
 // pool, bound as Handle<ItemsStackSlotsPool> for every stack's Construct.
 // It lives in the world layer because the shell's products installer cannot
 // name a world type.
-// Content: "SlotsPool" ({"ref": ...}, required).
+// With a product pool it also binds that pool as
+// Handle<IKeyedObjectPoolsStorage<ProductKey>>, the items pool every
+// ProductsStack's Construct resolves.
+// Content: "SlotsPool" ({"ref": ...}, required), "ProductPool" ({"ref": ...}
+// to a ProductTemplatePoolBehaviour).
 #pragma once
 
 #include "platform/core/ComponentBase.hpp"
 #include "platform/core/Handle.hpp"
 #include "platform/di/IInstaller.hpp"
+#include "shell/products/ProductTemplatePoolBehaviour.hpp"
 #include "world/stacking/ItemsStackSlotsPool.hpp"
 
 namespace Brackwell::Dockmere::ItemsStacking {
@@ -23,6 +28,7 @@ public:
 
 private:
     Platform::Handle<ItemsStackSlotsPool> _slotsPool;
+    Platform::Handle<Products::ProductTemplatePoolBehaviour> _productPool;
 };
 
 } // namespace Brackwell::Dockmere::ItemsStacking

@@ -74,6 +74,16 @@ TEST_F(StackFixture, TheStackingInstallerBindsTheScenesSlotPool) {
     scope->Build();
     auto bound = scope->Resolve<Handle<ItemsStackSlotsPool>>();
     EXPECT_EQ(bound->Get(), slots);
+    EXPECT_EQ(scope->TryResolve<Handle<ProductsStack::ItemsPool>>(), nullptr) << "no product pool given";
+
+    // With the scene's product pool, every products stack's Construct finds it.
+    auto& products = engine.CreateObject("Products").AddComponent<Brackwell::Dockmere::Products::ProductTemplatePoolBehaviour>();
+    SetField(installer, "ProductPool", Handle<Brackwell::Dockmere::Products::ProductTemplatePoolBehaviour>(products));
+    auto withProducts = container->CreateChild();
+    installer.InstallBindings(*withProducts);
+    withProducts->Build();
+    EXPECT_EQ(withProducts->Resolve<Handle<ProductsStack::ItemsPool>>()->Get(),
+              static_cast<ProductsStack::ItemsPool*>(&products));
 }
 
 TEST_F(StackFixture, EveryShippedProductModelStacksAndIsDrawnFromPrimitives) {

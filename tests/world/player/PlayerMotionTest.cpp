@@ -18,6 +18,7 @@
 #include "world/characters/Character.hpp"
 #include "world/characters/CharacterView.hpp"
 #include "world/player/PlayerCharacterMarker.hpp"
+#include "world/player/PlayerConsumableStackView.hpp"
 #include "world/player/PlayerMotion.hpp"
 #include "world/player/PlayerMoveSpeedProvider.hpp"
 #include "world/player/PlayerProductReceivePermission.hpp"
@@ -268,6 +269,47 @@ TEST_F(PlayerMotionTest, TheStackCapacityIsTheTruncatedUpgradeValue) {
     EXPECT_FALSE(permission.CanReceiveProduct(rig.crate)) << "5 of 5";
     levels->Set(GameplayUpgradeKind::PlayerStackCapacity, 12);
     EXPECT_EQ(permission.GetStackCapacity(), 5) << "a saved level above the table's top reads the top entry";
+}
+
+TEST_F(PlayerMotionTest, TheCarriedPileTiltsWhileWalkingAndSpringsBackWhenThePlayerStops) {
+    ProductStackRig rig(engine, *player);
+    rig.Push(3);
+    auto& sway = player->AddComponent<Gameplay::Player::PlayerConsumableStackView>();
+    SetField(sway, "Motion", Handle<PlayerMotion>(motion));
+    SetField(sway, "Stack", Handle<ItemsStacking::ProductsStack>(rig.stack));
+    SetField(sway, "Shape", Handle<ItemsStacking::ItemsStackShape>(player->GetComponent<ItemsStacking::BoxItemsStackShape>()));
+    SetField(sway, "Animation",
+             Handle<ItemsStacking::ItemStackPushAnimation>(player->GetComponent<ItemsStacking::ItemStackPushStubAnimation>()));
+    SetField(sway, "RotationIn", Vector3(0, 0, 10));
+    engine.Step(0.0);
+    const auto& slots = rig.stack->Slots();
+    auto* shape = player->GetComponent<ItemsStacking::BoxItemsStackShape>();
+    auto tilt = [&](int i) { return Math::EulerAngles(slots[static_cast<std::size_t>(i)].LocalRotation()).z; };
+    auto offset = [&](int i) {
+        return slots[static_cast<std::size_t>(i)].LocalPosition() - shape->CalculateTargetSlotLocalPosition(i);
+    };
+
+    joystick->Value = {0, 1};
+    engine.RunFor(0.3, 1.0 / 50);
+    EXPECT_NEAR(tilt(0), 0.0f, 0.01f) << "the bottom slot never sways";
+    EXPECT_NEAR(tilt(1), 10.0f, 0.01f);
+    EXPECT_NEAR(tilt(2), 20.0f, 0.01f) << "higher slots tilt by their index times the tilt";
+    for (int i = 0; i < 3; ++i) ExpectNear(offset(i), Vector3(0.0f), 1e-4f, "with no shift multiplier the slots only tilt");
+
+    joystick->Value = {0, 0};
+    engine.RunFor(1.2, 1.0 / 50);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(std::fmod(tilt(i) + 180.0f, 360.0f) - 180.0f, 0.0f, 0.01f) << "stopped: upright again, slot " << i;
+        ExpectNear(offset(i), Vector3(0.0f), 1e-3f, "stopped: back in place");
+    }
+
+    SetField(sway, "RotationIn", Vector3(0.0f));
+    SetField(sway, "MoveInMultiplier", 0.5f);
+    SetField(sway, "MoveInRotationMultiplier", 1.0f);
+    joystick->Value = {1, 0};  // turns the player to face +x; the pile trails behind it
+    engine.RunFor(0.3, 1.0 / 50);
+    ExpectNear(offset(2), Vector3(0, 0, -0.5f * 2 * 2), 1e-3f, "slot 2 trails 2 units behind, in the player's own frame");
+    ExpectNear(offset(1), Vector3(0, 0, -0.5f), 1e-3f, "slot 1 trails 0.5 units");
 }
 
 } // namespace

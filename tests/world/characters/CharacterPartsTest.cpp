@@ -10,6 +10,7 @@
 #include "shell/pools/ObjectPoolBehaviour.hpp"
 #include "tests/world/CharacterDoubles.hpp"
 #include "world/characters/CharacterAnimations.hpp"
+#include "world/characters/CharacterAnimationsProxy.hpp"
 #include "world/characters/CharacterStackPresenter.hpp"
 #include "world/characters/CharacterView.hpp"
 #include "world/characters/ItemStackPresenter.hpp"
@@ -168,6 +169,23 @@ TEST_F(CharacterPartsTest, FlexCallsShareOneCompletionAndACancelledCallEndsAlone
     EXPECT_FALSE(next.IsCompleted()) << "the equip end is not the flex end";
     animations.OnFlexCompleted();
     EXPECT_TRUE(next.IsCompleted());
+}
+
+TEST_F(CharacterPartsTest, AProxyForwardsToTheBodyItPointsAt) {
+    GameObject& character = engine.CreateObject("Character");
+    auto& body = engine.CreateObject("Body", &character).AddComponent<RecordingAnimations>();
+    auto& proxy = character.AddComponent<CharacterAnimationsProxy>();
+    EXPECT_THROW(proxy.SetRunning(true), InvalidOperation) << "nothing to forward to";
+    SetField(proxy, "Animations", Handle<CharacterAnimationsBase>(body));
+    proxy.SetRunning(true);
+    proxy.SetHasStack(true);
+    std::vector<Vector3> steps;
+    auto s = proxy.OnStepAsObservable().Subscribe([&](const Vector3& p) { steps.push_back(p); });
+    body.Steps->OnNext({1, 2, 3});
+    EXPECT_EQ(body.Running, std::vector<bool>{true});
+    EXPECT_EQ(body.HasStack, std::vector<bool>{true});
+    EXPECT_EQ(steps, std::vector<Vector3>{Vector3(1, 2, 3)});
+    EXPECT_TRUE(proxy.PlayFlexAsync({}).IsCompleted());
 }
 
 TEST_F(CharacterPartsTest, EquipmentSitsInTheSlotAndIsRemovedOnce) {

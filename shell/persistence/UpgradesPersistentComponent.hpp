@@ -2,7 +2,7 @@
 // a kind not listed is at level 0), each mirrored into a reactive level made
 // on first request. An entry naming a kind this build does not know is
 // dropped with a warning, so a renamed or removed kind costs that one level,
-// not the whole save.
+// not the whole save. A negative saved level is read as 0.
 #pragma once
 
 #include <map>
@@ -59,7 +59,13 @@ public:
         ::Brackwell::Utils::Persistence::ReadJsonValue(in.at("Levels"), named, "Levels", issues);
         for (const auto& [name, level] : named) {
             if (auto kind = Configs::EnumNameParser::TryParse<TKind>(name)) {
-                SetLevel(*kind, level);
+                // A level below 0 is no level a game can reach; it counts as 0,
+                // so a raise lands on 1 and no table is read before its start.
+                if (level < 0) {
+                    ::Brackwell::Utils::Logging::TypeTaggedLogger<UpgradesPersistentComponent>::SelfLogWarning(
+                        "Saved level " + std::to_string(level) + " of upgrade kind '" + name + "' read as 0");
+                }
+                SetLevel(*kind, level < 0 ? 0 : level);
             } else {
                 ::Brackwell::Utils::Logging::TypeTaggedLogger<UpgradesPersistentComponent>::SelfLogWarning(
                     "Saved level of unknown upgrade kind '" + name + "' dropped");

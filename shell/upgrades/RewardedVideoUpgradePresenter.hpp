@@ -7,6 +7,8 @@
 // video result, so an offer never pays without raising a level or raises twice.
 #pragma once
 
+#include <algorithm>
+
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -98,7 +100,8 @@ private:
 
     Platform::Task<> RunOffer(Platform::CancellationToken ct) {
         ct.ThrowIfCancellationRequested();
-        const int level = _upgrades->GetLevelProp(_upgradeKind).Value();
+        // A level below 0 offers the first step, never a price before the table.
+        const int level = std::max(0, _upgrades->GetLevelProp(_upgradeKind).Value());
         if (auto* view = _maxStateView.Get()) view->SetMaximized(IsMaxLevel(level));
         if (IsMaxLevel(level)) {
             Platform::CompletionSource<> never;

@@ -12,11 +12,15 @@
 #include "platform/core/Exceptions.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/Transform.hpp"
+#include "platform/core/FieldAssigner.hpp"
 #include "platform/physics/BoxCollider.hpp"
+#include "platform/physics/CharacterController.hpp"
 #include "platform/physics/CapsuleCollider.hpp"
 #include "platform/physics/Rigidbody.hpp"
 #include "platform/physics/SphereCollider.hpp"
 #include "platform/text/Guid.hpp"
+#include "shell/input/MotionInputRegistry.hpp"
+#include "world/player/PlayerMotion.hpp"
 #include "world/triggers/CharacterTrigger.hpp"
 #include "world/triggers/PlayerCharacterTrigger.hpp"
 #include "world/triggers/PlayerCharacterTriggerExtension.hpp"
@@ -237,10 +241,30 @@ protected:
         o.GetTransform().SetPosition(at);
         o.AddComponent<Rigidbody>().SetIsKinematic(true);
         o.AddComponent<CapsuleCollider>(0.4f, 1.8f);
-        o.AddComponent<PlayerCharacterMarker>().SetShouldMoveSource([this] { return joystickHeld; });
+        o.AddComponent<CharacterController>();
+        auto& motion = o.AddComponent<Player::PlayerMotion>();
+        motion.Construct(std::make_shared<Input::MotionInputRegistry>(
+                             std::vector<Handle<Input::IMotionInput>>{Handle<Input::IMotionInput>(&joystick())}),
+                         nullptr);
+        auto& marker = o.AddComponent<PlayerCharacterMarker>();
+        SetField(marker, "Motion", Handle<Player::PlayerMotion>(motion));
         return o;
     }
-    bool joystickHeld = false;
+
+    // The joystick: held means pushed half way forward.
+    class Joystick : public ComponentBase<Joystick>, public Input::IMotionInput {
+    public:
+        Vector2 InputValue() const override { return Held ? Vector2(0.0f, 0.5f) : Vector2(0.0f); }
+        bool Held = false;
+    };
+    Joystick& joystick() {
+        if (!_joystick) _joystick = &engine.CreateObject("Joystick").AddComponent<Joystick>();
+        return *_joystick;
+    }
+    void SetJoystickHeld(bool held) { joystick().Held = held; }
+
+private:
+    Joystick* _joystick = nullptr;
 };
 
 TEST_F(PlayerWaitTest, TheStandingWaitCompletesAtOnceForAPlayerStandingInside) {
@@ -254,7 +278,7 @@ TEST_F(PlayerWaitTest, TheStandingWaitCompletesAtOnceForAPlayerStandingInside) {
 TEST_F(PlayerWaitTest, TheStandingWaitWaitsWhileTheJoystickIsHeld) {
     auto& zone = MakeZone<PlayerCharacterTrigger>("Screen", {0, 0, 0});
     GameObject& player = MakePlayer({9, 0, 0});
-    joystickHeld = true;
+    SetJoystickHeld(true);
     CancellationTokenSource cts;
     auto wait = PlayerCharacterTriggerExtension::WaitForStandingPlayerEnterAsync(zone, cts.Token());
     engine.RunFrames(3, 1.0 / 30);
@@ -262,7 +286,7 @@ TEST_F(PlayerWaitTest, TheStandingWaitWaitsWhileTheJoystickIsHeld) {
     Place(player, {0, 0, 0});
     engine.RunFrames(3, 1.0 / 30);
     EXPECT_FALSE(wait.IsCompleted()) << "inside but moving";
-    joystickHeld = false;
+    SetJoystickHeld(false);
     engine.RunFrames(2, 1.0 / 30);
     EXPECT_TRUE(wait.IsCompleted());
 

@@ -22,7 +22,9 @@
 #include "shell/ui/GameplayScreenPresenter.hpp"
 #include "shell/ui/GameplayScreenTracker.hpp"
 #include "shell/ui/ToastsService.hpp"
+#include "progression/upgrades/GameplayUpgradesLevelStorage.hpp"
 #include "world/environment/IWavesService.hpp"
+#include "world/player/IPlayerCharacterService.hpp"
 #include "world/navigation/INavigationService.hpp"
 
 namespace Brackwell::Dockmere::Startup {
@@ -41,12 +43,15 @@ public:
     using GameStartTracker = typename Services::GameStartTracker;
     using NavigationService = typename Services::NavigationService;
     using WavesService = typename Services::WavesService;
+    using GameplayUpgradesLevelStorage = typename Services::GameplayUpgradesLevelStorage;
+    using PlayerCharacterService = typename Services::PlayerCharacterService;
 
     DOCKMERE_INJECT(BasicGameplayStartup, std::shared_ptr<GameplayScreenPresenter>, std::shared_ptr<GameplayScreenTracker>,
                     std::shared_ptr<TotalDeparturesStartedService>, std::shared_ptr<ToastsService>,
                     std::shared_ptr<SoundService>, std::shared_ptr<VibrationService>, std::shared_ptr<CheatsStartup>,
                     std::shared_ptr<GameplayFlow>, std::shared_ptr<GameStartTracker>,
-                    std::shared_ptr<NavigationService>, std::shared_ptr<WavesService>)
+                    std::shared_ptr<NavigationService>, std::shared_ptr<WavesService>,
+                    std::shared_ptr<GameplayUpgradesLevelStorage>, std::shared_ptr<PlayerCharacterService>)
     BasicGameplayStartup(std::shared_ptr<GameplayScreenPresenter> gameplayScreenPresenter,
                          std::shared_ptr<GameplayScreenTracker> gameplayScreenTracker,
                          std::shared_ptr<TotalDeparturesStartedService> totalDeparturesStartedService,
@@ -54,7 +59,9 @@ public:
                          std::shared_ptr<VibrationService> vibrationService, std::shared_ptr<CheatsStartup> cheatsStartup,
                          std::shared_ptr<GameplayFlow> gameplayFlow, std::shared_ptr<GameStartTracker> gameStartTracker,
                          std::shared_ptr<NavigationService> navigationService,
-                         std::shared_ptr<WavesService> wavesService)
+                         std::shared_ptr<WavesService> wavesService,
+                         std::shared_ptr<GameplayUpgradesLevelStorage> gameplayUpgradesLevelStorage,
+                         std::shared_ptr<PlayerCharacterService> playerCharacterService)
         : _gameplayScreenPresenter(std::move(gameplayScreenPresenter)),
           _gameplayScreenTracker(std::move(gameplayScreenTracker)),
           _totalDeparturesStartedService(std::move(totalDeparturesStartedService)),
@@ -65,16 +72,18 @@ public:
           _gameplayFlow(std::move(gameplayFlow)),
           _gameStartTracker(std::move(gameStartTracker)),
           _navigationService(std::move(navigationService)),
-          _wavesService(std::move(wavesService)) {}
+          _wavesService(std::move(wavesService)),
+          _gameplayUpgradesLevelStorage(std::move(gameplayUpgradesLevelStorage)),
+          _playerCharacterService(std::move(playerCharacterService)) {}
 
     // Each call of the fixed order has its place; a service not built yet
     // keeps its place as a comment naming the layer that will bring it.
     void Initialize() override {
-        // GameplayUpgradesLevelStorage.Init: progression/ (not built yet)
+        _gameplayUpgradesLevelStorage->Init();
         // UpgradesService.Init: progression/ (not built yet)
         // ILevelService.Init: level/ (not built yet)
         _navigationService->Init();
-        // IPlayerCharacterService.Init: world/ (not built yet)
+        _playerCharacterService->Init();
         // ICustomerGeneratorService.Init: world/ (not built yet)
         // IAssistantGeneratorService.Init: world/ (not built yet)
         // IQuestService.Init: progression/ (not built yet)
@@ -87,7 +96,7 @@ public:
         _wavesService->Init();
         _navigationService->Run();
         _totalDeparturesStartedService->Run();
-        // IPlayerCharacterService.Run: world/ (not built yet)
+        _playerCharacterService->Run();
         // ICustomerGeneratorService.Run: world/ (not built yet)
         // IAssistantGeneratorService.Run: world/ (not built yet)
         // IQuestService.Run: progression/ (not built yet)
@@ -125,6 +134,8 @@ private:
     std::shared_ptr<GameStartTracker> _gameStartTracker;
     std::shared_ptr<NavigationService> _navigationService;
     std::shared_ptr<WavesService> _wavesService;
+    std::shared_ptr<GameplayUpgradesLevelStorage> _gameplayUpgradesLevelStorage;
+    std::shared_ptr<PlayerCharacterService> _playerCharacterService;
 };
 
 struct GameplayStartupServices {
@@ -139,6 +150,8 @@ struct GameplayStartupServices {
     using GameStartTracker = Utils::Analytics::GameStartTracker;
     using NavigationService = Gameplay::Navigation::INavigationService;
     using WavesService = IWavesService;
+    using GameplayUpgradesLevelStorage = Progression::GameplayUpgradesLevelStorage;
+    using PlayerCharacterService = Gameplay::Player::IPlayerCharacterService;
 };
 
 using GameplayStartup = BasicGameplayStartup<GameplayStartupServices>;

@@ -124,9 +124,9 @@ TEST_F(ScreenshotModeTest, WritesTheLastFrameOfTheHarbour) {
         {{160, 230}, Sandy, "ground in front of the camera, bottom centre"},
         {{10, 230}, Sandy, "ground, bottom left"},
         {{160, 10}, Sea, "water beyond the shore, top centre"},
-        {{160, 118}, Reddish, "the marker at the origin, screen centre"},
-        {{16, 108}, Wooden, "the west pier reaching into the water, below the money counter"},
-        {{306, 110}, Wooden, "the east pier reaching into the water, below the settings button"},
+        {{160, 96}, Reddish, "the marker at the origin, beyond the player"},
+        {{30, 95}, Wooden, "the west pier reaching into the water, below the money counter"},
+        {{290, 95}, Wooden, "the east pier reaching into the water, below the settings button"},
     };
     for (const auto& probe : probes) {
         glm::u8vec3 p = picture.At(probe.At.x, probe.At.y);

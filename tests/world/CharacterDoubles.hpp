@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "shell/pools/SceneKeyedObjectPoolsStorage.hpp"
 #include "platform/core/ComponentBase.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/FieldAssigner.hpp"
@@ -90,8 +91,9 @@ struct ProductStackRig {
         stack = &carrier.AddComponent<ItemsStacking::ProductsStack>();
         stack->SetParts(Handle<ItemsStacking::ItemsStackShape>(shape), Handle<GameObject>(units),
                         Handle<ItemsStacking::ItemStackPushAnimation>(stub));
-        stack->Construct(Handle<ItemsStacking::ProductsStack::ItemsPool>(pool),
-                         Handle<ItemsStacking::ItemsStackSlotsPool>(slots));
+        stack->Construct(std::make_shared<Brackwell::Utils::Pools::SceneKeyedObjectPoolsStorage<Products::ProductPersistenceIdRef>>(
+                            Handle<ItemsStacking::ProductsStack::ItemsPool>(pool)),
+                        Handle<ItemsStacking::ItemsStackSlotsPool>(slots));
     }
     void Push(int n = 1) {
         for (int i = 0; i < n; ++i) stack->Push({crate, false});

@@ -8,10 +8,6 @@
 #include "platform/core/ComponentBase.hpp"
 #include "world/stacking/ItemsStackSlot.hpp"
 
-namespace Brackwell::Platform {
-class FieldReader;
-}
-
 namespace Brackwell::Dockmere::ItemsStacking {
 
 class ItemsStackSlotsPool : public Platform::ComponentBase<ItemsStackSlotsPool> {

@@ -73,12 +73,16 @@ constexpr char ToastsName[] = "Toasts";
 constexpr char DeparturesName[] = "TotalDepartures";
 constexpr char NavigationName[] = "Navigation";
 constexpr char WavesName[] = "Waves";
+constexpr char UpgradeLevelsName[] = "UpgradeLevels";
+constexpr char PlayerName[] = "Player";
 using RecordingScreenPresenter = RecordingService<ScreenPresenterName>;
 using RecordingScreenTracker = RecordingService<ScreenTrackerName>;
 using RecordingToasts = RecordingService<ToastsName>;
 using RecordingTotalDepartures = RecordingService<DeparturesName>;
 using RecordingNavigation = RecordingService<NavigationName>;
 using RecordingWaves = RecordingService<WavesName>;
+using RecordingUpgradeLevels = RecordingService<UpgradeLevelsName>;
+using RecordingPlayer = RecordingService<PlayerName>;
 
 struct RecordingCheatsStartup {
     explicit RecordingCheatsStartup(std::shared_ptr<CallLog> log) : Log(std::move(log)) {}
@@ -104,6 +108,8 @@ struct RecordingServices {
     using GameStartTracker = RecordingGameStartTracker;
     using NavigationService = RecordingNavigation;
     using WavesService = RecordingWaves;
+    using GameplayUpgradesLevelStorage = RecordingUpgradeLevels;
+    using PlayerCharacterService = RecordingPlayer;
 };
 using RecordingGameplayStartup = BasicGameplayStartup<RecordingServices>;
 
@@ -127,6 +133,8 @@ protected:
         container->Bind<RecordingGameStartTracker>().ToSelf().FromInstance(std::make_shared<RecordingGameStartTracker>(Log));
         container->Bind<RecordingNavigation>().ToSelf().FromInstance(std::make_shared<RecordingNavigation>(Log));
         container->Bind<RecordingWaves>().ToSelf().FromInstance(std::make_shared<RecordingWaves>(Log));
+        container->Bind<RecordingUpgradeLevels>().ToSelf().FromInstance(std::make_shared<RecordingUpgradeLevels>(Log));
+        container->Bind<RecordingPlayer>().ToSelf().FromInstance(std::make_shared<RecordingPlayer>(Log));
         container->Bind<RecordingGameplayStartup>().ToSelfAnd<IInitializable>().AsSingle();
         container->Build();
         container->InitializeAll();
@@ -135,8 +143,9 @@ protected:
 };
 
 const std::vector<std::string> FullOrder = {
-    "Navigation.Init",       "ScreenPresenter.Init", "Sound.Init",     "Vibration.Init",
-    "Waves.Init",            "Navigation.Run",       "TotalDepartures.Run",
+    "UpgradeLevels.Init",    "Navigation.Init",      "Player.Init",    "ScreenPresenter.Init",
+    "Sound.Init",            "Vibration.Init",       "Waves.Init",     "Navigation.Run",
+    "TotalDepartures.Run",   "Player.Run",
     "ScreenTracker.Run",     "ScreenPresenter.Run",  "Toasts.Run",     "Sound.Run",
     "Sound.Play LevelMusic", "Vibration.Run",        "Cheats.Run",     "Flow.RunAsync",
     "GameStart.Run",
@@ -171,9 +180,10 @@ TEST_F(GameplayStartupTest, APlaylistWithoutLevelMusicStopsBeforeTheLaterService
     Sound->Music.Level = nullptr;
     LogCapture capture;
     InitializeThroughContainer();
-    EXPECT_EQ(Log->Calls, (std::vector<std::string>{"Navigation.Init", "ScreenPresenter.Init", "Sound.Init",
-                                                    "Vibration.Init", "Waves.Init", "Navigation.Run",
-                                                    "TotalDepartures.Run", "ScreenTracker.Run", "ScreenPresenter.Run", "Toasts.Run",
+    EXPECT_EQ(Log->Calls, (std::vector<std::string>{"UpgradeLevels.Init", "Navigation.Init", "Player.Init",
+                                                    "ScreenPresenter.Init", "Sound.Init", "Vibration.Init",
+                                                    "Waves.Init", "Navigation.Run", "TotalDepartures.Run",
+                                                    "Player.Run", "ScreenTracker.Run", "ScreenPresenter.Run", "Toasts.Run",
                                                     "Sound.Run"}));
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "no Level sound"));
 }

@@ -3,6 +3,7 @@
 // runs and ends.
 #include <gtest/gtest.h>
 
+#include "shell/pools/SceneKeyedObjectPoolsStorage.hpp"
 #include "platform/cameras/VirtualCamera.hpp"
 #include "platform/core/Scene.hpp"
 #include "shell/pools/ObjectPoolBehaviour.hpp"
@@ -97,7 +98,8 @@ TEST_F(PlayerCharacterServiceTest, RunStartsTheCarryingFlagAndTheFootstepsUntilD
     EXPECT_EQ(animations->HasStack, std::vector<bool>{false});
     // The container injects a spawned copy in the game.
     auto& stack = service->Character()->ProductsStack();
-    stack.Construct(Handle<ItemsStacking::ProductsStack::ItemsPool>(productPool),
+    stack.Construct(std::make_shared<Brackwell::Utils::Pools::SceneKeyedObjectPoolsStorage<Products::ProductPersistenceIdRef>>(
+                        Handle<ItemsStacking::ProductsStack::ItemsPool>(productPool)),
                     Handle<ItemsStacking::ItemsStackSlotsPool>(slots));
     stack.Push({crate, false});
     EXPECT_EQ(animations->HasStack.back(), true);

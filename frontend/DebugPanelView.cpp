@@ -3,6 +3,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include "frontend/SceneRenderBridge.hpp"
 #include "platform/core/ErrorGuard.hpp"
 #include "platform/core/Exceptions.hpp"
 
@@ -21,6 +22,11 @@ constexpr const char* GuardTag = "DebugPanel";
 
 DebugPanelView::DebugPanelView(std::shared_ptr<DebugOptions> options) : _options(std::move(options)) {
     if (!_options) throw Platform::ArgumentNull("options");
+}
+
+void DebugPanelView::AddOverlays(const SceneRenderBridge& bridge, RenderFrame& frame) const {
+    if (_drawColliderOutlines) bridge.AddColliderOutlines(frame);
+    if (_drawNavigationMesh) bridge.AddNavigationMesh(frame);
 }
 
 void DebugPanelView::OnInput(const InputFrame& input) {
@@ -82,6 +88,7 @@ void DebugPanelView::Draw() {
         }
         ImGui::Separator();
         ImGui::Checkbox("Draw collider outlines", &_drawColliderOutlines);
+        ImGui::Checkbox("Draw navigation mesh", &_drawNavigationMesh);
     }
     ImGui::End();
     if (!open) _visible = false;

@@ -12,6 +12,9 @@
 
 namespace Brackwell::Frontend {
 
+class SceneRenderBridge;
+struct RenderFrame;
+
 class DebugPanelView {
 public:
     static constexpr const char* WindowTitle = "Debug options";
@@ -41,6 +44,11 @@ public:
     // every collider over the scene. Off at start.
     bool DrawColliderOutlines() const { return _drawColliderOutlines; }
     void SetDrawColliderOutlines(bool on) { _drawColliderOutlines = on; }
+    // Likewise: draw the navigation mesh's edges over the ground. Off at start.
+    bool DrawNavigationMesh() const { return _drawNavigationMesh; }
+    void SetDrawNavigationMesh(bool on) { _drawNavigationMesh = on; }
+    // Adds the overlays the view options ask for to a frame the bridge built.
+    void AddOverlays(const SceneRenderBridge& bridge, RenderFrame& frame) const;
 
 private:
     void DrawField(const Platform::DebugIntField& field);
@@ -50,6 +58,7 @@ private:
     std::vector<std::function<void()>> _pending;
     bool _visible = false;
     bool _drawColliderOutlines = false;
+    bool _drawNavigationMesh = false;
 };
 
 } // namespace Brackwell::Frontend

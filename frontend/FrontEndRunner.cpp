@@ -41,7 +41,7 @@ struct Display {
     // panel (when there is one) on top.
     void Draw(const SceneRenderBridge& bridge, DebugPanelView* panel) {
         RenderFrame frame = bridge.BuildFrame();
-        if (panel && panel->DrawColliderOutlines()) bridge.AddColliderOutlines(frame);
+        if (panel) panel->AddOverlays(bridge, frame);
         TheRenderer.Draw(frame, TheWindow.DrawableSize());
         Ui.BeginFrame();
         // A throwing canvas painter must not leave the ImGui frame open, or

@@ -1,10 +1,13 @@
 #include "frontend/SceneRenderBridge.hpp"
 
+#include <array>
 #include <cmath>
+#include <set>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/Engine.hpp"
+#include "platform/navigation/NavigationWorld.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/Billboard.hpp"
@@ -85,6 +88,44 @@ void SceneRenderBridge::AddColliderOutlines(RenderFrame& frame) const {
             break;
         }
         }
+    }
+}
+
+void SceneRenderBridge::AddNavigationMesh(RenderFrame& frame) const {
+    if (!_engine->HasSystem(Platform::FrameSystemSlot::Navigation)) return;
+    const auto& navigation = _engine->System<Platform::NavigationWorld>();
+    if (!navigation.HasMesh()) return;
+    // Above the ground the mesh was built from, so the strips are not hidden in it.
+    constexpr float Lift = 0.05f;
+    constexpr float Width = 0.08f;
+    constexpr float Thickness = 0.02f;
+    const glm::vec4 colour{0.2f, 0.6f, 1.0f, 0.6f};
+    const std::vector<Platform::Vector3> points = navigation.DebugTriangles();
+    using Key = std::array<float, 6>;
+    std::set<Key> drawn;
+    auto edge = [&](glm::vec3 a, glm::vec3 b) {
+        // Both triangles beside an edge name it, in opposite directions.
+        Key key{a.x, a.y, a.z, b.x, b.y, b.z};
+        if (Key{b.x, b.y, b.z, a.x, a.y, a.z} < key) key = Key{b.x, b.y, b.z, a.x, a.y, a.z};
+        if (!drawn.insert(key).second) return;
+        const glm::vec3 along = b - a;
+        const float length = glm::length(along);
+        if (length < 1e-5f) return;
+        const glm::vec3 dir = along / length;
+        const glm::vec3 ref = std::abs(dir.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
+        const glm::vec3 side = glm::normalize(glm::cross(ref, dir));
+        const glm::vec3 up = glm::cross(dir, side);
+        glm::mat4 at(1.0f);
+        at[0] = glm::vec4(dir * length, 0.0f);
+        at[1] = glm::vec4(up * Thickness, 0.0f);
+        at[2] = glm::vec4(side * Width, 0.0f);
+        at[3] = glm::vec4((a + b) * 0.5f + glm::vec3(0, Lift, 0), 1.0f);
+        frame.Items.push_back({ShapeKind::Box, at, colour});
+    };
+    for (std::size_t i = 0; i + 2 < points.size(); i += 3) {
+        edge(points[i], points[i + 1]);
+        edge(points[i + 1], points[i + 2]);
+        edge(points[i + 2], points[i]);
     }
 }
 

@@ -41,6 +41,10 @@ public:
     // Adds a see-through shape over every enabled collider (triggers green,
     // solids orange), for the debug panel's collider outlines.
     void AddColliderOutlines(RenderFrame& frame) const;
+    // Adds the navigation mesh's triangle edges as thin see-through strips
+    // lifted a little above the mesh, one per edge (an edge two triangles
+    // share is drawn once), for the debug panel's mesh view.
+    void AddNavigationMesh(RenderFrame& frame) const;
     // Runs the UI canvas hook, if one is set.
     void PaintUi(UiPainter& painter, glm::ivec2 windowSize) const;
 

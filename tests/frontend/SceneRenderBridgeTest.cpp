@@ -233,3 +233,97 @@ TEST_F(SceneRenderBridgeTest, ColliderOutlinesCoverEachEnabledCollider) {
 
 } // namespace
 } // namespace Brackwell::Frontend
+
+#include <algorithm>
+#include <set>
+#include <tuple>
+
+#include "frontend/DebugPanelView.hpp"
+#include "platform/navigation/NavMeshSource.hpp"
+#include "platform/navigation/NavMeshSurface.hpp"
+#include "platform/navigation/NavigationWorld.hpp"
+#include "platform/services/DebugOptions.hpp"
+
+namespace Brackwell::Frontend {
+namespace {
+
+class NavigationOverlayTest : public SceneRenderBridgeTest {
+protected:
+    // A 10 x 6 floor whose top is at y = 0, with the mesh built over it.
+    void BuildFloor() {
+        auto& level = Spawn("Level");
+        auto& surface = level.AddComponent<Platform::NavMeshSurface>();
+        auto& floor = Spawn("Floor", &level);
+        floor.GetTransform().SetPosition({0, -0.1f, 0});
+        floor.AddComponent<Platform::NavMeshSource>(glm::vec3(0.0f), glm::vec3(10, 0.2f, 6));
+        surface.BuildNavMesh();
+    }
+    RenderFrame WithOverlays(bool colliders, bool mesh) {
+        DebugPanelView panel(std::make_shared<Platform::DebugOptions>(true));
+        panel.SetDrawColliderOutlines(colliders);
+        panel.SetDrawNavigationMesh(mesh);
+        RenderFrame frame = bridge.BuildFrame();
+        panel.AddOverlays(bridge, frame);
+        return frame;
+    }
+};
+
+// The mesh view draws every edge of the mesh's triangles once, as a thin
+// see-through strip from one mesh point to another, lifted above the ground.
+TEST_F(NavigationOverlayTest, EachMeshEdgeIsOneStripJustAboveTheGround) {
+    EXPECT_TRUE(WithOverlays(false, true).Items.empty()) << "no mesh built, nothing drawn";
+    Platform::Engine bare(Platform::FrameSystemCatalog{});
+    SceneRenderBridge bareBridge(bare);
+    RenderFrame bareFrame;
+    bareBridge.AddNavigationMesh(bareFrame);
+    EXPECT_TRUE(bareFrame.Items.empty()) << "an engine without navigation draws nothing";
+
+    BuildFloor();
+    const std::vector<glm::vec3> points = engine.System<Platform::NavigationWorld>().DebugTriangles();
+    ASSERT_FALSE(points.empty());
+    using Point = std::tuple<float, float, float>;
+    std::set<Point> corners;
+    for (glm::vec3 p : points) corners.insert({p.x, p.y, p.z});
+    auto isCorner = [&](glm::vec3 p) {
+        return std::any_of(corners.begin(), corners.end(), [&](const Point& c) {
+            return glm::length(p - glm::vec3(std::get<0>(c), std::get<1>(c), std::get<2>(c))) < 1e-3f;
+        });
+    };
+
+    const RenderFrame frame = WithOverlays(false, true);
+    // A flat triangulated patch has corners + triangles - 1 edges.
+    EXPECT_EQ(frame.Items.size(), corners.size() + points.size() / 3 - 1) << "shared edges are drawn once";
+    for (const DrawItem& item : frame.Items) {
+        EXPECT_EQ(item.Shape, ShapeKind::Box);
+        EXPECT_LT(item.Colour.a, 1.0f);
+        const glm::vec3 from = Apply(item.World, {-0.5f, 0, 0}) - glm::vec3(0, 0.05f, 0);
+        const glm::vec3 to = Apply(item.World, {0.5f, 0, 0}) - glm::vec3(0, 0.05f, 0);
+        EXPECT_TRUE(isCorner(from) && isCorner(to)) << "a strip runs between two mesh corners";
+        const float height = Apply(item.World, {0, 0, 0}).y;
+        EXPECT_GT(height, 0.0f);
+        EXPECT_LT(height, 0.3f) << "over the ground, not floating";
+        EXPECT_LT(glm::length(Apply(item.World, {0, 0.5f, 0}) - Apply(item.World, {0, -0.5f, 0})), 0.05f) << "thin";
+    }
+}
+
+// The panel's two view options add their overlays independently; with both
+// off the frame holds only the scene's own shapes.
+TEST_F(NavigationOverlayTest, ThePanelsOptionsAddOnlyTheirOwnOverlay) {
+    BuildFloor();
+    Spawn("Zone").AddComponent<Platform::BoxCollider>(glm::vec3(2)).SetIsTrigger(true);
+    RenderFrame probe = bridge.BuildFrame();
+    bridge.AddNavigationMesh(probe);
+    const std::size_t edges = probe.Items.size();
+    ASSERT_GT(edges, 0u);
+    const struct {
+        bool Colliders, Mesh;
+        std::size_t Items;
+    } cases[] = {{false, false, 0}, {true, false, 1}, {false, true, edges}, {true, true, edges + 1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(WithOverlays(c.Colliders, c.Mesh).Items.size(), c.Items)
+            << "colliders " << c.Colliders << ", mesh " << c.Mesh;
+    }
+}
+
+} // namespace
+} // namespace Brackwell::Frontend

@@ -60,6 +60,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
     std::unique_ptr<GameObject> self = std::move(*it);
     list.erase(it);
     _parent = nullptr;
+    _transform.MarkDirty();
     return self;
 }
 
@@ -81,6 +82,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     Scene& target = parent ? *parent->_scene : *_scene;
     std::unique_ptr<GameObject> self = DetachFromOwner();
     _parent = parent;
+    _transform.MarkDirty();
     if (_scene != &target) SetSceneRecursive(target);
     OwnerList().push_back(std::move(self));
 

@@ -141,6 +141,7 @@ public:
 private:
     friend class Engine;
     friend class Scene;
+    friend class Transform;
 
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {

@@ -15,38 +15,52 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     _owner->SetParent(parent ? &parent->GetGameObject() : nullptr, worldPositionStays);
 }
 
-glm::mat4 Transform::LocalToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                      glm::scale(glm::mat4(1.0f), _localScale);
-    const Transform* parent = Parent();
-    return parent ? parent->LocalToWorldMatrix() * local : local;
+void Transform::MarkSubtreeDirty() {
+    _dirty = true;
+    for (auto& child : _owner->_children) child->_transform.MarkDirty();
 }
 
-glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
-
-Vector3 Transform::Position() const {
+// Each world value is composed from the parent's in the same order as a walk
+// up the chain would, so cached results equal freshly computed ones exactly.
+void Transform::Recompute() const {
     const Transform* parent = Parent();
-    return parent ? parent->TransformPoint(_localPosition) : _localPosition;
+    if (parent) parent->Refresh();
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
+                            glm::scale(glm::mat4(1.0f), _localScale);
+    if (parent) {
+        _localToWorld = parent->_localToWorld * local;
+        _position = Vector3(parent->_localToWorld * glm::vec4(_localPosition, 1.0f));
+        _rotation = parent->_rotation * _localRotation;
+        _lossyScale = parent->_lossyScale * _localScale;
+    } else {
+        _localToWorld = local;
+        _position = _localPosition;
+        _rotation = _localRotation;
+        _lossyScale = _localScale;
+    }
+    _inverseValid = false;
+    _dirty = false;
+}
+
+glm::mat4 Transform::WorldToLocalMatrix() const {
+    Refresh();
+    if (!_inverseValid) {
+        _worldToLocal = glm::inverse(_localToWorld);
+        _inverseValid = true;
+    }
+    return _worldToLocal;
 }
 
 void Transform::SetPosition(const Vector3& world) {
     const Transform* parent = Parent();
     _localPosition = parent ? parent->InverseTransformPoint(world) : world;
-}
-
-Quaternion Transform::Rotation() const {
-    const Transform* parent = Parent();
-    return parent ? parent->Rotation() * _localRotation : _localRotation;
+    MarkDirty();
 }
 
 void Transform::SetRotation(const Quaternion& world) {
     const Transform* parent = Parent();
     _localRotation = glm::normalize(parent ? glm::inverse(parent->Rotation()) * world : world);
-}
-
-Vector3 Transform::LossyScale() const {
-    const Transform* parent = Parent();
-    return parent ? parent->LossyScale() * _localScale : _localScale;
+    MarkDirty();
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {

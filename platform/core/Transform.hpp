@@ -1,6 +1,7 @@
 // A scene object's place: local position, rotation and scale relative to the
-// parent, with world-space views and conversions. World values are computed
-// from the parent chain on each call, so they are never stale.
+// parent, with world-space views and conversions. World values are cached and
+// recomputed on the first read after this transform, an ancestor or the
+// parent chain changed, so reads are cheap and never stale.
 #pragma once
 
 #include <glm/mat4x4.hpp>
@@ -24,24 +25,48 @@ public:
     void SetParent(Transform* parent, bool worldPositionStays = true);
 
     const Vector3& LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(const Vector3& p) { _localPosition = p; }
+    void SetLocalPosition(const Vector3& p) {
+        _localPosition = p;
+        MarkDirty();
+    }
     const Quaternion& LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(const Quaternion& q) { _localRotation = glm::normalize(q); }
+    void SetLocalRotation(const Quaternion& q) {
+        _localRotation = glm::normalize(q);
+        MarkDirty();
+    }
     const Vector3& LocalScale() const { return _localScale; }
-    void SetLocalScale(const Vector3& s) { _localScale = s; }
+    void SetLocalScale(const Vector3& s) {
+        _localScale = s;
+        MarkDirty();
+    }
     Vector3 LocalEulerAngles() const { return Math::EulerAngles(_localRotation); }
-    void SetLocalEulerAngles(const Vector3& degrees) { _localRotation = Math::Euler(degrees); }
+    void SetLocalEulerAngles(const Vector3& degrees) {
+        _localRotation = Math::Euler(degrees);
+        MarkDirty();
+    }
 
-    Vector3 Position() const;
+    Vector3 Position() const {
+        Refresh();
+        return _position;
+    }
     void SetPosition(const Vector3& world);
-    Quaternion Rotation() const;
+    Quaternion Rotation() const {
+        Refresh();
+        return _rotation;
+    }
     void SetRotation(const Quaternion& world);
     Vector3 EulerAngles() const { return Math::EulerAngles(Rotation()); }
     void SetEulerAngles(const Vector3& degrees) { SetRotation(Math::Euler(degrees)); }
     // World scale, exact without rotated non-uniform scales along the chain.
-    Vector3 LossyScale() const;
+    Vector3 LossyScale() const {
+        Refresh();
+        return _lossyScale;
+    }
 
-    glm::mat4 LocalToWorldMatrix() const;
+    glm::mat4 LocalToWorldMatrix() const {
+        Refresh();
+        return _localToWorld;
+    }
     glm::mat4 WorldToLocalMatrix() const;
 
     // Local point to world point (scale, rotation, position).
@@ -60,10 +85,32 @@ public:
 
 private:
     friend class GameObject;
+
+    // Invalidates the cached world values of this transform and its subtree.
+    // A dirty transform's whole subtree is dirty too, so marking stops there.
+    void MarkDirty() {
+        if (!_dirty) MarkSubtreeDirty();
+    }
+    void MarkSubtreeDirty();
+    // Recomputes the cached world values (the parent's first) when dirty.
+    void Refresh() const {
+        if (_dirty) Recompute();
+    }
+    void Recompute() const;
+
     GameObject* _owner;
     Vector3 _localPosition{0.0f};
     Quaternion _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 _localScale{1.0f};
+
+    // World values, valid while !_dirty; the inverse only once also _inverseValid.
+    mutable glm::mat4 _localToWorld{1.0f};
+    mutable glm::mat4 _worldToLocal{1.0f};
+    mutable Vector3 _position{0.0f};
+    mutable Quaternion _rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable Vector3 _lossyScale{1.0f};
+    mutable bool _dirty = true;
+    mutable bool _inverseValid = false;
 };
 
 } // namespace Brackwell::Platform

@@ -19,7 +19,7 @@ constexpr double MaxSeconds = 1e7;
 bool CanWriteScreenshot(const std::filesystem::path& path, std::string& reason) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
-        reason = "is a folder";
+        reason = "it is a folder";
         return false;
     }
     if (const auto folder = path.parent_path(); !folder.empty()) {
@@ -35,7 +35,7 @@ bool CanWriteScreenshot(const std::filesystem::path& path, std::string& reason) 
     {
         std::ofstream out(trial, std::ios::binary | std::ios::app);
         if (!out) {
-            reason = "cannot be written";
+            reason = "it cannot be written";
             return false;
         }
     }
@@ -140,7 +140,7 @@ int ParseArguments(int argc, char** argv, AppOptions& options) {
     options.Mode = screenshot ? RunMode::Screenshot : headless ? RunMode::Headless : RunMode::Windowed;
     if (screenshot) {
         if (std::string reason; !CanWriteScreenshot(options.ScreenshotPath, reason)) {
-            std::fprintf(stderr, "dockmere: --screenshot %s %s\n", options.ScreenshotPath.c_str(), reason.c_str());
+            std::fprintf(stderr, "dockmere: --screenshot %s: %s\n", options.ScreenshotPath.c_str(), reason.c_str());
             return 2;
         }
     }

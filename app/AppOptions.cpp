@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <string_view>
 
 namespace Brackwell::App {
@@ -9,6 +12,36 @@ namespace Brackwell::App {
 namespace {
 
 constexpr int MaxWindowSide = 16384;
+constexpr double MaxSeconds = 1e7;
+
+// Refused at start rather than after the whole run: the folder is made (as
+// the screenshot would make it) and a trial file opened and removed.
+bool CanWriteScreenshot(const std::filesystem::path& path, std::string& reason) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        reason = "it is a folder";
+        return false;
+    }
+    if (const auto folder = path.parent_path(); !folder.empty()) {
+        std::filesystem::create_directories(folder, ec);
+        if (ec) {
+            reason = "its folder cannot be made: " + ec.message();
+            return false;
+        }
+    }
+    std::filesystem::path trial = path;
+    trial += ".partial";
+    const bool existed = std::filesystem::exists(trial, ec);
+    {
+        std::ofstream out(trial, std::ios::binary | std::ios::app);
+        if (!out) {
+            reason = "it cannot be written";
+            return false;
+        }
+    }
+    if (!existed) std::filesystem::remove(trial, ec);
+    return true;
+}
 
 bool ParseSize(const char* text, glm::ivec2& size) {
     char* end = nullptr;
@@ -60,8 +93,9 @@ int ParseArguments(int argc, char** argv, AppOptions& options) {
             const char* text = argv[++i];
             char* end = nullptr;
             double seconds = std::strtod(text, &end);
-            if (end == text || *end != '\0' || !(seconds >= 0) || seconds > 1e7) {
-                std::fprintf(stderr, "dockmere: --seconds needs a number of seconds, not '%s'\n", text);
+            if (end == text || *end != '\0' || !(seconds >= 0) || seconds > MaxSeconds) {
+                std::fprintf(stderr, "dockmere: --seconds needs a number of seconds from 0 to %.0f, not '%s'\n",
+                             MaxSeconds, text);
                 return 2;
             }
             options.Seconds = seconds;
@@ -79,10 +113,14 @@ int ParseArguments(int argc, char** argv, AppOptions& options) {
                 std::fprintf(stderr, "dockmere: --screenshot needs a file name\n");
                 return 2;
             }
-        } else if (arg == "--data-dir") {
-            options.DataDir = argv[++i];
-        } else if (arg == "--content") {
-            options.ContentDir = argv[++i];
+        } else if (arg == "--data-dir" || arg == "--content") {
+            // Empty would quietly mean the default folder, which is not what was typed.
+            std::string& folder = arg == "--data-dir" ? options.DataDir : options.ContentDir;
+            folder = argv[++i];
+            if (folder.empty()) {
+                std::fprintf(stderr, "dockmere: %s needs a folder name, not an empty one\n", argv[i - 1]);
+                return 2;
+            }
         } else if (arg == "--ads") {
             const std::string_view mode = argv[++i];
             if (mode != "demo" && mode != "none") {
@@ -100,6 +138,12 @@ int ParseArguments(int argc, char** argv, AppOptions& options) {
         return 2;
     }
     options.Mode = screenshot ? RunMode::Screenshot : headless ? RunMode::Headless : RunMode::Windowed;
+    if (screenshot) {
+        if (std::string reason; !CanWriteScreenshot(options.ScreenshotPath, reason)) {
+            std::fprintf(stderr, "dockmere: --screenshot %s: %s\n", options.ScreenshotPath.c_str(), reason.c_str());
+            return 2;
+        }
+    }
     return -1;
 }
 

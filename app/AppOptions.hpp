@@ -30,6 +30,7 @@ const char* HelpText();
 
 // Fills `options` from the arguments. Returns the exit code to stop with (0
 // after --help, 2 for bad input, with the reason on stderr), or -1 to run.
+// A screenshot file is tried for writing here, before any run.
 int ParseArguments(int argc, char** argv, AppOptions& options);
 
 } // namespace Brackwell::App

@@ -1,11 +1,15 @@
 // The dockmere executable: parses the options and runs one game session
 // headless, in the window, or offscreen for a screenshot.
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <system_error>
 
 #include "app/AppOptions.hpp"
 #include "game/session/GameSession.hpp"
+#include "platform/scene_io/ContentLibrary.hpp"
 #include "shell/ads/AdNetworkMode.hpp"
 
 #ifdef DOCKMERE_HAS_FRONTEND
@@ -21,6 +25,37 @@ using Brackwell::App::AppOptions;
 using Brackwell::App::RunMode;
 using namespace Brackwell::Dockmere::Game;
 
+// Set by SIGTERM and SIGINT; the run loops read it once a frame and close the
+// game as a phone does, so the save is written.
+volatile std::sig_atomic_t StopSignal = 0;
+
+extern "C" void OnStopSignal(int signal) { StopSignal = signal; }
+
+bool StopRequested() { return StopSignal != 0; }
+
+void InstallStopHandlers() {
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    // A second signal while the game closes ends the process at once.
+    action.sa_flags = SA_RESETHAND;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+// The content folder must hold project.json; saying where it looked beats a
+// complaint about one file.
+bool CheckContentFolder(const AppOptions& options) {
+    const std::filesystem::path root =
+        options.ContentDir.empty() ? Brackwell::Platform::ContentLibrary::DefaultRoot() : std::filesystem::path(options.ContentDir);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(root / "project.json", ec)) return true;
+    const std::filesystem::path shown = std::filesystem::absolute(root, ec);
+    std::fprintf(stderr, "dockmere: no game content at %s (it has no project.json); give the content folder with --content DIR\n",
+                 (ec ? root : shown).string().c_str());
+    return false;
+}
+
 GameSessionSettings SettingsOf(const AppOptions& options) {
     GameSessionSettings settings;
     if (!options.ContentDir.empty()) settings.Project.ContentRoot = options.ContentDir;
@@ -32,9 +67,12 @@ GameSessionSettings SettingsOf(const AppOptions& options) {
 }
 
 // One "name: value" line each, for scripts to read.
+// A start-up that stopped has logged its reason (once); the run ends with 1.
 int RunHeadless(GameSession& session, const AppOptions& options) {
     const auto start = std::chrono::steady_clock::now();
-    session.RunFor(options.SecondsOrDefault());
+    session.RunUntil([&session] { return StopRequested() || !session.StartupError().empty(); },
+                     options.SecondsOrDefault());
+    if (!session.StartupError().empty()) return 1;
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("game seconds: %.3f\n", session.GameSeconds());
     std::printf("frames: %lld\n", session.Frames());
@@ -51,12 +89,15 @@ int RunFrontEnd(GameSession& session, const AppOptions& options) {
     frontEnd.ScreenshotPath = options.ScreenshotPath;
     Brackwell::Frontend::FrontEndRunner runner(session.Engine(), frontEnd);
     runner.SetStep([&session](double dt) { session.Step(dt); });
+    runner.SetStopRequest(StopRequested);
     runner.SetPointerSink(std::make_shared<Brackwell::Frontend::WindowPointerSink>(session.Engine(), session.Pointer()));
     // The project's options model, which the cheats fill.
     auto debugOptions = session.Context().Project().TryResolve<Brackwell::Platform::DebugOptions>();
     if (!debugOptions) debugOptions = std::make_shared<Brackwell::Platform::DebugOptions>();
     runner.SetDebugPanel(std::make_shared<Brackwell::Frontend::DebugPanelView>(std::move(debugOptions)));
-    return options.Mode == RunMode::Screenshot ? runner.RunScreenshot() : runner.RunWindowed();
+    const int code = options.Mode == RunMode::Screenshot ? runner.RunScreenshot() : runner.RunWindowed();
+    // The start-up screen showed the reason, and it was logged.
+    return session.StartupError().empty() ? code : 1;
 }
 #endif
 
@@ -71,6 +112,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 #endif
+    if (!CheckContentFolder(options)) return 1;
+    InstallStopHandlers();
     GameSession session(SettingsOf(options));
     try {
         session.Boot();

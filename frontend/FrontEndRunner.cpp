@@ -117,6 +117,10 @@ int FrontEndRunner::RunWindowed() {
             InputFrame input =
                 display->TheWindow.PollEvents([&](const SDL_Event& e) { display->Ui.ProcessEvent(e); });
             ForwardAppEvents(input, _engine);
+            if (_stopRequested && _stopRequested() && !_engine.IsQuitRequested()) {
+                _engine.QueuePause(true);
+                _engine.QueueQuit();
+            }
             if (_debugPanel) {
                 // Presses made while the last frame was drawn reach the game
                 // before this frame's update, like the rest of the input.
@@ -175,12 +179,21 @@ int FrontEndRunner::RunScreenshot() {
             // Read back before presenting, which leaves the back buffer undefined.
             if (frame + 1 == frames) shot = Screenshot::Capture(display.TheWindow.DrawableSize());
         });
+        bool stopped = false;
         for (; frame < frames && !_engine.IsFinished(); ++frame) {
+            if (_stopRequested && _stopRequested()) {
+                stopped = true;
+                break;
+            }
             display.TheWindow.PollEvents([&](const SDL_Event& e) { display.Ui.ProcessEvent(e); });
             _step(lastDt);
             display.TheWindow.Present();
         }
         drawing.Dispose();
+        if (stopped) {
+            std::fprintf(stderr, "dockmere: stopped before the last frame; no screenshot written\n");
+            return 1;
+        }
         if (!shot) {
             std::fprintf(stderr, "dockmere: the game quit before the last frame; no screenshot written\n");
             return 1;

@@ -47,6 +47,10 @@ public:
 
     void SetStep(StepFunction step) { _step = std::move(step); }
 
+    // Asked once a frame; true closes the game as a phone does (pause, then
+    // quit): a window run ends, a screenshot run stops without a picture.
+    void SetStopRequest(std::function<bool()> stopRequested) { _stopRequested = std::move(stopRequested); }
+
     void SetPointerSink(std::shared_ptr<IPointerSink> sink) { _pointerSink = std::move(sink); }
     Frontend::SceneRenderBridge& Bridge() { return _bridge; }
     // Drawn over everything and toggled by its key in the window; null for none.
@@ -63,6 +67,7 @@ private:
     Platform::Engine& _engine;
     FrontEndOptions _options;
     StepFunction _step;
+    std::function<bool()> _stopRequested;
     Frontend::SceneRenderBridge _bridge;
     std::shared_ptr<IPointerSink> _pointerSink;
     std::shared_ptr<Frontend::DebugPanelView> _debugPanel;

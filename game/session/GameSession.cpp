@@ -6,9 +6,11 @@
 #include "platform/audio/SilentAudioDevice.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/tasks/TaskScheduler.hpp"
+#include "platform/core/Scene.hpp"
 #include "shell/persistence/ProductPersistentComponent.hpp"
 #include "shell/products/CommonProductsData.hpp"
 #include "shell/products/ICommonProductStorage.hpp"
+#include "shell/startup/ProjectStartup.hpp"
 
 namespace Brackwell::Dockmere::Game {
 
@@ -79,6 +81,17 @@ void GameSession::Close() {
         _engine->QueueQuit();
         _engine->Step(0);
     }
+}
+
+std::string GameSession::StartupError() const {
+    if (!_context) return {};
+    // The start-up lives in the start-up scene, which stays when it stops.
+    Scene* startupScene = _engine->FindScene(_engine->StartupSceneName());
+    if (!startupScene) return {};
+    auto container = _context->SceneContainer(*startupScene);
+    if (!container) return {};
+    auto startup = container->TryResolve<Startup::ProjectStartup>();
+    return startup ? startup->ErrorProp().Value() : std::string();
 }
 
 std::vector<WalletEntry> GameSession::Wallet() const {

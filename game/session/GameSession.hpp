@@ -80,6 +80,10 @@ public:
     // second time.
     void Close();
 
+    // Why the start-up stopped (a missing "Configs.json", a scene that
+    // cannot be built); empty while it runs or once it has finished.
+    std::string StartupError() const;
+
     // Each currency with its amount; empty while the wallet is not loaded (a
     // start-up that stopped early).
     std::vector<WalletEntry> Wallet() const;

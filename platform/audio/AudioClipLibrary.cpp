@@ -53,8 +53,10 @@ const AudioClip& AudioClipLibrary::Get(std::string_view name) const {
     if (it != _clips.end()) return it->second;
     std::string known;
     for (const auto& [n, _] : _clips) known += (known.empty() ? "" : ", ") + n;
-    throw KeyNotFound("No audio clip named '" + std::string(name) + "' in " + _origin + " (known: " +
-                      (known.empty() ? "none" : known) + ")");
+    // Names the files looked for, so a missing file reads as plainly as a
+    // damaged one.
+    throw KeyNotFound("No audio clip named '" + std::string(name) + "': no " + std::string(name) + ".wav or " +
+                      std::string(name) + ".ogg in " + _origin + " (known: " + (known.empty() ? "none" : known) + ")");
 }
 
 AudioClip AudioClipLibrary::Find(std::string_view name) const {

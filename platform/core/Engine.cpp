@@ -538,15 +538,25 @@ void Engine::CompleteLoad(SceneOperation operation, const SceneBuilder& builder)
     try {
         builder(scene);
     } catch (const std::exception& e) {
-        std::string error = "Scene '" + scene.Name() + "' failed to build: " + std::string(ExceptionKind(e)) + ": " + e.what();
-        Log::Error(error);
+        // Not logged here: the operation carries the error to whoever
+        // started the load, which reports it once.
         UnloadNow(scene, false);
-        operation.Fail(std::move(error));
+        operation.Fail("Scene '" + operation.SceneName() + "' failed to build: " + std::string(ExceptionKind(e)) + ": " + e.what());
         return;
     }
     if (!_activeScene) _activeScene = Handle<Scene>(scene);
+    // A scene whose container cannot be built (a missing sound, a bad
+    // installer field) fails as a whole rather than starting half-wired.
+    if (_hooks) {
+        try {
+            _hooks->OnSceneCreated(scene);
+        } catch (const std::exception& e) {
+            UnloadNow(scene, true);
+            operation.Fail("Scene '" + operation.SceneName() + "' failed to build: " + std::string(ExceptionKind(e)) + ": " + e.what());
+            return;
+        }
+    }
     Handle<Scene> alive(scene);
-    if (_hooks) GuardHooks("SceneHooks", [&] { _hooks->OnSceneCreated(scene); });
     scene._live = true;
     for (auto& h : RootHandles(scene)) {
         if (GameObject* root = h.Get(); root && root->_scene == &scene) OnActiveChanged(*root);

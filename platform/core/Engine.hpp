@@ -89,6 +89,8 @@ public:
     // progress over at boot). Fails when no scene is registered.
     SceneOperation LoadStartupScene();
     // Completes at frame LoadFrames() after the call, in the Resumptions phase.
+    // A scene whose builder or container fails is removed whole and the
+    // operation fails with the reason, unlogged: its caller reports it.
     SceneOperation LoadSceneAdditive(std::string_view name);
     // Runs at the end of the frame in which it is asked.
     SceneOperation UnloadScene(Scene& scene);

@@ -8,6 +8,8 @@
 #include "foundation/configs/RemoteConfigInstaller.hpp"
 #include "platform/audio/AudioClipLibrary.hpp"
 #include "platform/audio/AudioService.hpp"
+#include "platform/core/Exceptions.hpp"
+#include "platform/core/SceneOperation.hpp"
 #include "platform/io/Reachability.hpp"
 #include "platform/prefs/FilePrefsStore.hpp"
 #include "platform/prefs/IPrefsStore.hpp"
@@ -55,7 +57,11 @@ ProjectContext::ProjectContext(Engine& engine, ProjectContextSettings settings)
     engine.SetSceneHooks(_hooks);
 }
 
-void ProjectContext::Start() { (void)_engine->LoadStartupScene(); }
+void ProjectContext::Start() {
+    // The start-up scene loads at once; without it there is nothing to show.
+    SceneOperation load = _engine->LoadStartupScene();
+    if (load.IsFailed()) throw InvalidOperation(load.Error());
+}
 
 void ProjectContext::InstallPlatform(Container& project, Engine& engine, std::shared_ptr<FileSystem> files,
                                      const ProjectContextSettings& settings) {

@@ -58,6 +58,7 @@ public:
     ProjectContext& operator=(const ProjectContext&) = delete;
 
     // Loads the start-up scene; its container starts the project start-up.
+    // Throws InvalidOperation when the start-up scene cannot be built.
     void Start();
 
     Platform::Container& Project() const { return *_hooks->Project(); }

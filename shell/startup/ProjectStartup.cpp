@@ -1,10 +1,13 @@
 #include "shell/startup/ProjectStartup.hpp"
 
+#include <exception>
+
 #include "foundation/extensions/CancellationTokenSourceExtension.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneOperation.hpp"
 #include "platform/tasks/Forget.hpp"
+#include "platform/tasks/UnobservedErrors.hpp"
 #include "platform/tasks/Waits.hpp"
 #include "platform/text/CompositeFormat.hpp"
 #include "platform/ui/EventSystem.hpp"
@@ -37,7 +40,32 @@ std::shared_ptr<ProjectStartup> ProjectStartup::Create(Resolver& resolver) {
 void ProjectStartup::Initialize() {
     _c.AppGlobalServicesStartup->Run();
     _c.AnalyticsService->ReportEvent(Analytics::AnalyticsKeys::AppStart, nullptr);
-    Forget(RunStartupSequenceAsync(_disposeTokenSource.Token()));
+    Forget(RunStartupAsync(_disposeTokenSource.Token()));
+}
+
+// The sequence's order stays as it is; a failed step is kept as the reason
+// (for the start-up screen and the runners) and handed to the handler of
+// unawaited errors, which logs it, once. A cancellation passes through.
+Task<> ProjectStartup::RunStartupAsync(CancellationToken token) {
+    std::exception_ptr failure;
+    try {
+        co_await RunStartupSequenceAsync(token);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure) co_return;
+    if (Detail::IsCancellation(failure)) std::rethrow_exception(failure);
+    std::string reason;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        reason = e.what();
+    } catch (...) {
+        reason = "an unknown error";
+    }
+    if (reason.empty()) reason = "an unknown error";
+    UnobservedErrors::Report(failure);
+    _errorProp.SetValue(reason);
 }
 
 void ProjectStartup::Dispose() { Utils::Extensions::CancelThenDispose(_disposeTokenSource); }

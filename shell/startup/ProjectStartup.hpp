@@ -66,11 +66,16 @@ public:
 
     // 0 to 1.
     Platform::ReadOnlyReactiveProperty<float> ProgressValueProp() const { return _progressValueProp.AsReadOnly(); }
+    // Empty while the start-up runs or after it finished; the reason once a
+    // step failed and the sequence stopped there (the failure is logged once).
+    Platform::ReadOnlyReactiveProperty<std::string> ErrorProp() const { return _errorProp.AsReadOnly(); }
+    bool HasFailed() const { return !_errorProp.Value().empty(); }
 
     // "Gameplay", or "Gameplay_<n>" for a balance version n above 0.
     static std::string ChooseGameplaySceneName(std::optional<int> balanceVersion);
 
 private:
+    Platform::Task<> RunStartupAsync(Platform::CancellationToken token);
     Platform::Task<> RunStartupSequenceAsync(Platform::CancellationToken token);
     Platform::Task<> SetProgressAsync(float value, Platform::CancellationToken token);
     Platform::Task<> LoadGameplaySceneAsync(std::string sceneName, Platform::CancellationToken token);
@@ -80,6 +85,7 @@ private:
     Collaborators _c;
     Platform::Handle<Platform::GameObject> _eventSystem;
     Platform::ReactiveProperty<float> _progressValueProp{0.0f};
+    Platform::ReactiveProperty<std::string> _errorProp{std::string()};
     Platform::CancellationTokenSource _disposeTokenSource;
 };
 

@@ -15,6 +15,9 @@ void StartupProgressPresenter::Initialize() {
     _disposables.Add(_projectStartup->ProgressValueProp().Subscribe([view = _view](const float& value) {
         if (StartupProgressView* target = view.Get()) target->SetProgress(value);
     }));
+    _disposables.Add(_projectStartup->ErrorProp().Subscribe([view = _view](const std::string& reason) {
+        if (StartupProgressView* target = view.Get()) target->SetError(reason);
+    }));
 }
 
 void StartupProgressPresenter::Dispose() { _disposables.Dispose(); }

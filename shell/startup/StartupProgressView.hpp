@@ -1,5 +1,6 @@
 // The start-up scene's progress bar: a filled image and a label showing the
-// progress through a format set on the scene (such as "{0:P0}").
+// progress through a format set on the scene (such as "{0:P0}"), and the
+// reason when the start-up cannot finish.
 #pragma once
 
 #include <string>
@@ -27,18 +28,26 @@ public:
     void CheckFields(Platform::FieldReader& reader) const;
 
     void SetProgress(float value);
+    // The reason the start-up stopped, shown under the bar; empty clears it.
+    void SetError(const std::string& reason);
 
     // The last value shown (0 before the first).
     float Progress() const { return _progress; }
     Platform::Image* FillImage() const { return _fillImage.Get(); }
     Platform::Text* ProgressLabel() const { return _progressLabel.Get(); }
+    // Null when the scene gives no error label.
+    Platform::Text* ErrorLabel() const { return _errorLabel.Get(); }
+
+    static constexpr const char* ErrorPrefix = "The game could not start: ";
 
 private:
     void FindWidgets();
 
     Platform::Handle<Platform::GameObject> _fillImageObject;
     Platform::Handle<Platform::GameObject> _progressLabelObject;
+    Platform::Handle<Platform::GameObject> _errorLabelObject;
     std::string _progressLabelFormat = DefaultProgressLabelFormat;
+    Platform::Handle<Platform::Text> _errorLabel;
     Platform::Handle<Platform::Image> _fillImage;
     Platform::Handle<Platform::Text> _progressLabel;
     float _progress = 0;

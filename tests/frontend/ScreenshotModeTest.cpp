@@ -135,12 +135,15 @@ TEST_F(ScreenshotModeTest, WritesTheLastFrameOfTheHarbour) {
     EXPECT_FALSE(fs::exists(fs::path(shot) += ".partial"));
 }
 
-TEST_F(ScreenshotModeTest, AnUnwritableFileFailsWithoutAPicture) {
+TEST_F(ScreenshotModeTest, AnUnwritableFileIsRefusedBeforeTheRun) {
     { std::ofstream(_folder / "file") << "x"; }
-    const fs::path shot = _folder / "file" / "shot.png";
-    RunResult run = Dockmere("--screenshot '" + shot.string() + "' --seconds 0.1 --window 64x48", true);
-    EXPECT_EQ(run.ExitCode, 1) << run.Output;
-    EXPECT_NE(run.Output.find(shot.string()), std::string::npos) << "the error names the file: " << run.Output;
+    fs::create_directories(_folder / "folder.png");
+    for (const fs::path& shot : {_folder / "file" / "shot.png", _folder / "folder.png"}) {
+        RunResult run = Dockmere("--screenshot '" + shot.string() + "' --seconds 1000 --window 64x48", true);
+        EXPECT_EQ(run.ExitCode, 2) << run.Output;
+        EXPECT_NE(run.Output.find(shot.string()), std::string::npos) << "the error names the file: " << run.Output;
+        EXPECT_FALSE(fs::exists(_folder / "data")) << "refused before the game started: " << run.Output;
+    }
 }
 
 TEST_F(ScreenshotModeTest, BadCommandLinesAreRefusedWithAReason) {
@@ -152,7 +155,8 @@ TEST_F(ScreenshotModeTest, BadCommandLinesAreRefusedWithAReason) {
         {"--window 640", "--window"},
         {"--window 640x480x2", "--window"},
         {"--window", "needs a value"},
-        {"--seconds -1 --headless", "--seconds"},
+        {"--seconds -1 --headless", "--seconds needs a number of seconds from 0 to 10000000, not '-1'"},
+        {"--seconds 1e8 --headless", "from 0 to 10000000"},
         {"--screenshot", "needs a value"},
         {"--headless --screenshot x.png", "cannot be combined"},
         {"--fly", "unknown option"},

@@ -112,8 +112,17 @@ void GameDriver::Close() {
 }
 
 ::testing::AssertionResult GameDriver::WaitForGameplay(double gameSeconds) {
-    return WaitUntil([this] { return Engine().FindScene("Startup") == nullptr && Engine().FindScene("Gameplay") != nullptr; },
-                     gameSeconds, "the gameplay scene replacing the start-up scene");
+    // A start-up that stopped ends the wait at once, with its reason.
+    auto result = WaitUntil(
+        [this] {
+            return !Session().StartupError().empty() ||
+                   (Engine().FindScene("Startup") == nullptr && Engine().FindScene("Gameplay") != nullptr);
+        },
+        gameSeconds, "the gameplay scene replacing the start-up scene");
+    if (const std::string error = Session().StartupError(); !error.empty()) {
+        return ::testing::AssertionFailure() << "the start-up stopped: " << error;
+    }
+    return result;
 }
 
 GameObject* GameDriver::Find(std::string_view path, bool activeOnly) const {

@@ -80,7 +80,8 @@ public:
     ::testing::AssertionResult WaitUntil(const std::function<bool()>& cond, double gameSeconds, std::string_view what);
     // Until the analytics report of that name has come count times in total.
     ::testing::AssertionResult WaitForEvent(std::string_view name, double gameSeconds, int count = 1);
-    // Until the start-up scene has given way to the gameplay scene.
+    // Until the start-up scene has given way to the gameplay scene; fails at
+    // once, with the reason, when the start-up stops.
     ::testing::AssertionResult WaitForGameplay(double gameSeconds = 30);
 
     // "Root/Child/..." in any loaded scene or the kept objects; null when

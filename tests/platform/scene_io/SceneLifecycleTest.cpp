@@ -139,4 +139,24 @@ TEST_F(TwoSceneTest, ABadSceneFileFailsItsLoadAndLeavesTheOthersRunning) {
     EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "dispose gameplay"), 0);
 }
 
+TEST_F(TwoSceneTest, ASceneWhoseContainerCannotBeBuiltFailsAsAWholeWithOneError) {
+    ASSERT_TRUE(engine.LoadStartupScene().IsDone());
+    // Two installers binding the same single service: the container refuses.
+    content.Write("scenes/Gameplay.json", R"({"objects": [
+      {"name": "Truck", "components": [{"type": "Mover"}]},
+      {"name": "Context", "components": [{"type": "SceneContext"}, {"type": "ServiceInstaller", "fields": {"Label": "gameplay"}},
+                                          {"type": "ServiceInstaller", "fields": {"Label": "again"}}]}]})");
+    Journal().clear();
+    LogCapture log;
+    SceneOperation op = engine.LoadSceneAdditive("Gameplay");
+    engine.RunFrames(6, 1.0 / 30);
+    ASSERT_TRUE(op.IsFailed()) << "the scene must not start half-wired";
+    EXPECT_NE(op.Error().find("Scene 'Gameplay' failed to build"), std::string::npos) << op.Error();
+    EXPECT_EQ(engine.FindScene("Gameplay"), nullptr);
+    EXPECT_EQ(engine.LoadedScenes().size(), 1u);
+    EXPECT_EQ(std::count_if(Journal().begin(), Journal().end(), [](const std::string& l) { return l.find("Awake") != std::string::npos || l.find("awake") != std::string::npos; }), 0)
+        << "no object of the failed scene woke";
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << "the operation carries the error to the one who reports it";
+}
+
 } // namespace

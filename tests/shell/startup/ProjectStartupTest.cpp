@@ -7,6 +7,7 @@
 #include <memory>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -94,6 +95,7 @@ protected:
     std::vector<Seen> Progress;
     Disposable ProgressSubscription;
     bool GameplayBuilt = false;
+    bool GameplayThrows = false;
 
     void SetUp() override {
         TheEngine.RegisterScene("Startup", [](Scene& scene) {
@@ -108,10 +110,12 @@ protected:
             SetField(view, "FillImage", Handle<GameObject>(scene.CreateObject("Fill", &bar)));
             SetField(view, "ProgressLabel", Handle<GameObject>(scene.CreateObject("Label", &bar)));
             SetField(view, "ProgressLabelFormat", "{0:P0}");
+            SetField(view, "ErrorLabel", Handle<GameObject>(scene.CreateObject("Error", &bar)));
             SetField(installer, "EventSystem", Handle<GameObject>(eventSystem));
             SetField(installer, "StartupProgressView", Handle<StartupProgressView>(view));
         });
         TheEngine.RegisterScene("Gameplay", [this](Scene& scene) {
+            if (GameplayThrows) throw std::runtime_error("the harbour is damaged");
             GameplayBuilt = true;
             scene.CreateObject("Harbour");
         });
@@ -281,6 +285,29 @@ TEST_F(ProjectStartupTest, AnUnreadableConfigsFileEndsTheSequenceAtPointThreeWit
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "no such file"));
     EXPECT_FALSE(MoneyAmount().has_value()) << "neither the save file nor the wallet is brought up";
     EXPECT_FALSE(std::filesystem::exists(DataDir / "Save.json"));
+    auto startup = Hooks->SceneContainer(*TheEngine.FindScene("Startup"))->Resolve<ProjectStartup>();
+    EXPECT_TRUE(startup->HasFailed());
+    EXPECT_NE(startup->ErrorProp().Value().find("no such file"), std::string::npos) << startup->ErrorProp().Value();
+    ASSERT_NE(View()->ErrorLabel(), nullptr);
+    EXPECT_EQ(View()->ErrorLabel()->GetText(), StartupProgressView::ErrorPrefix + startup->ErrorProp().Value())
+        << "the start-up screen says why it stopped";
+}
+
+TEST_F(ProjectStartupTest, AGameplaySceneThatFailsToBuildStopsAtPointEightWithOneErrorNamingIt) {
+    GameplayThrows = true;
+    Reader->SucceedAfter(Streaming / "Configs.json", 1, R"({"Timestamp": "t"})");
+    LogCapture capture;
+    Start();
+    TheEngine.RunFrames(60, Dt);
+
+    EXPECT_EQ(TheEngine.FindScene("Gameplay"), nullptr);
+    EXPECT_NE(TheEngine.FindScene("Startup"), nullptr) << "the start-up scene stays on screen";
+    EXPECT_LT(Values().back(), 0.9f);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 1) << "the engine and the start-up do not both report it";
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "the harbour is damaged"));
+    auto startup = Hooks->SceneContainer(*TheEngine.FindScene("Startup"))->Resolve<ProjectStartup>();
+    EXPECT_NE(startup->ErrorProp().Value().find("Gameplay"), std::string::npos) << startup->ErrorProp().Value();
+    EXPECT_NE(View()->ErrorLabel()->GetText().find("the harbour is damaged"), std::string::npos);
 }
 
 TEST_F(ProjectStartupTest, UnloadingTheStartUpSceneMidwayEndsTheSequenceSilently) {

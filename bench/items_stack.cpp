@@ -47,7 +47,9 @@ void Run(benchmark::State& state, bool fromMiddle) {
     shape.SetLayout({2, 2}, {1, 0.5f, 1}, {0, 0, 0});
     auto& stub = carrier.AddComponent<ItemStackPushStubAnimation>();
     auto& stack = carrier.AddComponent<NameStack>();
-    stack.SetParts(Handle<ItemsStackShape>(&shape), Handle<GameObject>(&units), Handle<ItemStackPushAnimation>(&stub));
+    SetField(stack, "Shape", Handle<ItemsStackShape>(&shape));
+    SetField(stack, "UnitsParent", Handle<GameObject>(&units));
+    SetField(stack, "PushAnimation", Handle<ItemStackPushAnimation>(&stub));
     stack.Construct(std::make_shared<Brackwell::Utils::Pools::SceneKeyedObjectPoolsStorage<std::string>>(
                         Handle<NameStack::ItemsPool>(&pool)),
                     Handle<ItemsStackSlotsPool>(&slots));

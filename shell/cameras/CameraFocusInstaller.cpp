@@ -10,12 +10,6 @@ namespace Brackwell::Dockmere::Cameras {
 
 DOCKMERE_REGISTER(Component, CameraFocusInstaller, "CameraFocusInstaller");
 
-void CameraFocusInstaller::SetParts(Platform::Handle<Platform::CameraBrain> brain,
-                                    Platform::Handle<Platform::VirtualCamera> playerCamera) {
-    _brain = std::move(brain);
-    _playerCamera = std::move(playerCamera);
-}
-
 void CameraFocusInstaller::InstallBindings(Platform::Container& container) {
     if (!_brain.Get()) throw Platform::ArgumentNull("Brain");
     if (!_playerCamera.Get()) throw Platform::ArgumentNull("PlayerCamera");

@@ -16,7 +16,6 @@ namespace Brackwell::Dockmere::Cameras {
 
 class CameraFocusInstaller : public Platform::ComponentBase<CameraFocusInstaller>, public Platform::IInstaller {
 public:
-    void SetParts(Platform::Handle<Platform::CameraBrain> brain, Platform::Handle<Platform::VirtualCamera> playerCamera);
 
     // Throws ArgumentNull when a part is missing, so the scene fails at its
     // load rather than at the first focus request.

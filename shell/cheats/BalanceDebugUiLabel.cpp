@@ -8,13 +8,6 @@ namespace Brackwell::Dockmere::Cheats {
 
 DOCKMERE_REGISTER(Component, BalanceDebugUiLabel, "BalanceDebugUiLabel");
 
-void BalanceDebugUiLabel::SetParts(Platform::Handle<Platform::Canvas> canvas, Platform::Handle<Platform::Text> label,
-                                   std::string balanceName) {
-    _canvas = std::move(canvas);
-    _label = std::move(label);
-    _balanceName = std::move(balanceName);
-}
-
 void BalanceDebugUiLabel::Reveal(bool debugBuild) {
     if (!debugBuild) return;
     if (Platform::Canvas* canvas = _canvas.Get()) canvas->GetGameObject().SetActive(true);

@@ -22,8 +22,6 @@ public:
     // A tester's build: the one that offers the debug options panel.
     static bool IsDebugBuild() { return Platform::DebugOptions::BuiltWithPanel(); }
 
-    void SetParts(Platform::Handle<Platform::Canvas> canvas, Platform::Handle<Platform::Text> label,
-                  std::string balanceName);
     const std::string& BalanceName() const { return _balanceName; }
 
     void Awake() override { Reveal(IsDebugBuild()); }

@@ -89,8 +89,9 @@ struct ProductStackRig {
         shape.SetLayout({1, 1}, {1, 1, 1}, {0, 0, 0});
         auto& stub = carrier.AddComponent<ItemsStacking::ItemStackPushStubAnimation>();
         stack = &carrier.AddComponent<ItemsStacking::ProductsStack>();
-        stack->SetParts(Handle<ItemsStacking::ItemsStackShape>(shape), Handle<GameObject>(units),
-                        Handle<ItemsStacking::ItemStackPushAnimation>(stub));
+        SetField(*stack, "Shape", Handle<ItemsStacking::ItemsStackShape>(shape));
+        SetField(*stack, "UnitsParent", Handle<GameObject>(units));
+        SetField(*stack, "PushAnimation", Handle<ItemsStacking::ItemStackPushAnimation>(stub));
         stack->Construct(std::make_shared<Brackwell::Utils::Pools::SceneKeyedObjectPoolsStorage<Products::ProductPersistenceIdRef>>(
                             Handle<ItemsStacking::ProductsStack::ItemsPool>(pool)),
                         Handle<ItemsStacking::ItemsStackSlotsPool>(slots));

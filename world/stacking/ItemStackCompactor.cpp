@@ -9,11 +9,6 @@ namespace Brackwell::Dockmere::ItemsStacking {
 
 DOCKMERE_REGISTER(Component, ItemStackCompactor, "ItemStackCompactor");
 
-void ItemStackCompactor::SetParts(Platform::Handle<ItemsStackBase> stack, float compactionDelay) {
-    _stack = std::move(stack);
-    _compactionDelay = compactionDelay;
-}
-
 void ItemStackCompactor::Start() {
     ItemsStackBase* stack = _stack.Get();
     if (!stack) throw Platform::InvalidOperation("The compactor on " + GetGameObject().Name() + " has no stack");

@@ -12,7 +12,6 @@ namespace Brackwell::Dockmere::ItemsStacking {
 
 class ItemStackCompactor : public Platform::ComponentBase<ItemStackCompactor> {
 public:
-    void SetParts(Platform::Handle<ItemsStackBase> stack, float compactionDelay);
 
     void Start() override;
     template <class V>

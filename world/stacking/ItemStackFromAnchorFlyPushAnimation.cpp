@@ -8,12 +8,6 @@ namespace Brackwell::Dockmere::ItemsStacking {
 
 DOCKMERE_REGISTER(Component, ItemStackFromAnchorFlyPushAnimation, "ItemStackFromAnchorFlyPushAnimation");
 
-void ItemStackFromAnchorFlyPushAnimation::SetParts(Platform::Handle<ItemStackFlyPushAnimation> fly,
-                                                   Platform::Handle<Platform::GameObject> anchor) {
-    _flyPushAnimation = std::move(fly);
-    _anchor = std::move(anchor);
-}
-
 float ItemStackFromAnchorFlyPushAnimation::PushDuration() const {
     auto* fly = _flyPushAnimation.Get();
     return fly ? fly->PushDuration() : 0.0f;

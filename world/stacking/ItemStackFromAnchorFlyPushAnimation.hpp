@@ -12,7 +12,6 @@ namespace Brackwell::Dockmere::ItemsStacking {
 class ItemStackFromAnchorFlyPushAnimation
     : public Platform::ComponentBase<ItemStackFromAnchorFlyPushAnimation, ItemStackPushAnimation> {
 public:
-    void SetParts(Platform::Handle<ItemStackFlyPushAnimation> fly, Platform::Handle<Platform::GameObject> anchor);
 
     // 0 once the fly animation is gone.
     float PushDuration() const override;

@@ -59,16 +59,6 @@ public:
 
     static bool KeyEquals(const T& a, const T& b) { return Utils::Pools::PoolKeyTraits<T>::Equal(a, b); }
 
-    void SetParts(Platform::Handle<ItemsStackShape> shape, Platform::Handle<Platform::GameObject> unitsParent,
-                  Platform::Handle<ItemStackPushAnimation> pushAnimation, float singleCompactionDuration = 0.1f,
-                  Platform::Ease singleCompactionEase = Platform::Ease::OutQuad) {
-        _shape = std::move(shape);
-        _unitsParent = std::move(unitsParent);
-        _pushAnimation = std::move(pushAnimation);
-        _singleCompactionDuration = singleCompactionDuration;
-        _singleCompactionEase = singleCompactionEase;
-    }
-
     // Resolves IKeyedObjectPoolsStorage<T> and Handle<ItemsStackSlotsPool>.
     void Construct(Platform::Resolver& resolver) override {
         auto items = resolver.Resolve<ItemsPool>();

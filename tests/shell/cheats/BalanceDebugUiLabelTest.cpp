@@ -2,6 +2,7 @@
 // hidden and untouched in a release build.
 #include <gtest/gtest.h>
 
+#include "platform/core/FieldAssigner.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -27,7 +28,9 @@ TEST(BalanceDebugUiLabelTest, ADebugBuildShowsTheCanvasWithTheNameAndAReleaseBui
         GameObject& holder = engine.CreateObject("BalanceLabel");
         holder.SetActive(false);
         auto& label = holder.AddComponent<BalanceDebugUiLabel>();
-        label.SetParts(Handle<Canvas>(canvas), Handle<Text>(text), "Balance_2");
+        SetField(label, "Canvas", Handle<Canvas>(canvas));
+        SetField(label, "Label", Handle<Text>(text));
+        SetField(label, "BalanceName", std::string("Balance_2"));
         label.Reveal(debugBuild);
         EXPECT_EQ(canvasObject.ActiveSelf(), debugBuild) << debugBuild;
         EXPECT_EQ(text.GetText(), debugBuild ? "Balance_2" : "balance") << debugBuild;
@@ -46,7 +49,9 @@ TEST(BalanceDebugUiLabelTest, FirstActivationRevealsForTheBuildThisBinaryWasMade
     GameObject& holder = engine.CreateObject("BalanceLabel");
     holder.SetActive(false);
     auto& label = holder.AddComponent<BalanceDebugUiLabel>();
-    label.SetParts(Handle<Canvas>(canvas), Handle<Text>(text), "Balance_2");
+    SetField(label, "Canvas", Handle<Canvas>(canvas));
+    SetField(label, "Label", Handle<Text>(text));
+    SetField(label, "BalanceName", std::string("Balance_2"));
     EXPECT_FALSE(canvasObject.ActiveSelf()) << "nothing happens before the label's object is active";
     holder.SetActive(true);
     EXPECT_EQ(canvasObject.ActiveSelf(), BalanceDebugUiLabel::IsDebugBuild());

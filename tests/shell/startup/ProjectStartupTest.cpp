@@ -298,7 +298,11 @@ TEST_F(ProjectStartupTest, AGameplaySceneThatFailsToBuildStopsAtPointEightWithOn
     Reader->SucceedAfter(Streaming / "Configs.json", 1, R"({"Timestamp": "t"})");
     LogCapture capture;
     Start();
-    TheEngine.RunFrames(60, Dt);
+    // The configs parse runs on a worker, so the failure comes when it has.
+    RunUntil([this] {
+        return Hooks->SceneContainer(*TheEngine.FindScene("Startup"))->Resolve<ProjectStartup>()->HasFailed();
+    });
+    TheEngine.RunFrames(10, Dt);
 
     EXPECT_EQ(TheEngine.FindScene("Gameplay"), nullptr);
     EXPECT_NE(TheEngine.FindScene("Startup"), nullptr) << "the start-up scene stays on screen";

@@ -2,6 +2,7 @@
 // throttled compaction that closes them, and the slot pool.
 #include <gtest/gtest.h>
 
+#include "platform/core/FieldAssigner.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/tween/TweenRunner.hpp"
 #include "tests/world/stacking/StackFixture.hpp"
@@ -65,7 +66,9 @@ TEST_F(StackFixture, AHoleBelowTheTopStaysUntilCompactedAndNewUnitsGoAboveTheTop
 }
 
 TEST_F(StackFixture, TheCompactorClosesHolesAfterTheThrottleDelay) {
-    carrier->AddComponent<ItemStackCompactor>().SetParts(Handle<ItemsStackBase>(stack), 0.5f);
+    auto& compactor = carrier->AddComponent<ItemStackCompactor>();
+    SetField(compactor, "Stack", Handle<ItemsStackBase>(stack));
+    SetField(compactor, "CompactionDelay", 0.5f);
     engine.Step(Dt); // the compactor starts
     for (const char* k : {"A", "B", "C", "A", "C"}) Push(k);
     ItemPopResult result;

@@ -55,8 +55,10 @@ public:
         stub = &carrier->AddComponent<ItemStackPushStubAnimation>();
         fly = &carrier->AddComponent<ItemStackFlyPushAnimation>();
         stack = &carrier->AddComponent<NameStack>();
-        stack->SetParts(Handle<ItemsStackShape>(shape), Handle<GameObject>(units), Handle<ItemStackPushAnimation>(stub),
-                        0.1f);
+        SetField(*stack, "Shape", Handle<ItemsStackShape>(shape));
+        SetField(*stack, "UnitsParent", Handle<GameObject>(units));
+        SetField(*stack, "PushAnimation", Handle<ItemStackPushAnimation>(stub));
+        SetField(*stack, "SingleCompactionDuration", 0.1f);
         // The pools as the scene's installer binds them: a view of the pool object.
         stack->Construct(std::make_shared<Brackwell::Utils::Pools::SceneKeyedObjectPoolsStorage<std::string>>(
                              Handle<NameStack::ItemsPool>(pool)),
@@ -64,8 +66,10 @@ public:
     }
 
     void UseFly() {
-        stack->SetParts(Handle<ItemsStackShape>(shape), Handle<GameObject>(units), Handle<ItemStackPushAnimation>(fly),
-                        0.1f);
+        SetField(*stack, "Shape", Handle<ItemsStackShape>(shape));
+        SetField(*stack, "UnitsParent", Handle<GameObject>(units));
+        SetField(*stack, "PushAnimation", Handle<ItemStackPushAnimation>(fly));
+        SetField(*stack, "SingleCompactionDuration", 0.1f);
     }
 
     void Push(const char* key, bool animated = false) { stack->Push({key, animated}); }

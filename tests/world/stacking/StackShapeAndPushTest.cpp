@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/FieldAssigner.hpp"
 #include "platform/tween/TweenRunner.hpp"
 #include "tests/world/stacking/StackFixture.hpp"
 #include "world/stacking/FishItemsStackShape.hpp"
@@ -119,7 +120,9 @@ TEST_F(StackFixture, PoppingAFlyingItemStopsItsFlight) {
 
 TEST_F(StackFixture, TheAppearAnimationGrowsTheItemInPlaceAndTheStubLeavesItAlone) {
     auto& appear = carrier->AddComponent<ItemStackAppearPushAnimation>();
-    stack->SetParts(Handle<ItemsStackShape>(shape), Handle<GameObject>(units), Handle<ItemStackPushAnimation>(&appear));
+    SetField(*stack, "Shape", Handle<ItemsStackShape>(shape));
+    SetField(*stack, "UnitsParent", Handle<GameObject>(units));
+    SetField(*stack, "PushAnimation", Handle<ItemStackPushAnimation>(&appear));
     Push("A", true);
     GameObject* item = stack->Units()[0].Item.Get();
     EXPECT_EQ(item->GetTransform().LocalScale(), Vector3(0.0f));

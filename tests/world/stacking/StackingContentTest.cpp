@@ -88,7 +88,9 @@ TEST_F(StackFixture, AStackIsInjectedWithTheKeyedPoolsAndTheSlotPoolAsTheSceneBi
     EXPECT_EQ(scope->Resolve<Handle<ItemsStackSlotsPool>>()->Get(), slots);
 
     auto& injected = engine.CreateObject("Pile").AddComponent<NameStack>();
-    injected.SetParts(Handle<ItemsStackShape>(shape), Handle<GameObject>(units), Handle<ItemStackPushAnimation>(stub));
+    SetField(injected, "Shape", Handle<ItemsStackShape>(shape));
+    SetField(injected, "UnitsParent", Handle<GameObject>(units));
+    SetField(injected, "PushAnimation", Handle<ItemStackPushAnimation>(stub));
     scope->Inject(injected);
     const int created = slots->SlotsCreated();
     injected.Push({"B", false});

@@ -86,6 +86,12 @@ TEST(HarbourEnvironmentTest, TheQuayDoorsOpenForACharacterAndCloseBehindIt) {
     driver.Session().RunFor(0.5);
     EXPECT_FALSE(doors->IsOpened());
     EXPECT_EQ(left->GetTransform().Position(), leftClosed);
+    GameObject* lit = driver.Find("Harbour/QuayDoors/Mat/Lit", false);
+    GameObject* dim = driver.Find("Harbour/QuayDoors/Mat/Dim", false);
+    ASSERT_NE(lit, nullptr);
+    ASSERT_NE(dim, nullptr);
+    EXPECT_FALSE(lit->ActiveSelf()) << "the mat is dim while nobody stands on it";
+    EXPECT_TRUE(dim->ActiveSelf());
 
     walker.GetTransform().SetPosition(outside + Vector3(0, 0.9f, 0));
     driver.Session().RunFor(0.5);
@@ -98,12 +104,15 @@ TEST(HarbourEnvironmentTest, TheQuayDoorsOpenForACharacterAndCloseBehindIt) {
     EXPECT_NEAR(glm::length(leftOpen - rightOpen), glm::length(leftClosed - rightClosed) + 2.0f, 1e-3f)
         << "the leaves part";
     EXPECT_NEAR(leftOpen.y, leftClosed.y, 1e-4f);
+    EXPECT_TRUE(lit->ActiveSelf()) << "the mat lights up under the character";
+    EXPECT_FALSE(dim->ActiveSelf());
 
     walker.GetTransform().SetPosition(away);
     driver.Session().RunFor(0.5);
     EXPECT_FALSE(doors->IsOpened());
     EXPECT_NEAR(glm::length(left->GetTransform().Position() - leftClosed), 0.0f, 1e-3f);
     EXPECT_NEAR(glm::length(right->GetTransform().Position() - rightClosed), 0.0f, 1e-3f);
+    EXPECT_FALSE(lit->ActiveSelf()) << "the mat goes dim again";
 }
 
 } // namespace

@@ -95,6 +95,7 @@ std::string Describe(glm::u8vec3 p) {
 bool Sandy(glm::u8vec3 p) { return p.r > 180 && p.g > 160 && p.r > p.b + 50; }
 bool Sea(glm::u8vec3 p) { return p.b > 150 && p.b > p.r + 60; }
 bool Reddish(glm::u8vec3 p) { return p.r > 120 && p.r > p.g + 60 && p.r > p.b + 60; }
+bool PlayerOrange(glm::u8vec3 p) { return p.r > 170 && p.g > 80 && p.g < 150 && p.b < 70; }
 bool Wooden(glm::u8vec3 p) { return p.r > 90 && p.r < 180 && p.r > p.g + 20 && p.g > p.b + 15; }
 
 TEST_F(ScreenshotModeTest, WritesTheLastFrameOfTheHarbour) {
@@ -125,6 +126,7 @@ TEST_F(ScreenshotModeTest, WritesTheLastFrameOfTheHarbour) {
         {{10, 230}, Sandy, "ground, bottom left"},
         {{160, 10}, Sea, "water beyond the shore, top centre"},
         {{160, 96}, Reddish, "the marker at the origin, beyond the player"},
+        {{159, 113}, PlayerOrange, "the player standing on the quay in front of the camera"},
         {{30, 95}, Wooden, "the west pier reaching into the water, below the money counter"},
         {{290, 95}, Wooden, "the east pier reaching into the water, below the settings button"},
     };

@@ -1,5 +1,7 @@
 #include "platform/physics/BoxCollider.hpp"
 
+#include <cstring>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/GameObject.hpp"
@@ -40,6 +42,12 @@ void BoxCollider::Awake() {
 WorldShape BoxCollider::ComputeWorldShape() const {
     // One world matrix: its columns are the scaled axes.
     const glm::mat4 m = GetTransform().LocalToWorldMatrix();
+    // Compared bit for bit, so a hit returns exactly what computing would.
+    if (_cache.Valid && std::memcmp(&_cache.Matrix, &m, sizeof m) == 0 &&
+        std::memcmp(&_cache.Center, &Center(), sizeof(Vector3)) == 0 &&
+        std::memcmp(&_cache.Size, &_size, sizeof(Vector3)) == 0) {
+        return _cache.Shape;
+    }
     Vector3 scale;
     glm::mat3 axes;
     for (int i = 0; i < 3; ++i) {
@@ -47,7 +55,12 @@ WorldShape BoxCollider::ComputeWorldShape() const {
         scale[i] = glm::length(column);
         axes[i] = scale[i] > 0 ? column / scale[i] : Vector3(i == 0, i == 1, i == 2);
     }
-    return WorldShape::Box(Vector3(m * glm::vec4(Center(), 1.0f)), axes, glm::abs(_size * scale) * 0.5f);
+    _cache.Matrix = m;
+    _cache.Center = Center();
+    _cache.Size = _size;
+    _cache.Shape = WorldShape::Box(Vector3(m * glm::vec4(Center(), 1.0f)), axes, glm::abs(_size * scale) * 0.5f);
+    _cache.Valid = true;
+    return _cache.Shape;
 }
 
 template <class V>

@@ -3,6 +3,8 @@
 // object when it wakes, so one added at run time fits what is drawn.
 #pragma once
 
+#include <glm/mat4x4.hpp>
+
 #include "platform/core/ComponentBase.hpp"
 #include "platform/physics/Collider.hpp"
 
@@ -29,6 +31,16 @@ public:
 private:
     Vector3 _size{1.0f};
     bool _sizeSet = false;
+    // The shape last computed and what it was computed from: a static zone is
+    // placed every step, and its matrix rarely changes.
+    struct ShapeCache {
+        glm::mat4 Matrix{0.0f};
+        Vector3 Center{0.0f};
+        Vector3 Size{0.0f};
+        WorldShape Shape;
+        bool Valid = false;
+    };
+    mutable ShapeCache _cache;
 };
 
 } // namespace Brackwell::Platform

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
+#include <span>
 #include <utility>
 
 #include "platform/core/Component.hpp"
@@ -31,7 +31,7 @@ bool Hears(const Component& c) { return c.IsActiveAndEnabled() && c.GetGameObjec
 
 
 template <class Call>
-void CallReceivers(const std::vector<Handle<Component>>& receivers, Call&& call) {
+void CallReceivers(std::span<const Handle<Component>> receivers, Call&& call) {
     for (const auto& h : receivers) {
         Component* c = h.Get();
         if (!c || !Hears(*c)) continue;
@@ -197,8 +197,12 @@ void PhysicsWorld::Step(float dt) {
     FindOverlaps(placed, found);
 
     // Diff the overlaps found against those reported: both are sorted by key.
-    std::vector<Report> exits;
-    std::vector<Report> enters;
+    // Taken from the scratch and given back at the end, so a step started by
+    // a handler finds them empty rather than in use.
+    std::vector<Report> exits = std::move(_scratch.Exits);
+    std::vector<Report> enters = std::move(_scratch.Enters);
+    exits.clear();
+    enters.clear();
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < _overlaps.size() || j < found.size()) {
@@ -263,6 +267,10 @@ void PhysicsWorld::Step(float dt) {
     }
     RunStays();
     _dispatching = wasDispatching;
+    exits.clear();
+    enters.clear();
+    _scratch.Exits = std::move(exits);
+    _scratch.Enters = std::move(enters);
 }
 
 void PhysicsWorld::Integrate(float dt) {
@@ -304,9 +312,24 @@ void PhysicsWorld::FindOverlaps(std::vector<Placed>& placed, std::vector<std::pa
     for (std::size_t k : dynamics) {
         const WorldShape& s = placed[k].Shape;
         widest = std::max(widest, s.BoundsMax.x - s.BoundsMin.x);
-        byMinX.emplace_back(s.BoundsMin.x, k);
     }
-    std::sort(byMinX.begin(), byMinX.end());
+    if (dynamics == _scratch.LastDynamics) {
+        // Bodies move little in a step: an insertion sort of last step's
+        // order is close to linear, and yields what a full sort would.
+        for (std::size_t k : _scratch.LastByMinX) byMinX.emplace_back(placed[k].Shape.BoundsMin.x, k);
+        for (std::size_t a = 1; a < byMinX.size(); ++a) {
+            const auto item = byMinX[a];
+            std::size_t b = a;
+            for (; b > 0 && item < byMinX[b - 1]; --b) byMinX[b] = byMinX[b - 1];
+            byMinX[b] = item;
+        }
+    } else {
+        for (std::size_t k : dynamics) byMinX.emplace_back(placed[k].Shape.BoundsMin.x, k);
+        std::sort(byMinX.begin(), byMinX.end());
+        _scratch.LastDynamics = dynamics;
+    }
+    _scratch.LastByMinX.clear();
+    for (const auto& entry : byMinX) _scratch.LastByMinX.push_back(entry.second);
     auto& dynamicBounds = _scratch.DynamicBounds;
     auto& minX = _scratch.MinX;
     dynamicBounds.clear();
@@ -334,6 +357,7 @@ void PhysicsWorld::FindOverlaps(std::vector<Placed>& placed, std::vector<std::pa
             }
             continue;
         }
+        const std::size_t groupStart = found.size();
         auto first = std::lower_bound(minX.begin(), minX.end(), lo.x - widest);
         for (std::size_t k = static_cast<std::size_t>(first - minX.begin()); k < minX.size() && minX[k] <= hi.x; ++k) {
             const Bounds& b = dynamicBounds[k];
@@ -341,10 +365,12 @@ void PhysicsWorld::FindOverlaps(std::vector<Placed>& placed, std::vector<std::pa
                 test(ti, byMinX[k].second);
             }
         }
+        // Found in x order; the others' creation order is their place order.
+        std::sort(found.begin() + static_cast<std::ptrdiff_t>(groupStart), found.end(),
+                  [](const auto& x, const auto& y) { return x.second < y.second; });
     }
-    std::sort(found.begin(), found.end(), [&](const auto& x, const auto& y) {
-        return KeyLess(placed[x.first].Order, placed[x.second].Order, placed[y.first].Order, placed[y.second].Order);
-    });
+    // Colliders are placed in creation order and the triggers walked in it,
+    // so the pairs are now sorted by (trigger order, other order).
 }
 
 void PhysicsWorld::Post(Report report) {
@@ -379,7 +405,7 @@ void PhysicsWorld::Deliver(const Report& report) {
         Component* receiver = report.OnlyTo.Get();
         if (!receiver) return;
         Handle<Collider> arg(&receiver->GetGameObject() == &trigger->GetGameObject() ? other : trigger);
-        CallReceivers({report.OnlyTo}, [&](ITriggerReceiver& r) {
+        CallReceivers(std::span<const Handle<Component>>(&report.OnlyTo, 1), [&](ITriggerReceiver& r) {
             if (Collider* c = arg.Get()) call(r, *c);
         });
         return;
@@ -397,19 +423,38 @@ void PhysicsWorld::Deliver(const Report& report) {
 
 void PhysicsWorld::RunStays() {
     if (_overlaps.empty()) return;
-    std::vector<std::vector<Handle<Component>>> objects;
-    std::unordered_set<const GameObject*> seen;
+    // Each object's receivers once, in the order first met, copied: handlers
+    // may change components. Flat scratch, taken and given back as in Step.
+    std::vector<Handle<Component>> receiversOfAll = std::move(_scratch.StayReceivers);
+    std::vector<std::size_t> ends = std::move(_scratch.StayEnds);
+    std::vector<const GameObject*> seen = std::move(_scratch.StaySeen);
+    receiversOfAll.clear();
+    ends.clear();
+    seen.clear();
     for (const auto& o : _overlaps) {
         for (Collider* c : {o.Trigger.Get(), o.Other.Get()}) {
             if (!c) continue;
             const auto& receivers = ReceiversOf(*c);
-            if (!receivers.empty() && seen.insert(&c->GetGameObject()).second) objects.push_back(receivers);
+            if (receivers.empty()) continue;
+            const GameObject* object = &c->GetGameObject();
+            auto at = std::lower_bound(seen.begin(), seen.end(), object);
+            if (at != seen.end() && *at == object) continue;
+            seen.insert(at, object);
+            receiversOfAll.insert(receiversOfAll.end(), receivers.begin(), receivers.end());
+            ends.push_back(receiversOfAll.size());
         }
     }
-    for (const auto& receivers : objects) {
-        CallReceivers(receivers, [](ITriggerReceiver& r) { r.OnStepStay(); });
+    std::size_t begin = 0;
+    for (std::size_t end : ends) {
+        CallReceivers(std::span<const Handle<Component>>(receiversOfAll.data() + begin, end - begin),
+                      [](ITriggerReceiver& r) { r.OnStepStay(); });
         DrainUrgent();
+        begin = end;
     }
+    receiversOfAll.clear();
+    _scratch.StayReceivers = std::move(receiversOfAll);
+    _scratch.StayEnds = std::move(ends);
+    _scratch.StaySeen = std::move(seen);
 }
 
 

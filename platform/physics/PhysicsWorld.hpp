@@ -146,8 +146,17 @@ private:
         std::vector<std::size_t> Triggers;
         std::vector<std::size_t> Dynamics;
         std::vector<std::pair<float, std::size_t>> ByMinX;
+        // Last step's dynamic colliders and their order by lowest x: while the
+        // set is the same, that order is nearly sorted again.
+        std::vector<std::size_t> LastDynamics;
+        std::vector<std::size_t> LastByMinX;
         std::vector<Bounds> DynamicBounds;
         std::vector<float> MinX;
+        std::vector<Report> Exits;
+        std::vector<Report> Enters;
+        std::vector<Handle<Component>> StayReceivers;
+        std::vector<std::size_t> StayEnds;
+        std::vector<const GameObject*> StaySeen;
     };
     std::vector<Placed> _placed;
     std::vector<std::pair<std::size_t, std::size_t>> _found;

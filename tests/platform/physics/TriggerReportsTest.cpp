@@ -322,5 +322,74 @@ TEST_F(PhysicsTest, TheReportedPairsAreThoseOfTestingEveryPair) {
     EXPECT_EQ(World().Overlaps(), expected);
 }
 
+// Later steps reuse what earlier ones worked out (the order of the dynamic
+// colliders, the static boxes' shapes); moving bodies past each other and
+// moving and resizing static zones must still give the pairs of testing every pair.
+TEST_F(PhysicsTest, TheReportedPairsStayThoseOfTestingEveryPairAsThingsMove) {
+    std::uint32_t seed = 777;
+    auto next = [&seed](float lo, float hi) {
+        seed = seed * 1664525u + 1013904223u;
+        return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    std::vector<Collider*> all;
+    std::vector<GameObject*> movers;
+    std::vector<BoxCollider*> staticBoxes;
+    for (int i = 0; i < 90; ++i) {
+        GameObject& o = Spawn("O" + std::to_string(i), {next(0, 15), next(-1, 1), next(0, 15)});
+        const bool dynamic = i % 3 == 0;
+        if (dynamic) {
+            o.AddComponent<Rigidbody>().SetIsKinematic(true);
+            movers.push_back(&o);
+        }
+        Collider* c = nullptr;
+        if (i % 2 == 0) {
+            auto& box = o.AddComponent<BoxCollider>(Vector3(next(0.5f, 3), next(0.5f, 3), next(0.5f, 3)));
+            if (!dynamic) staticBoxes.push_back(&box);
+            c = &box;
+        } else {
+            c = &o.AddComponent<SphereCollider>(next(0.3f, 1.5f));
+        }
+        c->SetIsTrigger(i % 5 < 3);
+        all.push_back(c);
+    }
+    ASSERT_GE(staticBoxes.size(), 3u);
+    std::size_t seen = 0;
+    for (int step = 0; step < 8; ++step) {
+        Step();
+        std::vector<std::pair<Collider*, Collider*>> expected;
+        for (Collider* t : all) {
+            if (!t->IsTrigger()) continue;
+            for (Collider* o : all) {
+                if (o == t || (o->IsTrigger() && o->CreationOrder() < t->CreationOrder())) continue;
+                if (!World().IsDynamic(*t) && !World().IsDynamic(*o)) continue;
+                if (ShapeQueries::Overlap(t->ComputeWorldShape(), o->ComputeWorldShape())) expected.emplace_back(t, o);
+            }
+        }
+        EXPECT_EQ(World().Overlaps(), expected) << "step " << step;
+        seen += expected.size();
+        // The shapes themselves follow the zones' moves and sizes.
+        for (BoxCollider* box : staticBoxes) {
+            const WorldShape shape = box->ComputeWorldShape();
+            const Vector3 center = box->GetTransform().TransformPoint(box->Center());
+            EXPECT_NEAR(glm::length(shape.Center - center), 0.0f, 1e-4f) << "step " << step;
+            EXPECT_NEAR(glm::length(shape.HalfExtents - box->Size() * 0.5f), 0.0f, 1e-4f) << "step " << step;
+        }
+        // Small moves for most, a jump across the field for some.
+        for (std::size_t m = 0; m < movers.size(); ++m) {
+            Transform& tr = movers[m]->GetTransform();
+            const float reach = m % 7 == 0 ? 12.0f : 0.6f;
+            tr.SetPosition(tr.Position() + Vector3(next(-reach, reach), 0, next(-reach, reach)));
+        }
+        Transform& zone = staticBoxes[step % staticBoxes.size()]->GetTransform();
+        zone.SetPosition(zone.Position() + Vector3(next(-3, 3), 0, next(-3, 3)));
+        zone.SetLocalEulerAngles({0, next(0, 360), 0});
+        BoxCollider& grown = *staticBoxes[(step + 1) % staticBoxes.size()];
+        grown.SetSize(grown.Size() * 1.5f);
+        BoxCollider& shifted = *staticBoxes[(step + 2) % staticBoxes.size()];
+        shifted.SetCenter(shifted.Center() + Vector3(0.5f, 0, 0));
+    }
+    EXPECT_GT(seen, 40u) << "the scene should be busy enough to mean something";
+}
+
 } // namespace
 } // namespace Brackwell::Platform::Testing

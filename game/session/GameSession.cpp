@@ -77,6 +77,10 @@ void GameSession::RunFrames(int frames) {
 
 void GameSession::Close() {
     if (!_engine->IsFinished()) {
+        // A routine parked on a worker job (the configs parse) is resumed by
+        // the closing frame and unwinds with the game; left waiting, it would
+        // outlive the engine.
+        FinishWorkerJobs();
         _engine->QueuePause(true);
         _engine->QueueQuit();
         _engine->Step(0);

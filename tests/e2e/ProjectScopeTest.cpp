@@ -129,6 +129,11 @@ TEST_F(ProjectScopeTest, TheGameAsksTheStoreOnceThroughItsGuardAndTheReviewCheat
     project.Resolve<DebugOptions>()->Press(Cheats::RateAppCheatOptions::CategoryName,
                                            Cheats::RateAppCheatOptions::RequestRateAppName);
     EXPECT_EQ(storeAsked, 2) << "the cheat reaches the store past the guard";
+    // The requests run to their end, as they would in the game, so none is
+    // left parked when the game closes.
+    EXPECT_TRUE(Driver.WaitUntil([&] { return first.IsCompleted() && second.IsCompleted(); }, 10.0,
+                                 "the review requests ending"));
+    Driver.Session().RunFor(2.0);
     cheat->Dispose();
     level->Dispose();
     counting.Dispose();

@@ -17,9 +17,8 @@
 #include <thread>
 #include <vector>
 
-#ifndef DOCKMERE_BINARY
-#error "DOCKMERE_BINARY must name the dockmere executable"
-#endif
+#include "tests/frontend/BinaryRunTest.hpp"
+
 #ifndef DOCKMERE_SOURCE_DIR
 #error "DOCKMERE_SOURCE_DIR must name the source folder"
 #endif
@@ -28,15 +27,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-    int ExitCode = -1;
-    std::string Output;
-};
-
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using Brackwell::Frontend::Testing::ReadAll;
+using Brackwell::Frontend::Testing::RunResult;
 
 int Occurrences(const std::string& text, const std::string& part) {
     int count = 0;
@@ -44,20 +36,8 @@ int Occurrences(const std::string& text, const std::string& part) {
     return count;
 }
 
-class RunnerEdgesTest : public testing::Test {
+class RunnerEdgesTest : public Brackwell::Frontend::Testing::BinaryRunTest {
 protected:
-    void SetUp() override {
-        _folder = fs::temp_directory_path() /
-                  ("dockmere_edges_" + std::to_string(::getpid()) + "_" +
-                   testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(_folder);
-        fs::create_directories(_folder);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(_folder, ec);
-    }
-
     fs::path Data() const { return _folder / "data"; }
 
     // A copy of the shipped content to damage.
@@ -68,20 +48,8 @@ protected:
         return copy;
     }
 
-    // Runs dockmere with the arguments (already quoted), output and errors
-    // captured together.
-    RunResult Dockmere(const std::string& args) const {
-        const fs::path log = _folder / "output.txt";
-        const std::string command = "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
-                                    std::string(DOCKMERE_BINARY) + "' " + args + " >'" + log.string() + "' 2>&1";
-        const int status = std::system(command.c_str());
-        RunResult run;
-        run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.Output = ReadAll(log);
-        return run;
-    }
-
-    fs::path _folder;
+    // The game may draw in any mode these tests run.
+    RunResult Dockmere(const std::string& args) const { return RunDockmere(args, true); }
 };
 
 TEST_F(RunnerEdgesTest, AStartUpThatCannotFinishSaysWhyOnceAndExitsNonZero) {

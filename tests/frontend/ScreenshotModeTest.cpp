@@ -24,50 +24,22 @@
 #error "DOCKMERE_BINARY must name the dockmere executable"
 #endif
 
+#include "tests/frontend/BinaryRunTest.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-    int ExitCode = -1;
-    std::string Output;
-};
+using Brackwell::Frontend::Testing::RunResult;
 
-class ScreenshotModeTest : public testing::Test {
+class ScreenshotModeTest : public Brackwell::Frontend::Testing::BinaryRunTest {
 protected:
-    void SetUp() override {
-        _folder = fs::temp_directory_path() /
-                  ("dockmere_shotmode_" + std::to_string(::getpid()) + "_" +
-                   testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(_folder);
-        fs::create_directories(_folder);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(_folder, ec);
-    }
-
-    // Runs dockmere with the arguments (already quoted as needed), output and
-    // errors captured, its data folder inside the test's folder. Mesa's
-    // drivers free some blocks only after they are unloaded, which a leak
-    // check in a process that opened GL reports as leaks of an unknown module;
-    // so runs that draw skip it (the in-process render tests keep it, with
-    // the drivers pinned).
+    // Runs dockmere with the arguments (already quoted as needed), its data
+    // folder inside the test's folder; runs that draw skip the leak check
+    // (the in-process render tests keep it, with the drivers pinned).
     RunResult Dockmere(const std::string& args, bool draws = false) const {
-        const fs::path log = _folder / "output.txt";
-        std::string command = std::string(draws ? "ASAN_OPTIONS=detect_leaks=0 " : "") +
-                              "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + std::string(DOCKMERE_BINARY) +
-                              "' --data-dir '" + (_folder / "data").string() + "' " + args + " >'" +
-                              log.string() + "' 2>&1";
-        int status = std::system(command.c_str());
-        RunResult run;
-        run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::ifstream in(log);
-        run.Output.assign(std::istreambuf_iterator<char>(in), {});
-        return run;
+        return RunDockmere("--data-dir '" + (_folder / "data").string() + "' " + args, draws);
     }
-
-    fs::path _folder;
 };
 
 struct Picture {

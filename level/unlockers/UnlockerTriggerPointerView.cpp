@@ -48,7 +48,6 @@ Task<> PointUntilEnteredAsync(Handle<UnlockerTriggerPointerView> viewHandle, Can
     GameObject* shown = pointer.Get();
     if (!shown) co_return;
     if (auto* indicator = shown->GetComponent<UnlockPointerIndicator>()) {
-        Handle<UnlockPointerIndicator> hiding(indicator);
         co_await FirstAsync(indicator->HideAnimatedAsObservable(), ct);
     }
     if (GameObject* left = pointer.Get()) Destroy(*left);

@@ -138,6 +138,8 @@ struct InitCase {
     std::vector<std::string> Held;
 };
 
+void PrintTo(const InitCase& c, std::ostream* os) { *os << c.Name; }
+
 class LevelServiceInitTest : public LevelServiceTest, public ::testing::WithParamInterface<InitCase> {};
 
 const std::vector<InitCase> InitCases = {

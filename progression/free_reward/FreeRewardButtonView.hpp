@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/core/ComponentBase.hpp"
+#include "platform/core/GameObject.hpp"
 #include "platform/core/Handle.hpp"
 #include "platform/di/IInjectable.hpp"
 #include "platform/ui/Image.hpp"

@@ -96,6 +96,21 @@ TEST_F(DepartureAreaLoadingTest, ThePlayerCarriesLuggageIntoTheLoadingZoneAndThe
     Driver.Session().RunFor(1.0);
     EXPECT_EQ(stack.CountOf(luggage), 1) << "the flight needed one suitcase; the player keeps the other";
     EXPECT_EQ(CargoRowText(), "1/1");
+
+    // Standing in the gate officer's spot lets the gate reserve the only seat.
+    const Vector3 gate = Driver.Find("Level/DepartureAreaA/GateOfficerZone")->GetTransform().Position();
+    ASSERT_TRUE(Driver.SteerAlong({gate}, [this] { return Where(); }, 0.4f, 20.0));
+    ASSERT_TRUE(Driver.WaitUntil([&] { return Area->CanReserveSeat(); }, 2.0, "someone at the gate"));
+    EXPECT_TRUE(Area->TryReserveSeat());
+    EXPECT_FALSE(Area->TryReserveSeat()) << "the tutorial flight has one seat";
+    Area->TakeSeat();
+    EXPECT_EQ(Text("Level/DepartureAreaA/Board/Canvas/Panel/Seats"), "Seats 1/1");
+
+    // The tutorial flight passed: the board shows level 1's flight 0.3 s after its effect, counts kept.
+    Area->PrependingConditionsPassed()->SetValue(1);
+    EXPECT_EQ(Text("Level/DepartureAreaA/Board/Canvas/Panel/Seats"), "Seats 1/1") << "targets change at the refresh";
+    ASSERT_TRUE(Driver.WaitUntil([&] { return CargoRowText() == "1/4"; }, 2.0, "the board shows the level's conditions"));
+    EXPECT_EQ(Text("Level/DepartureAreaA/Board/Canvas/Panel/Seats"), "Seats 1/4");
 }
 
 } // namespace

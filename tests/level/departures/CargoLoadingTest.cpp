@@ -13,6 +13,7 @@
 #include "level/departures/DepartureAreaProductsLoading.hpp"
 #include "level/departures/ReservedSeatConditionState.hpp"
 #include "level/departures/AircraftSeats.hpp"
+#include "level/departures/AircraftSkinsView.hpp"
 #include "level/quests/PlaneLuggageReceiveQuestTargetData.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/FieldAssigner.hpp"
@@ -178,6 +179,20 @@ TEST_F(CargoLoadingTest, AnItemFliesInAnArcFiveUnitsAboveTheStraightLine) {
     EXPECT_FLOAT_EQ(mid.x, 2);
     EXPECT_FLOAT_EQ(mid.z, 4);
     EXPECT_FLOAT_EQ(mid.y, 2 + 5);
+}
+
+TEST_F(CargoLoadingTest, APlaneShowsExactlyTheChosenSkinAndNoneForAnIndexOutsideItsList) {
+    GameObject& plane = engine.CreateObject("Plane");
+    std::vector<Handle<GameObject>> skins;
+    for (int i = 0; i < 3; ++i) skins.emplace_back(&engine.CreateObject("Skin" + std::to_string(i), &plane));
+    auto& view = plane.AddComponent<AircraftSkinsView>();
+    SetField(view, "Skins", skins);
+    view.SetSkinActive(1);
+    EXPECT_FALSE(skins[0].Get()->ActiveSelf());
+    EXPECT_TRUE(skins[1].Get()->ActiveSelf());
+    EXPECT_FALSE(skins[2].Get()->ActiveSelf());
+    view.SetSkinActive(5);
+    for (const auto& skin : skins) EXPECT_FALSE(skin.Get()->ActiveSelf());
 }
 
 // The board over the same scene: a seats row, a row template and a highlight.

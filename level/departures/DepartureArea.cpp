@@ -43,6 +43,7 @@ void DepartureArea::OnInit() {
     if (!context) throw InvalidOperation("The departure area '" + GetGameObject().Name() + "' has no SubContext");
     context->Run([areaConfig](Container& container) {
         container.Bind<Configs::IDepartureAreaConfig>()
+            .ToSelf()
             .FromInstance(std::const_pointer_cast<Configs::IDepartureAreaConfig>(areaConfig))
             .AsSingle();
     });

@@ -39,6 +39,13 @@ namespace Brackwell::Dockmere::Level::Departures {
 
 class DepartureArea : public Platform::ComponentBase<DepartureArea, LevelObjectBehaviourBase>, public Platform::IInjectable {
 public:
+    DepartureArea() = default;
+    // A copy takes the scene's references, not the parts built at run time.
+    DepartureArea(const DepartureArea& other)
+        : ComponentBase(other), _gateQueue(other._gateQueue), _gateOfficerTrigger(other._gateOfficerTrigger),
+          _customerAircraftAnchor(other._customerAircraftAnchor),
+          _upgradableAircraftSkinsView(other._upgradableAircraftSkinsView), _subContext(other._subContext) {}
+
     // Called by the area's sub-container when it injects the area.
     void Construct(Platform::Resolver& resolver) override;
 

@@ -76,14 +76,15 @@ protected:
 
 TEST_F(BonusRewardsTest, ByDefaultNothingIsOfferedAndTheButtonAndTheCashMachinesViewsStayHidden) {
     Launch();
-    auto scope = Scope();
-    ASSERT_NE(scope, nullptr);
-    auto offline = scope->Resolve<OfflineProfit::IOfflineProfitStartup>();
-    auto free = scope->Resolve<FreeReward::IFreeRewardStartup>();
-    EXPECT_NE(dynamic_cast<OfflineProfit::StubOfflineProfitStartup*>(offline.get()), nullptr);
-    EXPECT_NE(dynamic_cast<FreeReward::FreeRewardDisabledStartup*>(free.get()), nullptr);
-
-    auto prefs = Prefs();
+    {
+        auto scope = Scope();
+        ASSERT_NE(scope, nullptr);
+        EXPECT_NE(dynamic_cast<OfflineProfit::StubOfflineProfitStartup*>(
+                      scope->Resolve<OfflineProfit::IOfflineProfitStartup>().get()),
+                  nullptr);
+        EXPECT_NE(dynamic_cast<FreeReward::FreeRewardDisabledStartup*>(scope->Resolve<FreeReward::IFreeRewardStartup>().get()),
+                  nullptr);
+    }
     Driver.Session().RunFor(3);
     ASSERT_NE(Driver.Find("Hud/FreeRewardButton", false), nullptr);
     EXPECT_FALSE(IsActive("Hud/FreeRewardButton"));
@@ -92,9 +93,9 @@ TEST_F(BonusRewardsTest, ByDefaultNothingIsOfferedAndTheButtonAndTheCashMachines
     EXPECT_FALSE(IsActive("Level/FreeRewardCashMachine/Views/Waiting"));
 
     Driver.Close();
-    EXPECT_FALSE(prefs->HasKey(PauseKey)) << "switched off, no pause moment is stored";
     Wall->Advance(2h);
     Launch();
+    EXPECT_FALSE(Prefs()->HasKey(PauseKey)) << "switched off, no pause moment is stored";
     Driver.Session().RunFor(2);
     EXPECT_EQ(Driver.Find(PopupPath, false), nullptr);
     EXPECT_EQ(Driver.Analytics().Count("OfflineProfitPopupShow"), 0);
@@ -112,23 +113,24 @@ TEST_F(BonusRewardsTest, ByDefaultNothingIsOfferedAndTheButtonAndTheCashMachines
 TEST_F(BonusRewardsTest, SwitchedOnALaunchTwoHoursAfterThePauseOffersTheOfflineProfitAndPaysIt) {
     SwitchExtraRewardOn();
     Launch();
-    auto offline = Scope()->Resolve<OfflineProfit::IOfflineProfitStartup>();
-    ASSERT_NE(dynamic_cast<OfflineProfit::OfflineProfitStartup*>(offline.get()), nullptr);
+    EXPECT_NE(dynamic_cast<OfflineProfit::OfflineProfitStartup*>(
+                  Scope()->Resolve<OfflineProfit::IOfflineProfitStartup>().get()),
+              nullptr);
     EXPECT_NE(dynamic_cast<FreeReward::FreeRewardStartup*>(Scope()->Resolve<FreeReward::IFreeRewardStartup>().get()),
               nullptr);
-    offline->Run();
-    auto prefs = Prefs();
+    Scope()->Resolve<OfflineProfit::IOfflineProfitStartup>()->Run();
     Driver.Session().RunFor(5);
     EXPECT_EQ(Driver.Find(PopupPath, false), nullptr) << "a first launch has no moment to offer from";
     Driver.Close();
-    EXPECT_TRUE(prefs->HasKey(PauseKey)) << "the pause and the quit stored the moment";
 
     Wall->Advance(2h);
     Launch();
+    EXPECT_TRUE(Prefs()->HasKey(PauseKey)) << "the pause and the quit stored the moment";
     const long long before = Money();
     Scope()->Resolve<OfflineProfit::IOfflineProfitStartup>()->Run();
     ASSERT_TRUE(Driver.WaitUntil([&] { return Driver.Find(PopupPath) != nullptr; }, 2, "the offline-profit popup"));
     EXPECT_EQ(Driver.Analytics().Count("OfflineProfitPopupShow"), 1);
+    EXPECT_FALSE(Prefs()->HasKey(PauseKey)) << "the offer consumed the moment";
     ASSERT_TRUE(Driver.PressButton(std::string(PopupPath) + "/Panel/Collect"));
     ASSERT_TRUE(Driver.WaitForEvent("OfflineProfitPopupHide", 3));
     // One flight of area A at its first level pays 100, rounded up to tens.

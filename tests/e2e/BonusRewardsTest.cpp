@@ -25,7 +25,13 @@
 #include "progression/offline_profit/OfflineProfitRewardService.hpp"
 #include "progression/offline_profit/OfflineProfitStartup.hpp"
 #include "progression/offline_profit/StubOfflineProfitStartup.hpp"
+#include "foundation/persistence/IPersistenceService.hpp"
+#include "foundation/persistence/PersistenceServiceExtension.hpp"
+#include "shell/persistence/DeparturesStartedPersistentComponent.hpp"
 #include "shell/settings/DataFolderRemoteSettingsService.hpp"
+#include "shell/settings/LevelObjectPersistenceId.hpp"
+#include "world/characters/CharacterBase.hpp"
+#include "world/player/IPlayerCharacterService.hpp"
 #include "shell/startup/ProjectContext.hpp"
 #include "tests/support/GameDriver.hpp"
 
@@ -44,11 +50,12 @@ class BonusRewardsTest : public ::testing::Test {
 protected:
     void SetUp() override { Driver.Settings().Project.WallClock = Wall; }
 
-    void SwitchExtraRewardOn() {
+    void WriteSettings(const char* json) {
         std::filesystem::create_directories(Driver.DataDir());
         std::ofstream(Driver.DataDir() / std::string(Brackwell::Dockmere::Settings::DataFolderRemoteSettingsService::FileName))
-            << R"({"ExtraReward": 1})";
+            << json;
     }
+    void SwitchExtraRewardOn() { WriteSettings(R"({"ExtraReward": 1})"); }
     void Launch() {
         Driver.Boot();
         ASSERT_TRUE(Driver.WaitForGameplay());
@@ -136,6 +143,62 @@ TEST_F(BonusRewardsTest, SwitchedOnALaunchTwoHoursAfterThePauseOffersTheOfflineP
     // One flight of area A at its first level pays 100, rounded up to tens.
     EXPECT_EQ(Money(), before + 100);
     ASSERT_TRUE(Driver.WaitUntil([&] { return Driver.Find(PopupPath, false) == nullptr; }, 1, "the popup gone"));
+}
+
+TEST_F(BonusRewardsTest, SwitchedOnAfterTheFirstDepartureTheCashMachinePaysThePlayerForAVideo) {
+    SwitchExtraRewardOn();
+    Launch();
+    auto scope = Scope();
+    Scope()->Resolve<FreeReward::IFreeRewardStartup>()->Run();
+    Driver.Session().RunFor(1);
+    EXPECT_FALSE(IsActive("Level/FreeRewardCashMachine/Views/Waiting")) << "no departure has started yet";
+
+    // The first departure of area A, as its saved count records it.
+    auto areaId = std::dynamic_pointer_cast<const Brackwell::Dockmere::Level::LevelObjectPersistenceId>(
+        Driver.Session().Context().Content().Ids().Find("DepartureAreaA"));
+    ASSERT_NE(areaId, nullptr);
+    auto persistence = Driver.Session().Context().Project().Resolve<Brackwell::Utils::Persistence::IPersistenceService>();
+    Brackwell::Utils::Persistence::PersistenceServiceExtension::GetOrAddComponent<
+        Brackwell::Dockmere::Persistence::DeparturesStartedPersistentComponent>(*persistence, areaId)
+        ->SetValue(1);
+    Driver.Session().RunFor(1);
+    EXPECT_TRUE(IsActive("Level/FreeRewardCashMachine/Views/Waiting")) << "counting down to the first reward";
+    EXPECT_FALSE(IsActive("Hud/FreeRewardButton"));
+
+    ASSERT_TRUE(Driver.WaitForEvent("FreeRewardActivated", 125));
+    Driver.Session().RunFrames(2);
+    EXPECT_TRUE(IsActive("Level/FreeRewardCashMachine/Views/Reward"));
+    EXPECT_TRUE(IsActive("Hud/FreeRewardButton"));
+
+    auto player = scope->Resolve<Brackwell::Dockmere::Gameplay::Player::IPlayerCharacterService>();
+    GameObject* zone = Driver.Find("Level/FreeRewardCashMachine/Zone");
+    ASSERT_NE(zone, nullptr);
+    const Vector3 target = zone->GetTransform().Position();
+    const long long before = Money();
+    ASSERT_TRUE(Driver.PressButton("Canvas/MoveHand"));
+    Driver.Session().RunFrames(2);
+    ASSERT_TRUE(Driver.SteerAlong({target}, [&] { return player->Character()->GetTransform().Position(); }, 0.5f, 20));
+    // Two seconds in the zone, then the stand-in video of a second, watched.
+    ASSERT_TRUE(Driver.WaitForEvent("FreeRewardIncome", 6));
+    // One flight of area A (100) times 1.5.
+    EXPECT_EQ(Money(), before + 150);
+    Driver.Session().RunFrames(2);
+    EXPECT_FALSE(IsActive("Hud/FreeRewardButton")) << "the claimed reward is gone";
+    EXPECT_TRUE(IsActive("Level/FreeRewardCashMachine/Views/Waiting"));
+}
+
+TEST_F(BonusRewardsTest, ABadSettingsFileStopsTheLaunchNamingTheFileAndTheKey) {
+    WriteSettings(R"({"ExtraReward": [1]})");
+    std::string reason;
+    try {
+        Driver.Boot();
+        Driver.WaitForGameplay(5);
+        reason = Driver.Session().StartupError();
+    } catch (const std::exception& e) {
+        reason = e.what();
+    }
+    EXPECT_NE(reason.find("RemoteSettings.json"), std::string::npos) << reason;
+    EXPECT_NE(reason.find("ExtraReward"), std::string::npos) << reason;
 }
 
 } // namespace

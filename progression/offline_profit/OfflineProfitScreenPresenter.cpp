@@ -57,7 +57,8 @@ Task<> OfflineProfitScreenPresenter::RunAsync(CancellationToken ct) {
     try {
         auto* screen = screenObject.GetComponent<OfflineProfitScreen>();
         if (!screen) throw InvalidOperation("The offline-profit popup '" + screenObject.Name() + "' has no OfflineProfitScreen");
-        co_await PresentAsync(*screen, *reward, ct);
+        Task<> present = PresentAsync(*screen, *reward, ct);
+        co_await present;
     } catch (...) {
         failure = std::current_exception();
     }

@@ -23,6 +23,8 @@
 #include "shell/ui/GameplayScreenPresenter.hpp"
 #include "shell/ui/GameplayScreenTracker.hpp"
 #include "shell/ui/ToastsService.hpp"
+#include "progression/free_reward/IFreeRewardStartup.hpp"
+#include "progression/offline_profit/IOfflineProfitStartup.hpp"
 #include "progression/upgrades/GameplayUpgradesLevelStorage.hpp"
 #include "world/environment/IWavesService.hpp"
 #include "world/player/IPlayerCharacterService.hpp"
@@ -47,6 +49,8 @@ public:
     using GameplayUpgradesLevelStorage = typename Services::GameplayUpgradesLevelStorage;
     using PlayerCharacterService = typename Services::PlayerCharacterService;
     using LevelService = typename Services::LevelService;
+    using OfflineProfitStartup = typename Services::OfflineProfitStartup;
+    using FreeRewardStartup = typename Services::FreeRewardStartup;
 
     DOCKMERE_INJECT(BasicGameplayStartup, std::shared_ptr<GameplayScreenPresenter>, std::shared_ptr<GameplayScreenTracker>,
                     std::shared_ptr<TotalDeparturesStartedService>, std::shared_ptr<ToastsService>,
@@ -54,7 +58,8 @@ public:
                     std::shared_ptr<GameplayFlow>, std::shared_ptr<GameStartTracker>,
                     std::shared_ptr<NavigationService>, std::shared_ptr<WavesService>,
                     std::shared_ptr<GameplayUpgradesLevelStorage>, std::shared_ptr<PlayerCharacterService>,
-                    std::shared_ptr<LevelService>)
+                    std::shared_ptr<LevelService>, std::shared_ptr<OfflineProfitStartup>,
+                    std::shared_ptr<FreeRewardStartup>)
     BasicGameplayStartup(std::shared_ptr<GameplayScreenPresenter> gameplayScreenPresenter,
                          std::shared_ptr<GameplayScreenTracker> gameplayScreenTracker,
                          std::shared_ptr<TotalDeparturesStartedService> totalDeparturesStartedService,
@@ -65,7 +70,9 @@ public:
                          std::shared_ptr<WavesService> wavesService,
                          std::shared_ptr<GameplayUpgradesLevelStorage> gameplayUpgradesLevelStorage,
                          std::shared_ptr<PlayerCharacterService> playerCharacterService,
-                         std::shared_ptr<LevelService> levelService)
+                         std::shared_ptr<LevelService> levelService,
+                         std::shared_ptr<OfflineProfitStartup> offlineProfitStartup,
+                         std::shared_ptr<FreeRewardStartup> freeRewardStartup)
         : _gameplayScreenPresenter(std::move(gameplayScreenPresenter)),
           _gameplayScreenTracker(std::move(gameplayScreenTracker)),
           _totalDeparturesStartedService(std::move(totalDeparturesStartedService)),
@@ -79,7 +86,9 @@ public:
           _wavesService(std::move(wavesService)),
           _gameplayUpgradesLevelStorage(std::move(gameplayUpgradesLevelStorage)),
           _playerCharacterService(std::move(playerCharacterService)),
-          _levelService(std::move(levelService)) {}
+          _levelService(std::move(levelService)),
+          _offlineProfitStartup(std::move(offlineProfitStartup)),
+          _freeRewardStartup(std::move(freeRewardStartup)) {}
 
     // Each call of the fixed order has its place; a service not built yet
     // keeps its place as a comment naming the layer that will bring it.
@@ -121,10 +130,10 @@ public:
         // IWeaponService.Init: world/ (not built yet)
         // IFishService.Run: world/ (not built yet)
 
-        // Held and never run, bound by the layer that builds each:
-        // IOfflineProfitStartup (progression/), IFreeRewardStartup
-        // (progression/), GameplayRateAppPresenter (held once the level
-        // hands it the flights' mid-flight signals).
+        // Held and never run: the offline-profit and free-reward start-ups
+        // (_offlineProfitStartup, _freeRewardStartup), and
+        // GameplayRateAppPresenter (held once the level hands it the
+        // flights' mid-flight signals).
     }
 
 private:
@@ -142,6 +151,8 @@ private:
     std::shared_ptr<GameplayUpgradesLevelStorage> _gameplayUpgradesLevelStorage;
     std::shared_ptr<PlayerCharacterService> _playerCharacterService;
     std::shared_ptr<LevelService> _levelService;
+    std::shared_ptr<OfflineProfitStartup> _offlineProfitStartup;
+    std::shared_ptr<FreeRewardStartup> _freeRewardStartup;
 };
 
 struct GameplayStartupServices {
@@ -159,6 +170,8 @@ struct GameplayStartupServices {
     using GameplayUpgradesLevelStorage = Progression::GameplayUpgradesLevelStorage;
     using PlayerCharacterService = Gameplay::Player::IPlayerCharacterService;
     using LevelService = Level::ILevelService;
+    using OfflineProfitStartup = OfflineProfit::IOfflineProfitStartup;
+    using FreeRewardStartup = FreeReward::IFreeRewardStartup;
 };
 
 using GameplayStartup = BasicGameplayStartup<GameplayStartupServices>;

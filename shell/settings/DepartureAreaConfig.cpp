@@ -24,12 +24,19 @@ template <class V>
 void DepartureAreaConfig::Fields(V& v) {
     ConfigBase::Fields(v);
     v.Field("Tag", _tag)
-        .Field("ProductsLoadInterval", _productsLoadInterval, Platform::FieldRule::AtLeast(0))
-        .Field("DepartureButtonFillDuration", _departureButtonFillDuration, Platform::FieldRule::AtLeast(0))
+        .Field("ProductsLoadInterval", _productsLoadInterval, Platform::FieldRule::Above(0))
+        .Field("DepartureButtonFillDuration", _departureButtonFillDuration, Platform::FieldRule::Above(0))
         .Field("FlightRewardMultiplier", _flightRewardMultiplier, Platform::FieldRule::AtLeast(1))
         .Field("LevelConfigs", _levelConfigs)
         .Field("NumberConfigs", _numberConfigs)
         .Field("PrependingFlightConditions", _prependingFlightConditions);
+}
+
+void DepartureAreaConfig::CheckFields(Platform::FieldReader& reader) const {
+    // A missing number keeps its default of 0, which the field rule never sees.
+    if (!(_productsLoadInterval > 0)) reader.Fail(reader.FieldPath("ProductsLoadInterval"), "must be above 0");
+    if (!(_departureButtonFillDuration > 0)) reader.Fail(reader.FieldPath("DepartureButtonFillDuration"), "must be above 0");
+    if (_levelConfigs.empty()) reader.Fail(reader.FieldPath("LevelConfigs"), "lists no level");
 }
 
 DOCKMERE_FIELDS(DepartureAreaConfig);

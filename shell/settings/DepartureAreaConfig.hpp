@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "shell/settings/ConfigBase.hpp"
+#include "shell/settings/FlightConditions.hpp"
 #include "shell/settings/IDepartureAreaConfig.hpp"
 
 namespace Brackwell::Dockmere::Configs {
@@ -43,6 +44,10 @@ public:
     // The reward multiplier is at least 1: the flight reward divides by it.
     template <class V>
     void Fields(V& v);
+    // The loading interval and the launch-button fill time are above 0 (the
+    // loading timer and the fill divide by them), and the area has at least
+    // one level.
+    void CheckFields(Platform::FieldReader& reader) const;
 
 private:
     std::string _tag;

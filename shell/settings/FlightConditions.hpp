@@ -5,6 +5,10 @@
 
 #include "shell/settings/FlightProductCondition.hpp"
 
+namespace Brackwell::Platform {
+class FieldReader;
+}
+
 namespace Brackwell::Dockmere::Configs {
 
 class FlightConditions {
@@ -15,6 +19,9 @@ public:
     // At least one seat.
     template <class V>
     void Fields(V& v);
+    // At least one product condition, and no product listed twice: the
+    // cargo counters and the board keep one row per product.
+    void CheckFields(Platform::FieldReader& reader) const;
 
 private:
     int _seatCount = 0;

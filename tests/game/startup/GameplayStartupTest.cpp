@@ -86,6 +86,18 @@ using RecordingUpgradeLevels = RecordingService<UpgradeLevelsName>;
 using RecordingPlayer = RecordingService<PlayerName>;
 using RecordingLevel = RecordingService<LevelName>;
 
+// Held start-ups: a call would show in the log, and the full order has none.
+template <const char* Name>
+struct RecordingHeldStartup {
+    explicit RecordingHeldStartup(std::shared_ptr<CallLog> log) : Log(std::move(log)) {}
+    void Run() { Log->Record(std::string(Name) + ".Run"); }
+    std::shared_ptr<CallLog> Log;
+};
+constexpr char OfflineProfitName[] = "OfflineProfitStartup";
+constexpr char FreeRewardName[] = "FreeRewardStartup";
+using RecordingOfflineProfitStartup = RecordingHeldStartup<OfflineProfitName>;
+using RecordingFreeRewardStartup = RecordingHeldStartup<FreeRewardName>;
+
 struct RecordingCheatsStartup {
     explicit RecordingCheatsStartup(std::shared_ptr<CallLog> log) : Log(std::move(log)) {}
     void Run() { Log->Record("Cheats.Run"); }
@@ -113,6 +125,8 @@ struct RecordingServices {
     using GameplayUpgradesLevelStorage = RecordingUpgradeLevels;
     using PlayerCharacterService = RecordingPlayer;
     using LevelService = RecordingLevel;
+    using OfflineProfitStartup = RecordingOfflineProfitStartup;
+    using FreeRewardStartup = RecordingFreeRewardStartup;
 };
 using RecordingGameplayStartup = BasicGameplayStartup<RecordingServices>;
 
@@ -139,6 +153,9 @@ protected:
         container->Bind<RecordingUpgradeLevels>().ToSelf().FromInstance(std::make_shared<RecordingUpgradeLevels>(Log));
         container->Bind<RecordingPlayer>().ToSelf().FromInstance(std::make_shared<RecordingPlayer>(Log));
         container->Bind<RecordingLevel>().ToSelf().FromInstance(std::make_shared<RecordingLevel>(Log));
+        container->Bind<RecordingOfflineProfitStartup>().ToSelf().FromInstance(
+            std::make_shared<RecordingOfflineProfitStartup>(Log));
+        container->Bind<RecordingFreeRewardStartup>().ToSelf().FromInstance(std::make_shared<RecordingFreeRewardStartup>(Log));
         container->Bind<RecordingGameplayStartup>().ToSelfAnd<IInitializable>().AsSingle();
         container->Build();
         container->InitializeAll();

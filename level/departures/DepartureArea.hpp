@@ -1,0 +1,118 @@
+// One aircraft stand of the harbour as a level object: its gate queue, the
+// gate officer's zone, the boarding anchor, the parked plane, its seats and
+// cargo counters, and its upgrade levels. On Init it builds its own
+// sub-container (the SubContext on its object, run by code, with the area's
+// config bound first) from the installers on its object; on Run it starts
+// the cargo counters, the loading and the board.
+//
+// Passengers ask CanReserveSeat() while they wait at the gate, then, after
+// the gate service time, TryReserveSeat(), which checks again (the seat may
+// have gone or a flight started meanwhile), and at the plane TakeSeat(),
+// which a reservation always backs.
+// Content: "GateQueue" (a CharacterQueue), "GateOfficerTrigger" (a
+// CharacterTrigger), "CustomerAircraftAnchor", "UpgradableAircraftSkinsView",
+// "SubContext" (references; the sub-context on its own object when unset).
+#pragma once
+
+#include <memory>
+
+#include "level/departures/AircraftSeats.hpp"
+#include "level/departures/AircraftSkinsView.hpp"
+#include "level/departures/DepartureAreaBoardingPresenter.hpp"
+#include "level/departures/DepartureAreaFlightConditions.hpp"
+#include "level/departures/DepartureAreaProductConditionStatesStorage.hpp"
+#include "level/departures/DepartureAreaProductsLoading.hpp"
+#include "level/departures/DepartureAreaUpgrades.hpp"
+#include "level/level/LevelObjectBehaviourBase.hpp"
+#include "level/queues/CharacterQueue.hpp"
+#include "platform/core/ComponentBase.hpp"
+#include "platform/core/Disposable.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Handle.hpp"
+#include "platform/di/IInjectable.hpp"
+#include "platform/scene_io/SubContext.hpp"
+#include "shell/persistence/DepartureAreaPrependingConditionsPassedPersistentComponent.hpp"
+#include "shell/settings/IDepartureAreaConfig.hpp"
+#include "world/triggers/CharacterTrigger.hpp"
+
+namespace Brackwell::Dockmere::Level::Departures {
+
+class DepartureArea : public Platform::ComponentBase<DepartureArea, LevelObjectBehaviourBase>, public Platform::IInjectable {
+public:
+    DepartureArea() = default;
+    // A copy takes the scene's references, not the parts built at run time.
+    DepartureArea(const DepartureArea& other)
+        : ComponentBase(other), _gateQueue(other._gateQueue), _gateOfficerTrigger(other._gateOfficerTrigger),
+          _customerAircraftAnchor(other._customerAircraftAnchor),
+          _upgradableAircraftSkinsView(other._upgradableAircraftSkinsView), _subContext(other._subContext) {}
+
+    // Called by the area's sub-container when it injects the area.
+    void Construct(Platform::Resolver& resolver) override;
+
+    Gameplay::Queues::CharacterQueue* GateQueue() const { return _gateQueue.Get(); }
+    Platform::GameObject* CustomerAircraftAnchor() const { return _customerAircraftAnchor.Get(); }
+    Gameplay::Triggers::CharacterTrigger* GateOfficerTrigger() const { return _gateOfficerTrigger.Get(); }
+
+    // The parts below exist once the area is initialised (null before).
+    const std::shared_ptr<DepartureAreaProductConditionStatesStorage>& ProductConditionStatesStorage() const {
+        return _productConditionStatesStorage;
+    }
+    const std::shared_ptr<AircraftSeats>& Seats() const { return _seats; }
+    const std::shared_ptr<DepartureAreaUpgrades>& Upgrades() const { return _upgrades; }
+    const std::shared_ptr<DepartureAreaFlightConditions>& FlightConditions() const { return _flightConditions; }
+    const std::shared_ptr<DepartureAreaProductsLoading>& ProductsLoading() const { return _productsLoading; }
+    const std::shared_ptr<DepartureAreaBoardingPresenter>& BoardingPresenter() const { return _boardingPresenter; }
+    const std::shared_ptr<Persistence::DepartureAreaPrependingConditionsPassedPersistentComponent>& PrependingConditionsPassed() const {
+        return _prependingConditionsPassed;
+    }
+    const std::shared_ptr<Platform::Container>& SubContainer() const;
+
+    // A free seat, someone in the gate officer's zone and no flight playing.
+    bool CanReserveSeat() const;
+    // A free seat and no flight playing (the officer is not asked); otherwise InvalidOperation.
+    void ReserveSeat();
+    // ReserveSeat when it would succeed; false and no change otherwise.
+    bool TryReserveSeat();
+    // A reserved seat not yet taken; otherwise InvalidOperation.
+    void TakeSeat();
+
+    // Set by the departure cycle while the flight cut-scene plays.
+    void SetFlightPlaying(bool isPlaying) { _isFlightPlaying = isPlaying; }
+    bool IsFlightPlaying() const { return _isFlightPlaying; }
+
+    // The entry of the kind's upgrade table at its current level (clamped to the table).
+    const Configs::NumberUpgradeConfig& GetCurrentNumberUpgradeConfig(Configs::DepartureAreaUpgradeKind kind) const;
+    // The flight reward of the current area level (clamped to the level configs).
+    int GetCurrentFlightRewardAmount() const;
+
+    void OnDestroy() override;
+
+    template <class V>
+    void Fields(V& v);
+
+protected:
+    void OnInit() override;
+    void OnRun() override;
+
+private:
+    void RequireInitialised(const char* operation) const;
+
+    Platform::Handle<Gameplay::Queues::CharacterQueue> _gateQueue;
+    Platform::Handle<Gameplay::Triggers::CharacterTrigger> _gateOfficerTrigger;
+    Platform::Handle<Platform::GameObject> _customerAircraftAnchor;
+    Platform::Handle<AircraftSkinsView> _upgradableAircraftSkinsView;
+    Platform::Handle<Platform::SubContext> _subContext;
+
+    std::shared_ptr<const Configs::IDepartureAreaConfig> _config;
+    std::shared_ptr<AircraftSeats> _seats;
+    std::shared_ptr<DepartureAreaProductConditionStatesStorage> _productConditionStatesStorage;
+    std::shared_ptr<DepartureAreaUpgrades> _upgrades;
+    std::shared_ptr<DepartureAreaFlightConditions> _flightConditions;
+    std::shared_ptr<DepartureAreaProductsLoading> _productsLoading;
+    std::shared_ptr<DepartureAreaBoardingPresenter> _boardingPresenter;
+    std::shared_ptr<Persistence::DepartureAreaPrependingConditionsPassedPersistentComponent> _prependingConditionsPassed;
+    Platform::CompositeDisposable _subscriptions;
+    bool _isFlightPlaying = false;
+};
+
+} // namespace Brackwell::Dockmere::Level::Departures

@@ -30,7 +30,7 @@ public:
     CustomerBlackboard& operator=(const CustomerBlackboard&) = delete;
 
     Platform::Handle<IProductExchangerTarget> ProductExchangerTarget;
-    Platform::Handle<Utils::Queue::ICharacterQueue> QueueTarget;
+    Platform::Handle<::Brackwell::Utils::Queue::ICharacterQueue> QueueTarget;
     Platform::Handle<Platform::GameObject> MoveTargetAnchor;
     Platform::Handle<IDepartureAreaTarget> DepartureAreaTarget;
     Platform::Handle<Env::EquipmentPool> EquipmentPool;

@@ -15,7 +15,7 @@ public:
     virtual ~IDepartureAreaTarget() = default;
     // Each null when the area has none.
     virtual Env::EquipmentPoint* EquipmentPoint() const = 0;
-    virtual Utils::Queue::ICharacterQueue* GateQueue() const = 0;
+    virtual ::Brackwell::Utils::Queue::ICharacterQueue* GateQueue() const = 0;
     virtual Platform::GameObject* CustomerAircraftAnchor() const = 0;
 };
 

@@ -11,7 +11,7 @@ class IProductExchangerTarget {
 public:
     virtual ~IProductExchangerTarget() = default;
     // The line of passengers at the counter; null when it has none.
-    virtual Utils::Queue::ICharacterQueue* Queue() const = 0;
+    virtual ::Brackwell::Utils::Queue::ICharacterQueue* Queue() const = 0;
 };
 
 } // namespace Brackwell::Dockmere::Gameplay::Characters

@@ -33,7 +33,7 @@ public:
     void SetQuestRewarder(std::shared_ptr<IActiveQuestRewarder> rewarder);
 
     // Null until the point's queue is placed.
-    Utils::Queue::ICharacterQueue* CharacterQueue() const { return _characterQueue.Get(); }
+    ::Brackwell::Utils::Queue::ICharacterQueue* CharacterQueue() const { return _characterQueue.Get(); }
     const EquipmentIdRef& EquipmentId() const { return _equipmentId; }
     Triggers::CharacterTrigger* EquipAllowTrigger() const { return _equipAllowTrigger.Get(); }
 
@@ -46,7 +46,7 @@ public:
 
 private:
     Platform::Handle<Triggers::CharacterTrigger> _equipAllowTrigger;
-    Platform::Handle<Utils::Queue::ICharacterQueue> _characterQueue;
+    Platform::Handle<::Brackwell::Utils::Queue::ICharacterQueue> _characterQueue;
     EquipmentIdRef _equipmentId;
     std::shared_ptr<IActiveQuestRewarder> _questRewarder = std::make_shared<EmptyActiveQuestRewarder>();
 };

@@ -6,7 +6,7 @@
 // depending on the level.
 #pragma once
 
-namespace Brackwell::Dockmere::Utils::Queue {
+namespace Brackwell::Utils::Queue {
 
 class ICharacterQueue {
 public:
@@ -20,4 +20,4 @@ public:
     virtual bool TryReservePlace() = 0;
 };
 
-} // namespace Brackwell::Dockmere::Utils::Queue
+} // namespace Brackwell::Utils::Queue

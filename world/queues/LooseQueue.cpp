@@ -8,7 +8,7 @@
 #include "platform/scene_io/FieldReader.hpp"
 #include "platform/text/Random.hpp"
 
-namespace Brackwell::Dockmere::Utils::Queue {
+namespace Brackwell::Utils::Queue {
 
 DOCKMERE_REGISTER(Component, LooseQueue, "LooseQueue");
 
@@ -69,4 +69,4 @@ void LooseQueue::FreePlace(const Platform::GameObject& place) {
     if (it != _occupiedPlaces.end()) _occupiedPlaces.erase(it);
 }
 
-} // namespace Brackwell::Dockmere::Utils::Queue
+} // namespace Brackwell::Utils::Queue

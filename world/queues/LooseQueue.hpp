@@ -12,7 +12,7 @@
 #include "platform/core/Handle.hpp"
 #include "platform/core/Math.hpp"
 
-namespace Brackwell::Dockmere::Utils::Queue {
+namespace Brackwell::Utils::Queue {
 
 class LooseQueue : public Platform::ComponentBase<LooseQueue> {
 public:
@@ -47,4 +47,4 @@ private:
     std::vector<Platform::Handle<Platform::GameObject>> _occupiedPlaces;
 };
 
-} // namespace Brackwell::Dockmere::Utils::Queue
+} // namespace Brackwell::Utils::Queue

@@ -13,7 +13,7 @@
 #include "world/queues/LooseQueue.hpp"
 
 using namespace Brackwell::Platform;
-using Brackwell::Dockmere::Utils::Queue::LooseQueue;
+using Brackwell::Utils::Queue::LooseQueue;
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "world/ai/BlackboardBase.hpp"
 #include "world/customers/IDepartureAreaTarget.hpp"
 #include "world/customers/IProductExchangerTarget.hpp"
-#include "world/environment/EquipmentId.hpp"
+#include "shell/settings/EquipmentId.hpp"
 #include "world/environment/EquipmentPool.hpp"
 #include "world/queues/ICharacterQueue.hpp"
 

@@ -12,7 +12,7 @@
 #include "platform/tasks/Task.hpp"
 #include "world/characters/CharacterView.hpp"
 #include "world/customers/CustomerBlackboard.hpp"
-#include "world/environment/EquipmentId.hpp"
+#include "shell/settings/EquipmentId.hpp"
 
 namespace Brackwell::Dockmere::Gameplay::Characters {
 

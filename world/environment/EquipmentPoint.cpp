@@ -4,11 +4,9 @@
 #include "platform/di/Resolver.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
 #include "platform/scene_io/FieldReader.hpp"
-#include "platform/scene_io/IdKindRegistry.hpp"
 
 namespace Brackwell::Dockmere::Gameplay::Env {
 
-DOCKMERE_REGISTER(IdKind, EquipmentId, EquipmentId::KindName);
 DOCKMERE_REGISTER(Component, EquipmentPoint, "EquipmentPoint");
 
 template <class V>

@@ -12,7 +12,7 @@
 #include "platform/core/ComponentBase.hpp"
 #include "platform/core/Handle.hpp"
 #include "platform/di/IInjectable.hpp"
-#include "world/environment/EquipmentId.hpp"
+#include "shell/settings/EquipmentId.hpp"
 #include "world/environment/IActiveQuestRewarder.hpp"
 #include "world/queues/ICharacterQueue.hpp"
 #include "world/triggers/CharacterTrigger.hpp"

@@ -5,7 +5,7 @@
 
 #include "platform/core/ComponentBase.hpp"
 #include "shell/pools/KeyedTemplatePoolBehaviour.hpp"
-#include "world/environment/EquipmentId.hpp"
+#include "shell/settings/EquipmentId.hpp"
 
 namespace Brackwell::Dockmere::Gameplay::Env {
 

@@ -1,5 +1,6 @@
 // One kind of equipment handed out at equipment points (the vest): the key
-// of the equipment pool.
+// of the equipment pool. Declared with the game's other id kinds so that every
+// layer that reads the content's id files knows the kind.
 #pragma once
 
 #include <memory>

@@ -25,15 +25,22 @@ DOCKMERE_FIELDS(AiStateMachine);
 AiStateMachine::AiStateMachine(const AiStateMachine& other)
     : Platform::ComponentBase<AiStateMachine>(other), _brains(other._brains), _states(other._states) {}
 
-void AiStateMachine::Awake() {
+void AiStateMachine::CollectTasks() {
     _tasks.clear();
     if (Platform::BehaviourTreeRunner* brains = _brains.Get()) _tasks = brains->FindTasks<AiActionTaskBase>();
+}
+
+void AiStateMachine::Awake() {
+    CollectTasks();
     for (const AiStateBinding& binding : _states) {
         if (Platform::GameObject* state = binding.State.Get()) state->SetActive(false);
     }
 }
 
 void AiStateMachine::OnEnable() {
+    // Collected again: the tree may have been replaced since the last enable,
+    // and the old tasks are gone with it.
+    CollectTasks();
     for (AiActionTaskBase* task : _tasks) {
         _subscriptions.push_back(task->Start().Subscribe([this](AiActionTaskBase& t) { OnTaskStart(t); }));
         _subscriptions.push_back(task->End().Subscribe([this](AiActionTaskBase& t) { OnTaskEnd(t); }));

@@ -4,7 +4,8 @@
 // when that task ends. Tasks whose id no binding carries change nothing.
 //
 // - On wake-up it collects the tree's AiActionTaskBase tasks and deactivates
-//   every bound object, whatever the scene saved.
+//   every bound object, whatever the scene saved; it collects them again at
+//   each enable, so a tree replaced meanwhile is followed.
 // - It listens only while enabled: states left active when it is disabled
 //   stay so until an end arrives after it is enabled again.
 // - Put it after the BehaviourTreeRunner on the object, so that when the
@@ -43,6 +44,7 @@ public:
     void Fields(V& v);
 
 private:
+    void CollectTasks();
     const AiStateBinding* FindBinding(const AiActionTaskBase& task) const;
     void OnTaskStart(AiActionTaskBase& task);
     void OnTaskEnd(AiActionTaskBase& task);

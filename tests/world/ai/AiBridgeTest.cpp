@@ -227,6 +227,22 @@ TEST_F(AiBridgeTest, ADisabledMachineStopsSwitchingUntilItIsEnabledAgain) {
     EXPECT_FALSE(queueState.ActiveSelf()) << "an end after re-enabling switches the state off";
 }
 
+TEST_F(AiBridgeTest, ATreeReplacedWhileTheCharacterIsAwayIsFollowedWhenItComesBack) {
+    GameObject& character = MakeCharacter({}, nullptr);
+    GameObject& queueState = MakeState(character, "QueueBubble");
+    SetField(*machine, "States", std::vector<AiStateBinding>{{queueId, Handle<GameObject>(queueState)}});
+    runner->SetRoot(Sequence({std::make_shared<WaitTask>("walk", 50, unboundId)}));
+    character.SetActive(true);
+    Tick();
+    character.SetActive(false);
+    runner->SetRoot(Sequence({std::make_shared<WaitTask>("queue", 50, queueId)})); // the old tasks are freed
+    character.SetActive(true);
+    ASSERT_EQ(machine->Tasks().size(), 1u);
+    EXPECT_EQ(machine->Tasks()[0]->Id(), queueId);
+    Tick();
+    EXPECT_TRUE(queueState.ActiveSelf()) << "the new tree's task switches the state";
+}
+
 TEST_F(AiBridgeTest, ACharacterPutAwayMidTaskComesBackWithItsStatesOff) {
     GameObject& character = MakeCharacter({}, nullptr);
     GameObject& queueState = MakeState(character, "QueueBubble");

@@ -17,6 +17,7 @@
 #include "platform/core/Exceptions.hpp"
 #include "platform/core/FieldAssigner.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/navigation/NavMeshAgent.hpp"
 #include "platform/services/DebugOptions.hpp"
 #include "platform/text/Guid.hpp"
@@ -74,6 +75,25 @@ private:
     int _ticks;
     GameObject* _watched;
     int _left = 0;
+};
+
+// Fails in its own start or end work.
+class FaultyTask : public BtTaskBase<FaultyTask, AiActionTaskBase> {
+public:
+    FaultyTask(std::shared_ptr<const AiActionTaskId> id, bool failAtStart) : _failAtStart(failAtStart) {
+        SetId(std::move(id));
+    }
+    FaultyTask(const FaultyTask&) = default;
+    void OnAfterStart() override {
+        if (_failAtStart) throw InvalidOperation("start work failed");
+    }
+    TaskStatus OnUpdate() override { return TaskStatus::Success; }
+    void OnBeforeEnd() override {
+        if (!_failAtStart) throw InvalidOperation("end work failed");
+    }
+
+private:
+    bool _failAtStart;
 };
 
 // A state that notes the task it was given and when it was switched.
@@ -199,6 +219,25 @@ TEST_F(AiBridgeTest, UnboundIdsChangeNothingAndOnlyTheFirstBindingOfAnIdSwitches
     EXPECT_TRUE(first.ActiveSelf()) << "the first binding with the id is switched";
     EXPECT_FALSE(second.ActiveSelf()) << "later bindings with the same id are not";
     EXPECT_FALSE(other.ActiveSelf());
+}
+
+TEST_F(AiBridgeTest, ATaskWhoseOwnStartOrEndWorkFailsStillSwitchesItsStateOff) {
+    for (const bool failAtStart : {true, false}) {
+        SCOPED_TRACE(failAtStart ? "start work fails" : "end work fails");
+        GameObject& character = MakeCharacter({}, nullptr);
+        GameObject& state = MakeState(character, "Bubble");
+        SetField(*machine, "States", std::vector<AiStateBinding>{{queueId, Handle<GameObject>(state)}});
+        runner->SetRoot(std::make_shared<FaultyTask>(queueId, failAtStart));
+        LogCapture log;
+        character.SetActive(true);
+        Tick();
+        EXPECT_FALSE(state.ActiveSelf()) << "the state does not outlive the failed run";
+        EXPECT_EQ(state.GetComponent<RecordingState>()->Seen,
+                  (std::vector<std::string>{"on:FaultyTask (Queue)", "off"}));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, failAtStart ? "start work failed" : "end work failed"));
+        engine.Destroy(character);
+        Tick();
+    }
 }
 
 TEST_F(AiBridgeTest, ADisabledMachineStopsSwitchingUntilItIsEnabledAgain) {

@@ -13,7 +13,7 @@
 #include "platform/bt/BtTask.hpp"
 #include "platform/bt/TaskStatus.hpp"
 #include "platform/rx/Event.hpp"
-#include "world/ai/AiActionTaskId.hpp"
+#include "shell/settings/AiActionTaskId.hpp"
 
 namespace Brackwell::Dockmere::Gameplay::Ai {
 

@@ -7,7 +7,7 @@
 
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Handle.hpp"
-#include "world/ai/AiActionTaskId.hpp"
+#include "shell/settings/AiActionTaskId.hpp"
 
 namespace Brackwell::Dockmere::Gameplay::Ai {
 

@@ -1,5 +1,7 @@
 // Names one action-task slot of a behaviour tree, so a character's state
-// objects can be bound to the task that switches them.
+// objects can be bound to the task that switches them. Declared with the
+// game's other id kinds so that every layer that reads the content's id
+// files knows the kind.
 #pragma once
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "world/ai/AiActionTaskId.hpp"
+#include "shell/settings/AiActionTaskId.hpp"
 
 #include "platform/scene_io/IdKindRegistry.hpp"
 

@@ -23,6 +23,7 @@
 #include "shell/ui/GameplayScreenTracker.hpp"
 #include "shell/ui/ToastsService.hpp"
 #include "progression/upgrades/GameplayUpgradesLevelStorage.hpp"
+#include "progression/upgrades/GameplayUpgradesPresenter.hpp"
 #include "world/environment/IWavesService.hpp"
 #include "world/player/IPlayerCharacterService.hpp"
 #include "world/navigation/INavigationService.hpp"
@@ -45,13 +46,15 @@ public:
     using WavesService = typename Services::WavesService;
     using GameplayUpgradesLevelStorage = typename Services::GameplayUpgradesLevelStorage;
     using PlayerCharacterService = typename Services::PlayerCharacterService;
+    using GameplayUpgradesPresenter = typename Services::GameplayUpgradesPresenter;
 
     DOCKMERE_INJECT(BasicGameplayStartup, std::shared_ptr<GameplayScreenPresenter>, std::shared_ptr<GameplayScreenTracker>,
                     std::shared_ptr<TotalDeparturesStartedService>, std::shared_ptr<ToastsService>,
                     std::shared_ptr<SoundService>, std::shared_ptr<VibrationService>, std::shared_ptr<CheatsStartup>,
                     std::shared_ptr<GameplayFlow>, std::shared_ptr<GameStartTracker>,
                     std::shared_ptr<NavigationService>, std::shared_ptr<WavesService>,
-                    std::shared_ptr<GameplayUpgradesLevelStorage>, std::shared_ptr<PlayerCharacterService>)
+                    std::shared_ptr<GameplayUpgradesLevelStorage>, std::shared_ptr<PlayerCharacterService>,
+                    std::shared_ptr<GameplayUpgradesPresenter>)
     BasicGameplayStartup(std::shared_ptr<GameplayScreenPresenter> gameplayScreenPresenter,
                          std::shared_ptr<GameplayScreenTracker> gameplayScreenTracker,
                          std::shared_ptr<TotalDeparturesStartedService> totalDeparturesStartedService,
@@ -61,7 +64,8 @@ public:
                          std::shared_ptr<NavigationService> navigationService,
                          std::shared_ptr<WavesService> wavesService,
                          std::shared_ptr<GameplayUpgradesLevelStorage> gameplayUpgradesLevelStorage,
-                         std::shared_ptr<PlayerCharacterService> playerCharacterService)
+                         std::shared_ptr<PlayerCharacterService> playerCharacterService,
+                         std::shared_ptr<GameplayUpgradesPresenter> gameplayUpgradesPresenter)
         : _gameplayScreenPresenter(std::move(gameplayScreenPresenter)),
           _gameplayScreenTracker(std::move(gameplayScreenTracker)),
           _totalDeparturesStartedService(std::move(totalDeparturesStartedService)),
@@ -74,7 +78,8 @@ public:
           _navigationService(std::move(navigationService)),
           _wavesService(std::move(wavesService)),
           _gameplayUpgradesLevelStorage(std::move(gameplayUpgradesLevelStorage)),
-          _playerCharacterService(std::move(playerCharacterService)) {}
+          _playerCharacterService(std::move(playerCharacterService)),
+          _gameplayUpgradesPresenter(std::move(gameplayUpgradesPresenter)) {}
 
     // Each call of the fixed order has its place; a service not built yet
     // keeps its place as a comment naming the layer that will bring it.
@@ -109,7 +114,7 @@ public:
         _soundService->RequestSoundPlay(*levelMusic);
         _vibrationService->Run();
 
-        // GameplayUpgradesPresenter.RunAsync, not awaited: progression/ (not built yet)
+        _gameplayUpgradesPresenter->RunAsync();
         _cheatsStartup->Run();
         Platform::Forget(_gameplayFlow->RunAsync());
         _gameStartTracker->Run();
@@ -136,6 +141,7 @@ private:
     std::shared_ptr<WavesService> _wavesService;
     std::shared_ptr<GameplayUpgradesLevelStorage> _gameplayUpgradesLevelStorage;
     std::shared_ptr<PlayerCharacterService> _playerCharacterService;
+    std::shared_ptr<GameplayUpgradesPresenter> _gameplayUpgradesPresenter;
 };
 
 struct GameplayStartupServices {
@@ -152,6 +158,7 @@ struct GameplayStartupServices {
     using WavesService = IWavesService;
     using GameplayUpgradesLevelStorage = Progression::GameplayUpgradesLevelStorage;
     using PlayerCharacterService = Gameplay::Player::IPlayerCharacterService;
+    using GameplayUpgradesPresenter = Progression::GameplayUpgradesPresenter;
 };
 
 using GameplayStartup = BasicGameplayStartup<GameplayStartupServices>;

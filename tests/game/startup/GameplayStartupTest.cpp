@@ -96,6 +96,12 @@ struct RecordingGameStartTracker {
     std::shared_ptr<CallLog> Log;
 };
 
+struct RecordingUpgradesPresenter {
+    explicit RecordingUpgradesPresenter(std::shared_ptr<CallLog> log) : Log(std::move(log)) {}
+    void RunAsync() { Log->Record("UpgradesPresenter.RunAsync"); }
+    std::shared_ptr<CallLog> Log;
+};
+
 struct RecordingServices {
     using GameplayScreenPresenter = RecordingScreenPresenter;
     using GameplayScreenTracker = RecordingScreenTracker;
@@ -110,6 +116,7 @@ struct RecordingServices {
     using WavesService = RecordingWaves;
     using GameplayUpgradesLevelStorage = RecordingUpgradeLevels;
     using PlayerCharacterService = RecordingPlayer;
+    using GameplayUpgradesPresenter = RecordingUpgradesPresenter;
 };
 using RecordingGameplayStartup = BasicGameplayStartup<RecordingServices>;
 
@@ -135,6 +142,7 @@ protected:
         container->Bind<RecordingWaves>().ToSelf().FromInstance(std::make_shared<RecordingWaves>(Log));
         container->Bind<RecordingUpgradeLevels>().ToSelf().FromInstance(std::make_shared<RecordingUpgradeLevels>(Log));
         container->Bind<RecordingPlayer>().ToSelf().FromInstance(std::make_shared<RecordingPlayer>(Log));
+        container->Bind<RecordingUpgradesPresenter>().ToSelf().FromInstance(std::make_shared<RecordingUpgradesPresenter>(Log));
         container->Bind<RecordingGameplayStartup>().ToSelfAnd<IInitializable>().AsSingle();
         container->Build();
         container->InitializeAll();
@@ -147,7 +155,8 @@ const std::vector<std::string> FullOrder = {
     "Sound.Init",            "Vibration.Init",       "Waves.Init",     "Navigation.Run",
     "TotalDepartures.Run",   "Player.Run",
     "ScreenTracker.Run",     "ScreenPresenter.Run",  "Toasts.Run",     "Sound.Run",
-    "Sound.Play LevelMusic", "Vibration.Run",        "Cheats.Run",     "Flow.RunAsync",
+    "Sound.Play LevelMusic", "Vibration.Run",        "UpgradesPresenter.RunAsync",
+    "Cheats.Run",            "Flow.RunAsync",
     "GameStart.Run",
 };
 

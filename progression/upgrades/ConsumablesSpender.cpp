@@ -14,6 +14,16 @@
 
 namespace Brackwell::Utils::Consumables {
 
+namespace {
+// Whether the object or one of its parents is being destroyed.
+bool IsGoingAway(const Platform::GameObject& object) {
+    for (const Platform::Transform* t = &object.GetTransform(); t; t = t->Parent()) {
+        if (t->GetGameObject().IsDestroyRequested()) return true;
+    }
+    return false;
+}
+} // namespace
+
 ConsumablesSpender::ConsumablesSpender(
     ConsumablesSpenderArgs args, std::shared_ptr<Dockmere::Persistence::ReactiveValuePersistentComponent<int>> spent,
     Dockmere::Products::ProductPersistenceIdRef currencyId,
@@ -130,7 +140,9 @@ void ConsumablesSpender::StartFlight() {
         if (*done) return;
         *done = true;
         --*flights;
-        if (Platform::GameObject* o = object.Get()) pools->Get(key).Push(*o);
+        // An item going down with its parent (the scene closing) is not taken back.
+        Platform::GameObject* o = object.Get();
+        if (o && !IsGoingAway(*o)) pools->Get(key).Push(*o);
     };
     auto tween = Dockmere::Products::BezierTween::Create(itemTransform, parent->GetTransform(), start, startHandle,
                                                          {0.0f, FinishHandleHeight, 0.0f}, _args.FlightDuration());

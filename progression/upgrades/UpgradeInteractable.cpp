@@ -40,11 +40,11 @@ void UpgradeInteractable::OnEnterInteract(IInteractAgent&) {
 }
 
 Platform::Task<> UpgradeInteractable::OnInteractAsync(IInteractAgent& agent, Platform::CancellationToken ct) {
-    return InteractAsync(Platform::Handle<UpgradeInteractable>(this),
+    return RunInteraction(Platform::Handle<UpgradeInteractable>(this),
                          Platform::Handle<Platform::GameObject>(agent.ConsumablesOutAnchor().GetGameObject()), ct);
 }
 
-Platform::Task<> UpgradeInteractable::InteractAsync(Platform::Handle<UpgradeInteractable> self,
+Platform::Task<> UpgradeInteractable::RunInteraction(Platform::Handle<UpgradeInteractable> self,
                                                     Platform::Handle<Platform::GameObject> anchor,
                                                     Platform::CancellationToken ct) {
     UpgradeInteractable* spot = self.Get();

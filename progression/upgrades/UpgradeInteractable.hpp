@@ -48,8 +48,8 @@ protected:
     void OnExitInteract(Gameplay::Interactables::IInteractAgent& agent) override;
 
 private:
-    static Platform::Task<> InteractAsync(Platform::Handle<UpgradeInteractable> self,
-                                          Platform::Handle<Platform::GameObject> anchor, Platform::CancellationToken ct);
+    static Platform::Task<> RunInteraction(Platform::Handle<UpgradeInteractable> self,
+                                           Platform::Handle<Platform::GameObject> anchor, Platform::CancellationToken ct);
     bool HasNextLevel() const;
     void StopPaying();
     void Report(int newLevel) const;

@@ -24,6 +24,7 @@
 #include "shell/ui/ToastsService.hpp"
 #include "progression/upgrades/GameplayUpgradesLevelStorage.hpp"
 #include "progression/upgrades/GameplayUpgradesPresenter.hpp"
+#include "progression/upgrades/UpgradesService.hpp"
 #include "world/environment/IWavesService.hpp"
 #include "world/player/IPlayerCharacterService.hpp"
 #include "world/navigation/INavigationService.hpp"
@@ -47,6 +48,7 @@ public:
     using GameplayUpgradesLevelStorage = typename Services::GameplayUpgradesLevelStorage;
     using PlayerCharacterService = typename Services::PlayerCharacterService;
     using GameplayUpgradesPresenter = typename Services::GameplayUpgradesPresenter;
+    using UpgradesService = typename Services::UpgradesService;
 
     DOCKMERE_INJECT(BasicGameplayStartup, std::shared_ptr<GameplayScreenPresenter>, std::shared_ptr<GameplayScreenTracker>,
                     std::shared_ptr<TotalDeparturesStartedService>, std::shared_ptr<ToastsService>,
@@ -54,7 +56,7 @@ public:
                     std::shared_ptr<GameplayFlow>, std::shared_ptr<GameStartTracker>,
                     std::shared_ptr<NavigationService>, std::shared_ptr<WavesService>,
                     std::shared_ptr<GameplayUpgradesLevelStorage>, std::shared_ptr<PlayerCharacterService>,
-                    std::shared_ptr<GameplayUpgradesPresenter>)
+                    std::shared_ptr<GameplayUpgradesPresenter>, std::shared_ptr<UpgradesService>)
     BasicGameplayStartup(std::shared_ptr<GameplayScreenPresenter> gameplayScreenPresenter,
                          std::shared_ptr<GameplayScreenTracker> gameplayScreenTracker,
                          std::shared_ptr<TotalDeparturesStartedService> totalDeparturesStartedService,
@@ -65,7 +67,8 @@ public:
                          std::shared_ptr<WavesService> wavesService,
                          std::shared_ptr<GameplayUpgradesLevelStorage> gameplayUpgradesLevelStorage,
                          std::shared_ptr<PlayerCharacterService> playerCharacterService,
-                         std::shared_ptr<GameplayUpgradesPresenter> gameplayUpgradesPresenter)
+                         std::shared_ptr<GameplayUpgradesPresenter> gameplayUpgradesPresenter,
+                         std::shared_ptr<UpgradesService> upgradesService)
         : _gameplayScreenPresenter(std::move(gameplayScreenPresenter)),
           _gameplayScreenTracker(std::move(gameplayScreenTracker)),
           _totalDeparturesStartedService(std::move(totalDeparturesStartedService)),
@@ -79,13 +82,14 @@ public:
           _wavesService(std::move(wavesService)),
           _gameplayUpgradesLevelStorage(std::move(gameplayUpgradesLevelStorage)),
           _playerCharacterService(std::move(playerCharacterService)),
-          _gameplayUpgradesPresenter(std::move(gameplayUpgradesPresenter)) {}
+          _gameplayUpgradesPresenter(std::move(gameplayUpgradesPresenter)),
+          _upgradesService(std::move(upgradesService)) {}
 
     // Each call of the fixed order has its place; a service not built yet
     // keeps its place as a comment naming the layer that will bring it.
     void Initialize() override {
         _gameplayUpgradesLevelStorage->Init();
-        // UpgradesService.Init: progression/ (not built yet)
+        _upgradesService->Init();
         // ILevelService.Init: level/ (not built yet)
         _navigationService->Init();
         _playerCharacterService->Init();
@@ -96,7 +100,7 @@ public:
         _soundService->Init();
         _vibrationService->Init();
 
-        // UpgradesService.Run: progression/ (not built yet)
+        _upgradesService->Run();
         // ILevelService.Run: level/ (not built yet)
         _wavesService->Init();
         _navigationService->Run();
@@ -142,6 +146,7 @@ private:
     std::shared_ptr<GameplayUpgradesLevelStorage> _gameplayUpgradesLevelStorage;
     std::shared_ptr<PlayerCharacterService> _playerCharacterService;
     std::shared_ptr<GameplayUpgradesPresenter> _gameplayUpgradesPresenter;
+    std::shared_ptr<UpgradesService> _upgradesService;
 };
 
 struct GameplayStartupServices {
@@ -159,6 +164,7 @@ struct GameplayStartupServices {
     using GameplayUpgradesLevelStorage = Progression::GameplayUpgradesLevelStorage;
     using PlayerCharacterService = Gameplay::Player::IPlayerCharacterService;
     using GameplayUpgradesPresenter = Progression::GameplayUpgradesPresenter;
+    using UpgradesService = Brinewisp::Upgrades::UpgradesService;
 };
 
 using GameplayStartup = BasicGameplayStartup<GameplayStartupServices>;

@@ -75,6 +75,7 @@ constexpr char NavigationName[] = "Navigation";
 constexpr char WavesName[] = "Waves";
 constexpr char UpgradeLevelsName[] = "UpgradeLevels";
 constexpr char PlayerName[] = "Player";
+constexpr char UpgradeSpotsName[] = "UpgradeSpots";
 using RecordingScreenPresenter = RecordingService<ScreenPresenterName>;
 using RecordingScreenTracker = RecordingService<ScreenTrackerName>;
 using RecordingToasts = RecordingService<ToastsName>;
@@ -83,6 +84,7 @@ using RecordingNavigation = RecordingService<NavigationName>;
 using RecordingWaves = RecordingService<WavesName>;
 using RecordingUpgradeLevels = RecordingService<UpgradeLevelsName>;
 using RecordingPlayer = RecordingService<PlayerName>;
+using RecordingUpgradeSpots = RecordingService<UpgradeSpotsName>;
 
 struct RecordingCheatsStartup {
     explicit RecordingCheatsStartup(std::shared_ptr<CallLog> log) : Log(std::move(log)) {}
@@ -117,6 +119,7 @@ struct RecordingServices {
     using GameplayUpgradesLevelStorage = RecordingUpgradeLevels;
     using PlayerCharacterService = RecordingPlayer;
     using GameplayUpgradesPresenter = RecordingUpgradesPresenter;
+    using UpgradesService = RecordingUpgradeSpots;
 };
 using RecordingGameplayStartup = BasicGameplayStartup<RecordingServices>;
 
@@ -142,6 +145,7 @@ protected:
         container->Bind<RecordingWaves>().ToSelf().FromInstance(std::make_shared<RecordingWaves>(Log));
         container->Bind<RecordingUpgradeLevels>().ToSelf().FromInstance(std::make_shared<RecordingUpgradeLevels>(Log));
         container->Bind<RecordingPlayer>().ToSelf().FromInstance(std::make_shared<RecordingPlayer>(Log));
+        container->Bind<RecordingUpgradeSpots>().ToSelf().FromInstance(std::make_shared<RecordingUpgradeSpots>(Log));
         container->Bind<RecordingUpgradesPresenter>().ToSelf().FromInstance(std::make_shared<RecordingUpgradesPresenter>(Log));
         container->Bind<RecordingGameplayStartup>().ToSelfAnd<IInitializable>().AsSingle();
         container->Build();
@@ -151,8 +155,9 @@ protected:
 };
 
 const std::vector<std::string> FullOrder = {
-    "UpgradeLevels.Init",    "Navigation.Init",      "Player.Init",    "ScreenPresenter.Init",
-    "Sound.Init",            "Vibration.Init",       "Waves.Init",     "Navigation.Run",
+    "UpgradeLevels.Init",    "UpgradeSpots.Init",    "Navigation.Init", "Player.Init",
+    "ScreenPresenter.Init",  "Sound.Init",           "Vibration.Init",  "UpgradeSpots.Run",
+    "Waves.Init",            "Navigation.Run",
     "TotalDepartures.Run",   "Player.Run",
     "ScreenTracker.Run",     "ScreenPresenter.Run",  "Toasts.Run",     "Sound.Run",
     "Sound.Play LevelMusic", "Vibration.Run",        "UpgradesPresenter.RunAsync",
@@ -189,9 +194,9 @@ TEST_F(GameplayStartupTest, APlaylistWithoutLevelMusicStopsBeforeTheLaterService
     Sound->Music.Level = nullptr;
     LogCapture capture;
     InitializeThroughContainer();
-    EXPECT_EQ(Log->Calls, (std::vector<std::string>{"UpgradeLevels.Init", "Navigation.Init", "Player.Init",
-                                                    "ScreenPresenter.Init", "Sound.Init", "Vibration.Init",
-                                                    "Waves.Init", "Navigation.Run", "TotalDepartures.Run",
+    EXPECT_EQ(Log->Calls, (std::vector<std::string>{"UpgradeLevels.Init", "UpgradeSpots.Init", "Navigation.Init",
+                                                    "Player.Init", "ScreenPresenter.Init", "Sound.Init",
+                                                    "Vibration.Init", "UpgradeSpots.Run", "Waves.Init", "Navigation.Run", "TotalDepartures.Run",
                                                     "Player.Run", "ScreenTracker.Run", "ScreenPresenter.Run", "Toasts.Run",
                                                     "Sound.Run"}));
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "no Level sound"));

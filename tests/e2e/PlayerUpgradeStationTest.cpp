@@ -1,8 +1,9 @@
 // The shipped game's player-upgrade station: the player walks onto it and
-// stands still, the screen opens and blocks walking; a speed level bought
-// with money, a capacity level for a rewarded video and a service-time
-// level each close the screen, play their presentation and open a fresh
-// one; the close button ends the visit; the bought levels survive a restart.
+// stands still, the screen opens and blocks walking; each of the three
+// upgrades, bought once with money and once for a rewarded video, closes the
+// screen, plays its presentation and opens a fresh one; the close button
+// ends the visit, and only stepping out and back opens the next; the bought
+// levels survive a restart.
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
@@ -101,11 +102,19 @@ TEST_F(PlayerUpgradeStationTest, ThePlayerBuysLevelsWithMoneyAndAVideoAndTheySur
     EXPECT_EQ(Money()->Value(), 880 - 200);
     EXPECT_EQ(Driver.Analytics().Count("GameplayUpgrade"), 3);
 
+    // The other way round: speed and service time for a video.
+    Buy("MoveSpeed", "Video", 4);
+    Buy("ServiceTime", "Video", 5);
+    EXPECT_EQ(Level(GameplayUpgradeKind::PlayerMoveSpeed), 2);
+    EXPECT_EQ(Level(GameplayUpgradeKind::ExchangeServiceDuration), 2);
+    EXPECT_EQ(Money()->Value(), 680) << "video levels cost no money";
+    EXPECT_EQ(Driver.Analytics().Count("GameplayUpgrade"), 5);
+
     ASSERT_TRUE(Driver.PressButton(std::string(Screen) + "/Panel/Close"));
-    ASSERT_TRUE(Driver.WaitForEvent("GameplayUpgradesScreenHide", 5.0, 4));
+    ASSERT_TRUE(Driver.WaitForEvent("GameplayUpgradesScreenHide", 5.0, 6));
     ASSERT_TRUE(Driver.WaitUntil([&] { return Driver.Find(Screen) == nullptr; }, 2.0, "the screen is gone"));
     Driver.Session().RunFor(1.0);
-    EXPECT_EQ(Driver.Analytics().Count("GameplayUpgradesScreenShow"), 4)
+    EXPECT_EQ(Driver.Analytics().Count("GameplayUpgradesScreenShow"), 6)
         << "standing on after closing does not reopen the screen";
 
     const Vector3 before = Where();
@@ -114,12 +123,22 @@ TEST_F(PlayerUpgradeStationTest, ThePlayerBuysLevelsWithMoneyAndAVideoAndTheySur
     Driver.ReleaseJoystick();
     EXPECT_GT(glm::distance(Where(), before), 1.0f) << "the player walks again once the screen is closed";
 
+    // Stepping out and standing on the pad again opens a new visit: the
+    // capacity level with money.
+    WalkOntoTheStation();
+    EXPECT_EQ(Driver.Analytics().Count("GameplayUpgradesScreenShow"), 7);
+    Buy("StackCapacity", "Buy", 7);
+    EXPECT_EQ(Level(GameplayUpgradeKind::PlayerStackCapacity), 2);
+    EXPECT_EQ(Money()->Value(), 680 - 400) << "the capacity level is paid at its second price";
+    ASSERT_TRUE(Driver.PressButton(std::string(Screen) + "/Panel/Close"));
+    ASSERT_TRUE(Driver.WaitForEvent("GameplayUpgradesScreenHide", 5.0, 8));
+
     Driver.Close();
     Launch();
-    EXPECT_EQ(Level(GameplayUpgradeKind::PlayerMoveSpeed), 1) << "the bought levels are in the save";
-    EXPECT_EQ(Level(GameplayUpgradeKind::PlayerStackCapacity), 1);
-    EXPECT_EQ(Level(GameplayUpgradeKind::ExchangeServiceDuration), 1);
-    EXPECT_EQ(Money()->Value(), 680);
+    EXPECT_EQ(Level(GameplayUpgradeKind::PlayerMoveSpeed), 2) << "the bought levels are in the save";
+    EXPECT_EQ(Level(GameplayUpgradeKind::PlayerStackCapacity), 2);
+    EXPECT_EQ(Level(GameplayUpgradeKind::ExchangeServiceDuration), 2);
+    EXPECT_EQ(Money()->Value(), 280);
 }
 
 } // namespace

@@ -81,6 +81,14 @@ TEST_F(PlayerUpgradeStationTest, ThePlayerBuysLevelsWithMoneyAndAVideoAndTheySur
     Driver.Session().RunFrames(2);
     Money()->SetValue(1000);
 
+    // Walking across the pad without stopping opens nothing.
+    GameObject* station = Driver.Find("Harbour/PlayerUpgradeStation");
+    ASSERT_NE(station, nullptr);
+    const Vector3 pad = station->GetTransform().Position();
+    ASSERT_TRUE(Driver.SteerAlong({pad + Vector3(-3, 0, 0), pad + Vector3(4, 0, 0)}, [this] { return Where(); }, 0.5f, 20.0));
+    Driver.Session().RunFor(0.5);
+    EXPECT_EQ(Driver.Analytics().Count("GameplayUpgradesScreenShow"), 0) << "the player never stood still on the pad";
+
     WalkOntoTheStation();
     EXPECT_EQ(Driver.Analytics().Count("GameplayUpgradesScreenShow"), 1);
     const Vector3 standing = Where();

@@ -191,6 +191,11 @@ TEST_F(UpgradeSpotTest, ASpotLevelsUpOncePerVisitAndSurvivesARestart) {
     EXPECT_EQ(crane.AmountLabel->Text(), "50");
     EXPECT_FLOAT_EQ(crane.Fill->FillAmount(), 0.0f);
     EXPECT_TRUE(crane.Notification->ActiveSelf()) << "the wallet holds the 50 still to pay";
+    wallet->Money->SetValue(49);
+    EXPECT_FALSE(crane.Notification->ActiveSelf()) << "one short of the price: no notification";
+    wallet->Money->SetValue(50);
+    EXPECT_TRUE(crane.Notification->ActiveSelf());
+    wallet->Money->SetValue(1000);
 
     ASSERT_TRUE(Interact(crane));
     auto& blackboard = *crane.Flow->Blackboard();

@@ -11,6 +11,7 @@
 
 #include "foundation/analytics/GameStartTracker.hpp"
 #include "foundation/sounds/SoundService.hpp"
+#include "level/level/ILevelService.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/di/IInitializable.hpp"
 #include "platform/di/InjectRecipe.hpp"
@@ -45,13 +46,15 @@ public:
     using WavesService = typename Services::WavesService;
     using GameplayUpgradesLevelStorage = typename Services::GameplayUpgradesLevelStorage;
     using PlayerCharacterService = typename Services::PlayerCharacterService;
+    using LevelService = typename Services::LevelService;
 
     DOCKMERE_INJECT(BasicGameplayStartup, std::shared_ptr<GameplayScreenPresenter>, std::shared_ptr<GameplayScreenTracker>,
                     std::shared_ptr<TotalDeparturesStartedService>, std::shared_ptr<ToastsService>,
                     std::shared_ptr<SoundService>, std::shared_ptr<VibrationService>, std::shared_ptr<CheatsStartup>,
                     std::shared_ptr<GameplayFlow>, std::shared_ptr<GameStartTracker>,
                     std::shared_ptr<NavigationService>, std::shared_ptr<WavesService>,
-                    std::shared_ptr<GameplayUpgradesLevelStorage>, std::shared_ptr<PlayerCharacterService>)
+                    std::shared_ptr<GameplayUpgradesLevelStorage>, std::shared_ptr<PlayerCharacterService>,
+                    std::shared_ptr<LevelService>)
     BasicGameplayStartup(std::shared_ptr<GameplayScreenPresenter> gameplayScreenPresenter,
                          std::shared_ptr<GameplayScreenTracker> gameplayScreenTracker,
                          std::shared_ptr<TotalDeparturesStartedService> totalDeparturesStartedService,
@@ -61,7 +64,8 @@ public:
                          std::shared_ptr<NavigationService> navigationService,
                          std::shared_ptr<WavesService> wavesService,
                          std::shared_ptr<GameplayUpgradesLevelStorage> gameplayUpgradesLevelStorage,
-                         std::shared_ptr<PlayerCharacterService> playerCharacterService)
+                         std::shared_ptr<PlayerCharacterService> playerCharacterService,
+                         std::shared_ptr<LevelService> levelService)
         : _gameplayScreenPresenter(std::move(gameplayScreenPresenter)),
           _gameplayScreenTracker(std::move(gameplayScreenTracker)),
           _totalDeparturesStartedService(std::move(totalDeparturesStartedService)),
@@ -74,14 +78,15 @@ public:
           _navigationService(std::move(navigationService)),
           _wavesService(std::move(wavesService)),
           _gameplayUpgradesLevelStorage(std::move(gameplayUpgradesLevelStorage)),
-          _playerCharacterService(std::move(playerCharacterService)) {}
+          _playerCharacterService(std::move(playerCharacterService)),
+          _levelService(std::move(levelService)) {}
 
     // Each call of the fixed order has its place; a service not built yet
     // keeps its place as a comment naming the layer that will bring it.
     void Initialize() override {
         _gameplayUpgradesLevelStorage->Init();
         // UpgradesService.Init: progression/ (not built yet)
-        // ILevelService.Init: level/ (not built yet)
+        _levelService->Init();
         _navigationService->Init();
         _playerCharacterService->Init();
         // ICustomerGeneratorService.Init: world/ (not built yet)
@@ -92,7 +97,7 @@ public:
         _vibrationService->Init();
 
         // UpgradesService.Run: progression/ (not built yet)
-        // ILevelService.Run: level/ (not built yet)
+        _levelService->Run();
         _wavesService->Init();
         _navigationService->Run();
         _totalDeparturesStartedService->Run();
@@ -136,6 +141,7 @@ private:
     std::shared_ptr<WavesService> _wavesService;
     std::shared_ptr<GameplayUpgradesLevelStorage> _gameplayUpgradesLevelStorage;
     std::shared_ptr<PlayerCharacterService> _playerCharacterService;
+    std::shared_ptr<LevelService> _levelService;
 };
 
 struct GameplayStartupServices {
@@ -152,6 +158,7 @@ struct GameplayStartupServices {
     using WavesService = IWavesService;
     using GameplayUpgradesLevelStorage = Progression::GameplayUpgradesLevelStorage;
     using PlayerCharacterService = Gameplay::Player::IPlayerCharacterService;
+    using LevelService = Level::ILevelService;
 };
 
 using GameplayStartup = BasicGameplayStartup<GameplayStartupServices>;

@@ -75,6 +75,7 @@ constexpr char NavigationName[] = "Navigation";
 constexpr char WavesName[] = "Waves";
 constexpr char UpgradeLevelsName[] = "UpgradeLevels";
 constexpr char PlayerName[] = "Player";
+constexpr char LevelName[] = "Level";
 using RecordingScreenPresenter = RecordingService<ScreenPresenterName>;
 using RecordingScreenTracker = RecordingService<ScreenTrackerName>;
 using RecordingToasts = RecordingService<ToastsName>;
@@ -83,6 +84,7 @@ using RecordingNavigation = RecordingService<NavigationName>;
 using RecordingWaves = RecordingService<WavesName>;
 using RecordingUpgradeLevels = RecordingService<UpgradeLevelsName>;
 using RecordingPlayer = RecordingService<PlayerName>;
+using RecordingLevel = RecordingService<LevelName>;
 
 struct RecordingCheatsStartup {
     explicit RecordingCheatsStartup(std::shared_ptr<CallLog> log) : Log(std::move(log)) {}
@@ -110,6 +112,7 @@ struct RecordingServices {
     using WavesService = RecordingWaves;
     using GameplayUpgradesLevelStorage = RecordingUpgradeLevels;
     using PlayerCharacterService = RecordingPlayer;
+    using LevelService = RecordingLevel;
 };
 using RecordingGameplayStartup = BasicGameplayStartup<RecordingServices>;
 
@@ -135,6 +138,7 @@ protected:
         container->Bind<RecordingWaves>().ToSelf().FromInstance(std::make_shared<RecordingWaves>(Log));
         container->Bind<RecordingUpgradeLevels>().ToSelf().FromInstance(std::make_shared<RecordingUpgradeLevels>(Log));
         container->Bind<RecordingPlayer>().ToSelf().FromInstance(std::make_shared<RecordingPlayer>(Log));
+        container->Bind<RecordingLevel>().ToSelf().FromInstance(std::make_shared<RecordingLevel>(Log));
         container->Bind<RecordingGameplayStartup>().ToSelfAnd<IInitializable>().AsSingle();
         container->Build();
         container->InitializeAll();
@@ -143,8 +147,9 @@ protected:
 };
 
 const std::vector<std::string> FullOrder = {
-    "UpgradeLevels.Init",    "Navigation.Init",      "Player.Init",    "ScreenPresenter.Init",
-    "Sound.Init",            "Vibration.Init",       "Waves.Init",     "Navigation.Run",
+    "UpgradeLevels.Init",    "Level.Init",           "Navigation.Init", "Player.Init",
+    "ScreenPresenter.Init",  "Sound.Init",           "Vibration.Init", "Level.Run",
+    "Waves.Init",            "Navigation.Run",
     "TotalDepartures.Run",   "Player.Run",
     "ScreenTracker.Run",     "ScreenPresenter.Run",  "Toasts.Run",     "Sound.Run",
     "Sound.Play LevelMusic", "Vibration.Run",        "Cheats.Run",     "Flow.RunAsync",
@@ -180,9 +185,9 @@ TEST_F(GameplayStartupTest, APlaylistWithoutLevelMusicStopsBeforeTheLaterService
     Sound->Music.Level = nullptr;
     LogCapture capture;
     InitializeThroughContainer();
-    EXPECT_EQ(Log->Calls, (std::vector<std::string>{"UpgradeLevels.Init", "Navigation.Init", "Player.Init",
-                                                    "ScreenPresenter.Init", "Sound.Init", "Vibration.Init",
-                                                    "Waves.Init", "Navigation.Run", "TotalDepartures.Run",
+    EXPECT_EQ(Log->Calls, (std::vector<std::string>{"UpgradeLevels.Init", "Level.Init", "Navigation.Init",
+                                                    "Player.Init", "ScreenPresenter.Init", "Sound.Init",
+                                                    "Vibration.Init", "Level.Run", "Waves.Init", "Navigation.Run", "TotalDepartures.Run",
                                                     "Player.Run", "ScreenTracker.Run", "ScreenPresenter.Run", "Toasts.Run",
                                                     "Sound.Run"}));
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "no Level sound"));

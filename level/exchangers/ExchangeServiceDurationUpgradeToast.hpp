@@ -2,7 +2,7 @@
 // player's service-duration upgrade: the label takes the duration in seconds
 // through the label format, then the animation plays.
 // Content: "Animation" (ToastAnimation), "Label" (Text), both {"ref": ...}
-// and required; "LabelFormat" (default "{0:0.0}s"; must take a float).
+// and required; "LabelFormat" (default "{0:F1}s"; must take a float).
 #pragma once
 
 #include <string>
@@ -20,7 +20,7 @@ namespace Brackwell::Dockmere::Level {
 
 class ExchangeServiceDurationUpgradeToast : public Platform::ComponentBase<ExchangeServiceDurationUpgradeToast> {
 public:
-    static constexpr const char* DefaultLabelFormat = "{0:0.0}s";
+    static constexpr const char* DefaultLabelFormat = "{0:F1}s";
 
     void Show(float duration);
 

@@ -174,6 +174,20 @@ TEST_F(CheckInQueueTest, PassengersStandInLineAlongTheCurveAndMoveUpAsTheHeadIsS
     Driver.Close();
     EXPECT_EQ(Driver.SavedCount("CheckInLuggage"), 1) << "the suitcase taken in is saved";
     EXPECT_EQ(Driver.SavedCount("CheckInCounter"), 2) << "the passes left on the desk are saved";
+
+    // The next launch lays the piles out again from the saved counts, and the
+    // line starts empty.
+    Driver.Boot();
+    ASSERT_TRUE(Driver.WaitForGameplay());
+    GameObject* counter = Driver.Find("Level/CheckInCounter");
+    ASSERT_NE(counter, nullptr);
+    auto* restarted = counter->GetComponent<Level::ProductExchanger>();
+    EXPECT_EQ(restarted->SendingStack().CountOf(pass), 2) << "the desk's passes";
+    EXPECT_EQ(restarted->OutProducts()->Value(), 2);
+    auto* intake = Driver.Find("Level/CheckInCounter/LuggageIntake")->GetComponent<ItemsStacking::ProductsStack>();
+    EXPECT_EQ(intake->CountOf(luggage), 1) << "the luggage taken in";
+    EXPECT_EQ(restarted->Queue().Count(), 0);
+    EXPECT_EQ(restarted->Queue().ReservedPlacesCount(), 0) << "reservations live in memory only";
 }
 
 } // namespace

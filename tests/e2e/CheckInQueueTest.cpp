@@ -23,6 +23,7 @@
 #include "tests/support/GameDriver.hpp"
 #include "world/characters/Character.hpp"
 #include "world/characters/CharacterTemplatePoolBehaviour.hpp"
+#include "world/player/IPlayerCharacterService.hpp"
 #include "world/stacking/BoxItemsStackShape.hpp"
 #include "world/stacking/ItemStackPushStubAnimation.hpp"
 #include "world/stacking/ProductsStack.hpp"
@@ -188,6 +189,44 @@ TEST_F(CheckInQueueTest, PassengersStandInLineAlongTheCurveAndMoveUpAsTheHeadIsS
     EXPECT_EQ(intake->CountOf(luggage), 1) << "the luggage taken in";
     EXPECT_EQ(restarted->Queue().Count(), 0);
     EXPECT_EQ(restarted->Queue().ReservedPlacesCount(), 0) << "reservations live in memory only";
+}
+
+// The player stocks the desk at the pad west of it and, once a passenger has
+// been served, picks the suitcase up at the pad east of it.
+TEST_F(CheckInQueueTest, ThePlayerStocksTheDeskWithPassesAndCarriesTheLuggageAway) {
+    auto player = Driver.Session().Context().SceneContainer(*Gameplay)->Resolve<Gameplay::Player::IPlayerCharacterService>();
+    ASSERT_NE(player->Character(), nullptr);
+    auto where = [&] { return player->Character()->GetTransform().Position(); };
+    auto& carried = player->Character()->ProductsStack();
+    auto luggage = Id<Products::ProductPersistenceId>("Luggage");
+    auto pass = Id<Products::ProductPersistenceId>("BoardingPass");
+    for (int i = 0; i < 3; ++i) carried.Push({pass, false});
+
+    ASSERT_TRUE(Driver.PressButton("Canvas/MoveHand"));
+    Driver.Session().RunFrames(2);
+    const Vector3 drop = Driver.Find("Level/CheckInCounter/PassDrop")->GetTransform().Position();
+    ASSERT_TRUE(Driver.SteerAlong({drop}, where, 0.3f, 15.0));
+    ASSERT_TRUE(Driver.WaitUntil([&] { return carried.CountOf(pass) == 0; }, 3, "the player lays the passes down"));
+    EXPECT_EQ(Counter->SendingStack().CountOf(pass), 3);
+    EXPECT_EQ(Counter->OutProducts()->Value(), 3) << "the desk's saved count rose with the pile";
+
+    // A passenger served at the desk leaves its suitcase on the intake.
+    ASSERT_TRUE(Queue->TryReservePlace());
+    const Vector3 desk = Counter->GetGameObject().GetTransform().Position();
+    Passenger p = Spawn(desk + Vector3(0, 0, -1.5f));
+    p.Root->ProductsStack().Push({luggage, false});
+    p.Place = Queue->ClaimPlace(*p.Root);
+    Task<> exchange = Counter->ExchangeAsync(*p.Root, CancellationToken{});
+    ASSERT_TRUE(Driver.WaitUntil([&] { return exchange.IsCompleted(); }, 5, "the passenger is served"));
+    EXPECT_EQ(p.Root->ProductsStack().CountOf(pass), 1);
+    Queue->DequeuePlace();
+
+    const Vector3 pickup = Driver.Find("Level/CheckInCounter/LuggagePickup")->GetTransform().Position();
+    ASSERT_TRUE(Driver.SteerAlong({drop + Vector3(0, 0, -2), pickup + Vector3(0, 0, -2), pickup}, where, 0.3f, 15.0));
+    ASSERT_TRUE(Driver.WaitUntil([&] { return carried.CountOf(luggage) == 1; }, 3, "the player takes the suitcase"));
+    Driver.Close();
+    EXPECT_EQ(Driver.SavedCount("CheckInLuggage"), 0) << "the intake is empty again";
+    EXPECT_EQ(Driver.SavedCount("CheckInCounter"), 2);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include "foundation/analytics/GameStartTracker.hpp"
 #include "foundation/sounds/SoundService.hpp"
+#include "level/level/ILevelService.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/di/IInitializable.hpp"
 #include "platform/di/InjectRecipe.hpp"
@@ -49,6 +50,7 @@ public:
     using PlayerCharacterService = typename Services::PlayerCharacterService;
     using GameplayUpgradesPresenter = typename Services::GameplayUpgradesPresenter;
     using UpgradesService = typename Services::UpgradesService;
+    using LevelService = typename Services::LevelService;
 
     DOCKMERE_INJECT(BasicGameplayStartup, std::shared_ptr<GameplayScreenPresenter>, std::shared_ptr<GameplayScreenTracker>,
                     std::shared_ptr<TotalDeparturesStartedService>, std::shared_ptr<ToastsService>,
@@ -56,7 +58,8 @@ public:
                     std::shared_ptr<GameplayFlow>, std::shared_ptr<GameStartTracker>,
                     std::shared_ptr<NavigationService>, std::shared_ptr<WavesService>,
                     std::shared_ptr<GameplayUpgradesLevelStorage>, std::shared_ptr<PlayerCharacterService>,
-                    std::shared_ptr<GameplayUpgradesPresenter>, std::shared_ptr<UpgradesService>)
+                    std::shared_ptr<GameplayUpgradesPresenter>, std::shared_ptr<UpgradesService>,
+                    std::shared_ptr<LevelService>)
     BasicGameplayStartup(std::shared_ptr<GameplayScreenPresenter> gameplayScreenPresenter,
                          std::shared_ptr<GameplayScreenTracker> gameplayScreenTracker,
                          std::shared_ptr<TotalDeparturesStartedService> totalDeparturesStartedService,
@@ -68,7 +71,8 @@ public:
                          std::shared_ptr<GameplayUpgradesLevelStorage> gameplayUpgradesLevelStorage,
                          std::shared_ptr<PlayerCharacterService> playerCharacterService,
                          std::shared_ptr<GameplayUpgradesPresenter> gameplayUpgradesPresenter,
-                         std::shared_ptr<UpgradesService> upgradesService)
+                         std::shared_ptr<UpgradesService> upgradesService,
+                         std::shared_ptr<LevelService> levelService)
         : _gameplayScreenPresenter(std::move(gameplayScreenPresenter)),
           _gameplayScreenTracker(std::move(gameplayScreenTracker)),
           _totalDeparturesStartedService(std::move(totalDeparturesStartedService)),
@@ -83,14 +87,15 @@ public:
           _gameplayUpgradesLevelStorage(std::move(gameplayUpgradesLevelStorage)),
           _playerCharacterService(std::move(playerCharacterService)),
           _gameplayUpgradesPresenter(std::move(gameplayUpgradesPresenter)),
-          _upgradesService(std::move(upgradesService)) {}
+          _upgradesService(std::move(upgradesService)),
+          _levelService(std::move(levelService)) {}
 
     // Each call of the fixed order has its place; a service not built yet
     // keeps its place as a comment naming the layer that will bring it.
     void Initialize() override {
         _gameplayUpgradesLevelStorage->Init();
         _upgradesService->Init();
-        // ILevelService.Init: level/ (not built yet)
+        _levelService->Init();
         _navigationService->Init();
         _playerCharacterService->Init();
         // ICustomerGeneratorService.Init: world/ (not built yet)
@@ -101,7 +106,7 @@ public:
         _vibrationService->Init();
 
         _upgradesService->Run();
-        // ILevelService.Run: level/ (not built yet)
+        _levelService->Run();
         _wavesService->Init();
         _navigationService->Run();
         _totalDeparturesStartedService->Run();
@@ -147,6 +152,7 @@ private:
     std::shared_ptr<PlayerCharacterService> _playerCharacterService;
     std::shared_ptr<GameplayUpgradesPresenter> _gameplayUpgradesPresenter;
     std::shared_ptr<UpgradesService> _upgradesService;
+    std::shared_ptr<LevelService> _levelService;
 };
 
 struct GameplayStartupServices {
@@ -165,6 +171,7 @@ struct GameplayStartupServices {
     using PlayerCharacterService = Gameplay::Player::IPlayerCharacterService;
     using GameplayUpgradesPresenter = Progression::GameplayUpgradesPresenter;
     using UpgradesService = Brinewisp::Upgrades::UpgradesService;
+    using LevelService = Level::ILevelService;
 };
 
 using GameplayStartup = BasicGameplayStartup<GameplayStartupServices>;

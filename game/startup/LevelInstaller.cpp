@@ -16,6 +16,7 @@
 #include "shell/settings/ConfigsInstaller.hpp"
 #include "foundation/persistence/IPersistenceService.hpp"
 #include "game/startup/GameplayStartup.hpp"
+#include "level/level/LevelService.hpp"
 #include "shell/ui/GameplayScreenTracker.hpp"
 
 namespace Brackwell::Dockmere::Startup {
@@ -37,7 +38,9 @@ void LevelInstaller::Fields(V& v) {
         .Required("TouchMotionInput", _touchMotionInput)
         .Field("SoftCurrencyPersistenceId", _softCurrencyPersistenceId)
         .Field("GameplayScreen", _gameplayScreen)
-        .Field("DepartureAreaPersistenceIds", _departureAreaPersistenceIds);
+        .Field("DepartureAreaPersistenceIds", _departureAreaPersistenceIds)
+        .Required("LevelRoot", _levelRoot)
+        .Field("UnlockOrderConfig", _unlockOrderConfig);
 }
 
 void LevelInstaller::CheckFields(Platform::FieldReader& reader) const {
@@ -64,6 +67,10 @@ void LevelInstaller::InstallBindings(Container& container) {
         .AsSingle()
         .WithArguments(_departureAreaPersistenceIds);
     InstallCheats(container);
+    container.Bind<Level::LevelService>()
+        .To<Level::ILevelService, IDisposable>()
+        .AsSingle()
+        .WithArguments(Level::LevelServiceArgs{_levelRoot, _unlockOrderConfig});
     container.Bind<GameplayStartup>().ToSelfAnd<IInitializable>().AsSingle();
     container.Bind<GameplayFlow>().ToSelfAnd<IDisposable>().AsSingle().WithArguments(FlowHand());
 }

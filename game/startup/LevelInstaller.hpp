@@ -16,6 +16,7 @@
 #include "platform/scene_io/FieldReader.hpp"
 #include "shell/input/TouchMotionInput.hpp"
 #include "shell/settings/ConfigsData.hpp"
+#include "shell/settings/UnlockOrderConfigData.hpp"
 #include "shell/settings/LevelObjectPersistenceId.hpp"
 #include "shell/settings/ProductPersistenceId.hpp"
 #include "shell/startup/GameplayFlow.hpp"
@@ -31,7 +32,9 @@ public:
     // (both required: the tutorial gate),
     // "SoftCurrencyPersistenceId" (the money cheat's currency), "GameplayScreen"
     // (the heads-up display its tracker reports on), "DepartureAreaPersistenceIds"
-    // (the areas whose departures are summed). The sounds and
+    // (the areas whose departures are summed), "LevelRoot" (the object the
+    // level's unlockers and level objects sit under; required), "UnlockOrderConfig" (data asset: the order the
+    // ordered unlockers open in). The sounds and
     // the playlist come together or not at all, and need the source root.
     template <class V>
     void Fields(V& v);
@@ -61,6 +64,8 @@ private:
     std::shared_ptr<const Products::ProductPersistenceId> _softCurrencyPersistenceId;
     Platform::Handle<Ui::GameplayScreen> _gameplayScreen;
     std::vector<std::shared_ptr<const Level::LevelObjectPersistenceId>> _departureAreaPersistenceIds;
+    Platform::Handle<Platform::GameObject> _levelRoot;
+    std::shared_ptr<const Configs::UnlockOrderConfigData> _unlockOrderConfig;
     // Set in code (tests); wins over the scene's hand.
     GameplayFlowHand _flowHand;
 };

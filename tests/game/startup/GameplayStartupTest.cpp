@@ -76,6 +76,7 @@ constexpr char WavesName[] = "Waves";
 constexpr char UpgradeLevelsName[] = "UpgradeLevels";
 constexpr char PlayerName[] = "Player";
 constexpr char UpgradeSpotsName[] = "UpgradeSpots";
+constexpr char LevelName[] = "Level";
 using RecordingScreenPresenter = RecordingService<ScreenPresenterName>;
 using RecordingScreenTracker = RecordingService<ScreenTrackerName>;
 using RecordingToasts = RecordingService<ToastsName>;
@@ -85,6 +86,7 @@ using RecordingWaves = RecordingService<WavesName>;
 using RecordingUpgradeLevels = RecordingService<UpgradeLevelsName>;
 using RecordingPlayer = RecordingService<PlayerName>;
 using RecordingUpgradeSpots = RecordingService<UpgradeSpotsName>;
+using RecordingLevel = RecordingService<LevelName>;
 
 struct RecordingCheatsStartup {
     explicit RecordingCheatsStartup(std::shared_ptr<CallLog> log) : Log(std::move(log)) {}
@@ -120,6 +122,7 @@ struct RecordingServices {
     using PlayerCharacterService = RecordingPlayer;
     using GameplayUpgradesPresenter = RecordingUpgradesPresenter;
     using UpgradesService = RecordingUpgradeSpots;
+    using LevelService = RecordingLevel;
 };
 using RecordingGameplayStartup = BasicGameplayStartup<RecordingServices>;
 
@@ -147,6 +150,7 @@ protected:
         container->Bind<RecordingPlayer>().ToSelf().FromInstance(std::make_shared<RecordingPlayer>(Log));
         container->Bind<RecordingUpgradeSpots>().ToSelf().FromInstance(std::make_shared<RecordingUpgradeSpots>(Log));
         container->Bind<RecordingUpgradesPresenter>().ToSelf().FromInstance(std::make_shared<RecordingUpgradesPresenter>(Log));
+        container->Bind<RecordingLevel>().ToSelf().FromInstance(std::make_shared<RecordingLevel>(Log));
         container->Bind<RecordingGameplayStartup>().ToSelfAnd<IInitializable>().AsSingle();
         container->Build();
         container->InitializeAll();
@@ -155,8 +159,9 @@ protected:
 };
 
 const std::vector<std::string> FullOrder = {
-    "UpgradeLevels.Init",    "UpgradeSpots.Init",    "Navigation.Init", "Player.Init",
-    "ScreenPresenter.Init",  "Sound.Init",           "Vibration.Init",  "UpgradeSpots.Run",
+    "UpgradeLevels.Init",    "UpgradeSpots.Init",    "Level.Init",      "Navigation.Init",
+    "Player.Init",           "ScreenPresenter.Init", "Sound.Init",      "Vibration.Init",
+    "UpgradeSpots.Run",      "Level.Run",
     "Waves.Init",            "Navigation.Run",
     "TotalDepartures.Run",   "Player.Run",
     "ScreenTracker.Run",     "ScreenPresenter.Run",  "Toasts.Run",     "Sound.Run",
@@ -194,9 +199,10 @@ TEST_F(GameplayStartupTest, APlaylistWithoutLevelMusicStopsBeforeTheLaterService
     Sound->Music.Level = nullptr;
     LogCapture capture;
     InitializeThroughContainer();
-    EXPECT_EQ(Log->Calls, (std::vector<std::string>{"UpgradeLevels.Init", "UpgradeSpots.Init", "Navigation.Init",
-                                                    "Player.Init", "ScreenPresenter.Init", "Sound.Init",
-                                                    "Vibration.Init", "UpgradeSpots.Run", "Waves.Init", "Navigation.Run", "TotalDepartures.Run",
+    EXPECT_EQ(Log->Calls, (std::vector<std::string>{"UpgradeLevels.Init", "UpgradeSpots.Init", "Level.Init",
+                                                    "Navigation.Init", "Player.Init", "ScreenPresenter.Init",
+                                                    "Sound.Init", "Vibration.Init", "UpgradeSpots.Run", "Level.Run",
+                                                    "Waves.Init", "Navigation.Run", "TotalDepartures.Run",
                                                     "Player.Run", "ScreenTracker.Run", "ScreenPresenter.Run", "Toasts.Run",
                                                     "Sound.Run"}));
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "no Level sound"));

@@ -1,0 +1,36 @@
+// A quest target: a passenger fitted with a vest at an equipment point.
+// Nothing reports it and it equals only itself; the equipment point finishes
+// the quest that carries it by the quest's description.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+#include "shell/settings/UnlockerPersistenceId.hpp"
+#include "level/quests/GameQuestTargetData.hpp"
+#include "level/quests/QuestTargetCompleted.hpp"
+
+namespace Brackwell::Dockmere::Quests {
+
+class GiveVestQuestTargetData : public GameQuestTargetData {
+public:
+    GiveVestQuestTargetData() = default;
+    explicit GiveVestQuestTargetData(std::shared_ptr<const Level::UnlockerPersistenceId> unlockerId) : _unlockerId(std::move(unlockerId)) {}
+
+    // A fresh target with these ids wrapped in the progress message.
+    static ::Brackwell::Quests::QuestTargetCompleted CreateCompleteMessage(std::shared_ptr<const Level::UnlockerPersistenceId> unlockerId);
+
+    const std::shared_ptr<const Level::UnlockerPersistenceId>& UnlockerId() const { return _unlockerId; }
+
+    template <class V>
+    void Fields(V& v);
+
+protected:
+    bool TypedEquals(const ::Brackwell::Quests::QuestTargetData& other) const override;
+    std::size_t CalcHashCode() const override;
+
+private:
+    std::shared_ptr<const Level::UnlockerPersistenceId> _unlockerId;
+};
+
+} // namespace Brackwell::Dockmere::Quests

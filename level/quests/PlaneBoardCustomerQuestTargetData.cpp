@@ -1,0 +1,28 @@
+#include "level/quests/PlaneBoardCustomerQuestTargetData.hpp"
+
+#include "platform/scene_io/FieldReader.hpp"
+#include "platform/scene_io/RecordRegistry.hpp"
+
+namespace Brackwell::Dockmere::Quests {
+
+DOCKMERE_REGISTER(Record<Platform::DataAsset>, PlaneBoardCustomerQuestTargetData, "PlaneBoardCustomerQuestTargetData");
+
+::Brackwell::Quests::QuestTargetCompleted PlaneBoardCustomerQuestTargetData::CreateCompleteMessage(std::shared_ptr<const Level::LevelObjectPersistenceId> departureAreaId, int amount) {
+    return {std::make_shared<const PlaneBoardCustomerQuestTargetData>(std::move(departureAreaId)), amount};
+}
+
+bool PlaneBoardCustomerQuestTargetData::TypedEquals(const ::Brackwell::Quests::QuestTargetData& other) const {
+    const auto& o = static_cast<const PlaneBoardCustomerQuestTargetData&>(other);
+    return IdEquals(_departureAreaId.get(), o._departureAreaId.get());
+}
+
+std::size_t PlaneBoardCustomerQuestTargetData::CalcHashCode() const { return IdHash(_departureAreaId.get()); }
+
+template <class V>
+void PlaneBoardCustomerQuestTargetData::Fields(V& v) {
+    v.Field("DepartureAreaId", _departureAreaId);
+}
+
+DOCKMERE_FIELDS(PlaneBoardCustomerQuestTargetData);
+
+} // namespace Brackwell::Dockmere::Quests

@@ -1,0 +1,28 @@
+#include "level/quests/PlaneLaunchQuestTargetData.hpp"
+
+#include "platform/scene_io/FieldReader.hpp"
+#include "platform/scene_io/RecordRegistry.hpp"
+
+namespace Brackwell::Dockmere::Quests {
+
+DOCKMERE_REGISTER(Record<Platform::DataAsset>, PlaneLaunchQuestTargetData, "PlaneLaunchQuestTargetData");
+
+::Brackwell::Quests::QuestTargetCompleted PlaneLaunchQuestTargetData::CreateCompleteMessage(std::shared_ptr<const Level::LevelObjectPersistenceId> departureAreaId, int amount) {
+    return {std::make_shared<const PlaneLaunchQuestTargetData>(std::move(departureAreaId)), amount};
+}
+
+bool PlaneLaunchQuestTargetData::TypedEquals(const ::Brackwell::Quests::QuestTargetData& other) const {
+    const auto& o = static_cast<const PlaneLaunchQuestTargetData&>(other);
+    return IdEquals(_departureAreaId.get(), o._departureAreaId.get());
+}
+
+std::size_t PlaneLaunchQuestTargetData::CalcHashCode() const { return IdHash(_departureAreaId.get()); }
+
+template <class V>
+void PlaneLaunchQuestTargetData::Fields(V& v) {
+    v.Field("DepartureAreaId", _departureAreaId);
+}
+
+DOCKMERE_FIELDS(PlaneLaunchQuestTargetData);
+
+} // namespace Brackwell::Dockmere::Quests

@@ -10,6 +10,7 @@
 #include "progression/upgrades/GameplayUpgradesLevelStorage.hpp"
 #include "progression/upgrades/GameplayUpgradesPresenter.hpp"
 #include "progression/upgrades/GameplayUpgradesScreenFactory.hpp"
+#include "progression/upgrades/LevelServiceCountersLevelUpSource.hpp"
 #include "shell/upgrades/UpgradesTrackingService.hpp"
 
 namespace Brackwell::Dockmere::Progression {
@@ -51,7 +52,10 @@ void GameplayUpgradesInstaller::InstallBindings(Platform::Container& container) 
         .ToSelfAnd<Upgrades::IUpgradesLevelStorage<Configs::GameplayUpgradeKind>>()
         .AsSingle()
         .WithArguments(std::shared_ptr<const Utils::Persistence::PersistenceId>(_upgradesLevelPersistenceId));
-    if (_gameplayUpgradesTriggerView) container.Bind<GameplayUpgradeActionsFactory>().ToSelf().AsSingle();
+    if (!_gameplayUpgradesTriggerView) return;
+    container.Bind<GameplayUpgradeActionsFactory>().ToSelf().AsSingle();
+    // The service-time presentation visits the level's service counters.
+    container.Bind<LevelServiceCountersLevelUpSource>().To<IServiceCountersLevelUpSource>().AsSingle();
 }
 
 void GameplayUpgradesInstaller::InstallStation(Platform::Container& container) {

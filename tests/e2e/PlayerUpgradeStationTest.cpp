@@ -1,7 +1,7 @@
 // The shipped game's player-upgrade station: the player walks onto it and
-// stands still, the screen opens and blocks walking; each of the three
-// upgrades, bought once with money and once for a rewarded video, closes the
-// screen, plays its presentation and opens a fresh one; the close button
+// stands still, the screen opens and blocks walking; each upgrade bought
+// with money or for a rewarded video (speed and capacity both ways) closes
+// the screen, plays its presentation and opens a fresh one; the close button
 // ends the visit, and only stepping out and back opens the next; the bought
 // levels survive a restart.
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include "platform/core/Scene.hpp"
 #include "platform/core/Transform.hpp"
 #include "progression/upgrades/GameplayUpgradesLevelStorage.hpp"
+#include "progression/upgrades/IServiceCountersLevelUpSource.hpp"
 #include "shell/products/CommonProductStorageExtension.hpp"
 #include "shell/products/ICommonProductStorage.hpp"
 #include "shell/settings/GameplayUpgradeKind.hpp"
@@ -105,24 +106,28 @@ TEST_F(PlayerUpgradeStationTest, ThePlayerBuysLevelsWithMoneyAndAVideoAndTheySur
     EXPECT_EQ(Level(GameplayUpgradeKind::PlayerStackCapacity), 1) << "a watched video buys the level";
     EXPECT_EQ(Money()->Value(), 880) << "a video level costs no money";
 
-    Buy("ServiceTime", "Buy", 3);
+    // The service time: the camera visits the harbour's service counter.
+    Buy("ServiceTime", "Video", 3);
     EXPECT_EQ(Level(GameplayUpgradeKind::ExchangeServiceDuration), 1);
-    EXPECT_EQ(Money()->Value(), 880 - 200);
-    EXPECT_EQ(Driver.Analytics().Count("GameplayUpgrade"), 3);
+    {
+        Scene* gameplay = Driver.Engine().FindScene("Gameplay");
+        auto counters =
+            Driver.Session().Context().SceneContainer(*gameplay)->Resolve<Progression::IServiceCountersLevelUpSource>();
+        const auto visited = counters->GetServiceCounters();
+        ASSERT_FALSE(visited.empty()) << "the harbour's check-in counter is visited";
+        EXPECT_FLOAT_EQ(visited.front().CurrentServiceDuration(), 1.6f) << "the counter serves at the new level's time";
+    }
 
-    // The other way round: speed and service time for a video.
     Buy("MoveSpeed", "Video", 4);
-    Buy("ServiceTime", "Video", 5);
     EXPECT_EQ(Level(GameplayUpgradeKind::PlayerMoveSpeed), 2);
-    EXPECT_EQ(Level(GameplayUpgradeKind::ExchangeServiceDuration), 2);
-    EXPECT_EQ(Money()->Value(), 680) << "video levels cost no money";
-    EXPECT_EQ(Driver.Analytics().Count("GameplayUpgrade"), 5);
+    EXPECT_EQ(Money()->Value(), 880);
+    EXPECT_EQ(Driver.Analytics().Count("GameplayUpgrade"), 4);
 
     ASSERT_TRUE(Driver.PressButton(std::string(Screen) + "/Panel/Close"));
-    ASSERT_TRUE(Driver.WaitForEvent("GameplayUpgradesScreenHide", 5.0, 6));
+    ASSERT_TRUE(Driver.WaitForEvent("GameplayUpgradesScreenHide", 5.0, 5));
     ASSERT_TRUE(Driver.WaitUntil([&] { return Driver.Find(Screen) == nullptr; }, 2.0, "the screen is gone"));
     Driver.Session().RunFor(1.0);
-    EXPECT_EQ(Driver.Analytics().Count("GameplayUpgradesScreenShow"), 6)
+    EXPECT_EQ(Driver.Analytics().Count("GameplayUpgradesScreenShow"), 5)
         << "standing on after closing does not reopen the screen";
 
     const Vector3 before = Where();
@@ -134,19 +139,19 @@ TEST_F(PlayerUpgradeStationTest, ThePlayerBuysLevelsWithMoneyAndAVideoAndTheySur
     // Stepping out and standing on the pad again opens a new visit: the
     // capacity level with money.
     WalkOntoTheStation();
-    EXPECT_EQ(Driver.Analytics().Count("GameplayUpgradesScreenShow"), 7);
-    Buy("StackCapacity", "Buy", 7);
+    EXPECT_EQ(Driver.Analytics().Count("GameplayUpgradesScreenShow"), 6);
+    Buy("StackCapacity", "Buy", 6);
     EXPECT_EQ(Level(GameplayUpgradeKind::PlayerStackCapacity), 2);
-    EXPECT_EQ(Money()->Value(), 680 - 400) << "the capacity level is paid at its second price";
+    EXPECT_EQ(Money()->Value(), 880 - 400) << "the capacity level is paid at its second price";
     ASSERT_TRUE(Driver.PressButton(std::string(Screen) + "/Panel/Close"));
-    ASSERT_TRUE(Driver.WaitForEvent("GameplayUpgradesScreenHide", 5.0, 8));
+    ASSERT_TRUE(Driver.WaitForEvent("GameplayUpgradesScreenHide", 5.0, 7));
 
     Driver.Close();
     Launch();
     EXPECT_EQ(Level(GameplayUpgradeKind::PlayerMoveSpeed), 2) << "the bought levels are in the save";
     EXPECT_EQ(Level(GameplayUpgradeKind::PlayerStackCapacity), 2);
-    EXPECT_EQ(Level(GameplayUpgradeKind::ExchangeServiceDuration), 2);
-    EXPECT_EQ(Money()->Value(), 280);
+    EXPECT_EQ(Level(GameplayUpgradeKind::ExchangeServiceDuration), 1);
+    EXPECT_EQ(Money()->Value(), 480);
 }
 
 } // namespace

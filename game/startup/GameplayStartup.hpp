@@ -26,6 +26,8 @@
 #include "progression/free_reward/IFreeRewardStartup.hpp"
 #include "progression/offline_profit/IOfflineProfitStartup.hpp"
 #include "progression/upgrades/GameplayUpgradesLevelStorage.hpp"
+#include "progression/upgrades/GameplayUpgradesPresenter.hpp"
+#include "progression/upgrades/UpgradesService.hpp"
 #include "world/environment/IWavesService.hpp"
 #include "world/player/IPlayerCharacterService.hpp"
 #include "world/navigation/INavigationService.hpp"
@@ -48,6 +50,8 @@ public:
     using WavesService = typename Services::WavesService;
     using GameplayUpgradesLevelStorage = typename Services::GameplayUpgradesLevelStorage;
     using PlayerCharacterService = typename Services::PlayerCharacterService;
+    using GameplayUpgradesPresenter = typename Services::GameplayUpgradesPresenter;
+    using UpgradesService = typename Services::UpgradesService;
     using LevelService = typename Services::LevelService;
     using OfflineProfitStartup = typename Services::OfflineProfitStartup;
     using FreeRewardStartup = typename Services::FreeRewardStartup;
@@ -58,6 +62,7 @@ public:
                     std::shared_ptr<GameplayFlow>, std::shared_ptr<GameStartTracker>,
                     std::shared_ptr<NavigationService>, std::shared_ptr<WavesService>,
                     std::shared_ptr<GameplayUpgradesLevelStorage>, std::shared_ptr<PlayerCharacterService>,
+                    std::shared_ptr<GameplayUpgradesPresenter>, std::shared_ptr<UpgradesService>,
                     std::shared_ptr<LevelService>, std::shared_ptr<OfflineProfitStartup>,
                     std::shared_ptr<FreeRewardStartup>)
     BasicGameplayStartup(std::shared_ptr<GameplayScreenPresenter> gameplayScreenPresenter,
@@ -70,6 +75,8 @@ public:
                          std::shared_ptr<WavesService> wavesService,
                          std::shared_ptr<GameplayUpgradesLevelStorage> gameplayUpgradesLevelStorage,
                          std::shared_ptr<PlayerCharacterService> playerCharacterService,
+                         std::shared_ptr<GameplayUpgradesPresenter> gameplayUpgradesPresenter,
+                         std::shared_ptr<UpgradesService> upgradesService,
                          std::shared_ptr<LevelService> levelService,
                          std::shared_ptr<OfflineProfitStartup> offlineProfitStartup,
                          std::shared_ptr<FreeRewardStartup> freeRewardStartup)
@@ -86,6 +93,8 @@ public:
           _wavesService(std::move(wavesService)),
           _gameplayUpgradesLevelStorage(std::move(gameplayUpgradesLevelStorage)),
           _playerCharacterService(std::move(playerCharacterService)),
+          _gameplayUpgradesPresenter(std::move(gameplayUpgradesPresenter)),
+          _upgradesService(std::move(upgradesService)),
           _levelService(std::move(levelService)),
           _offlineProfitStartup(std::move(offlineProfitStartup)),
           _freeRewardStartup(std::move(freeRewardStartup)) {}
@@ -94,7 +103,7 @@ public:
     // keeps its place as a comment naming the layer that will bring it.
     void Initialize() override {
         _gameplayUpgradesLevelStorage->Init();
-        // UpgradesService.Init: progression/ (not built yet)
+        _upgradesService->Init();
         _levelService->Init();
         _navigationService->Init();
         _playerCharacterService->Init();
@@ -105,7 +114,7 @@ public:
         _soundService->Init();
         _vibrationService->Init();
 
-        // UpgradesService.Run: progression/ (not built yet)
+        _upgradesService->Run();
         _levelService->Run();
         _wavesService->Init();
         _navigationService->Run();
@@ -123,7 +132,7 @@ public:
         _soundService->RequestSoundPlay(*levelMusic);
         _vibrationService->Run();
 
-        // GameplayUpgradesPresenter.RunAsync, not awaited: progression/ (not built yet)
+        _gameplayUpgradesPresenter->RunAsync();
         _cheatsStartup->Run();
         Platform::Forget(_gameplayFlow->RunAsync());
         _gameStartTracker->Run();
@@ -150,6 +159,8 @@ private:
     std::shared_ptr<WavesService> _wavesService;
     std::shared_ptr<GameplayUpgradesLevelStorage> _gameplayUpgradesLevelStorage;
     std::shared_ptr<PlayerCharacterService> _playerCharacterService;
+    std::shared_ptr<GameplayUpgradesPresenter> _gameplayUpgradesPresenter;
+    std::shared_ptr<UpgradesService> _upgradesService;
     std::shared_ptr<LevelService> _levelService;
     std::shared_ptr<OfflineProfitStartup> _offlineProfitStartup;
     std::shared_ptr<FreeRewardStartup> _freeRewardStartup;
@@ -169,6 +180,8 @@ struct GameplayStartupServices {
     using WavesService = IWavesService;
     using GameplayUpgradesLevelStorage = Progression::GameplayUpgradesLevelStorage;
     using PlayerCharacterService = Gameplay::Player::IPlayerCharacterService;
+    using GameplayUpgradesPresenter = Progression::GameplayUpgradesPresenter;
+    using UpgradesService = Brinewisp::Upgrades::UpgradesService;
     using LevelService = Level::ILevelService;
     using OfflineProfitStartup = OfflineProfit::IOfflineProfitStartup;
     using FreeRewardStartup = FreeReward::IFreeRewardStartup;

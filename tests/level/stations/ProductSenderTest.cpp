@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "level/quests/ProductSendQuestTargetData.hpp"
+#include "level/stations/UnlockerProductSendPointerView.hpp"
+#include "level/unlockers/UnlockPointerIndicator.hpp"
+#include "platform/core/CancellationToken.hpp"
+#include "platform/di/Container.hpp"
 #include "tests/level/stations/StationFixture.hpp"
 
 namespace Brackwell::Dockmere::Level::Testing {
@@ -149,6 +153,40 @@ TEST_F(ProductSenderTest, AReceiveIntervalOfZeroTakesOneItemPerFrame) {
     EXPECT_GE(taken, 9);
     EXPECT_LE(taken, 11) << "a zero period ticks once a frame, never in a loop";
     EXPECT_EQ(rig.Sender->ProductsAmountProp().Value(), 100 - taken);
+}
+
+TEST_F(ProductSenderTest, ASendPointerStaysUntilTheSenderServesACharacterOfItsType) {
+    auto rig = MakeSender("Printer", {0, 0, 0}, printerId, pass, 5);
+    auto& indicator = engine.CreateTemplate("Pointer");
+    indicator.AddComponent<UnlockPointerIndicator>();
+    auto& unlock = engine.CreateObject("Unlock");
+    auto& pointerParent = engine.CreateObject("PointerParent");
+    auto& view = unlock.AddComponent<UnlockerProductSendPointerView>();
+    Platform::SetField(view, "ProductSender", Platform::Handle<ProductSender>(*rig.Sender));
+    Platform::SetField(view, "CharacterTypeId", playerType);
+    Platform::SetField(view, "IndicatorViewTemplate", Platform::TemplateRef("Pointer", indicator));
+    Platform::SetField(view, "IndicatorViewParent", Platform::Handle<Platform::GameObject>(pointerParent));
+    auto container = Platform::Container::CreateRoot();
+    auto presenter = view.CreatePresenter(*container);
+    Platform::CancellationTokenSource level;
+    presenter->Init(UnlockerState::Locking);
+    EXPECT_TRUE(pointerParent.Children().empty()) << "nothing before the opening";
+    auto change = presenter->ChangeStateAsync(UnlockerState::NotLocking, level.Token());
+    EXPECT_TRUE(change.IsCompleted()) << "the opening does not wait for the pointer";
+    ASSERT_EQ(pointerParent.Children().size(), 1u);
+
+    auto& passenger = MakeCharacter("Passenger", {0, 0, 0}, passengerType, 0.25f, 1.0f);
+    RunUntil(1);
+    EXPECT_GT(Carried(passenger, pass), 0);
+    ASSERT_EQ(pointerParent.Children().size(), 1u) << "a passenger served does not end it";
+    EXPECT_FALSE(pointerParent.Children()[0]->GetComponent<UnlockPointerIndicator>()->IsHiding());
+
+    MakePlayer({0.5f, 0, 0}, 0.25f, 1.0f);
+    RunUntil(1.4);
+    ASSERT_EQ(pointerParent.Children().size(), 1u);
+    EXPECT_TRUE(pointerParent.Children()[0]->GetComponent<UnlockPointerIndicator>()->IsHiding()) << "the player was served";
+    RunUntil(2);
+    EXPECT_TRUE(pointerParent.Children().empty()) << "destroyed once hidden";
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "level/quests/ProductReceiveQuestTargetData.hpp"
+#include "level/stations/ProductRecycleInstaller.hpp"
+#include "platform/di/Container.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/text/Random.hpp"
 #include "tests/level/stations/StationFixture.hpp"
@@ -167,6 +169,29 @@ TEST_F(ProductReceiverTest, RecyclingThrowsAwayReturnsToARandomSenderOrRefuses) 
         total += got;
     }
     EXPECT_EQ(total, 300);
+}
+
+TEST_F(ProductReceiverTest, TheRecyclingInstallerRefusesAThrowBackProductWithoutASender) {
+    auto& levelRoot = engine.CreateObject("Level");
+    auto& installer = engine.CreateObject("Context").AddComponent<ProductRecycleInstaller>();
+    Platform::SetField(installer, "LevelRoot", Platform::Handle<Platform::GameObject>(levelRoot));
+    Platform::SetField(installer, "Params", ProductRecycleParams({luggage}, {pass}));
+    auto container = Platform::Container::CreateRoot();
+    try {
+        installer.InstallBindings(*container);
+        ADD_FAILURE() << "no pass sender under the level root";
+    } catch (const Platform::InvalidOperation& e) {
+        EXPECT_NE(std::string(e.what()).find("BoardingPass"), std::string::npos) << e.what();
+    }
+    // An inactive sender counts: it is the shelf once its unlock opens.
+    auto shelf = MakeSender("PassShelf", {0, 0, 0}, LevelObjectPersistenceId::Create("PassShelf", TestGuid(350)), pass, 0);
+    shelf.Sender->GetGameObject().SetParent(&levelRoot);
+    shelf.Sender->GetGameObject().SetActive(false);
+    auto scope = Platform::Container::CreateRoot();
+    scope->Bind<ListLevelService>().To<ILevelService>().FromInstance(level).AsSingle();
+    installer.InstallBindings(*scope);
+    scope->Build();
+    EXPECT_TRUE(scope->Resolve<IProductRecycleService>()->CanRecycle(*pass));
 }
 
 } // namespace

@@ -363,5 +363,45 @@ TEST_F(PlayerMotionTest, EachItemAfterTheFirstPlaysAPuffUnderItselfWhenItHasLand
     EXPECT_EQ(playing(), nullptr) << "back in its pool after its duration";
 }
 
+// A hole below the top of the pile closes with a slow compaction; while it
+// runs, turning the player neither tilts the slots nor springs them back;
+// the sway picks the turn up once the pile has settled.
+TEST_F(PlayerMotionTest, WhileThePileCompactsItsSlotsNeitherSwayNorSpringBack) {
+    ProductStackRig rig(engine, *player);
+    const auto bag = Products::ProductPersistenceId::Create("Bag", *Guid::TryParse("c1c1c1c1-1111-4222-8333-444455556666"));
+    GameObject& bagItem = engine.CreateTemplate("Bag");
+    auto bindings = rig.pool->Bindings();
+    bindings.push_back({bag, TemplateRef("Bag", bagItem)});
+    SetField(*rig.pool, "Bindings", std::move(bindings));
+    SetField(*rig.stack, "SingleCompactionDuration", 1.0f);
+    rig.Push();
+    rig.stack->Push({bag, false});
+    rig.Push();
+    auto& sway = player->AddComponent<Gameplay::Player::PlayerConsumableStackView>();
+    SetField(sway, "Motion", Handle<PlayerMotion>(motion));
+    SetField(sway, "Stack", Handle<ItemsStacking::ProductsStack>(rig.stack));
+    SetField(sway, "Shape", Handle<ItemsStacking::ItemsStackShape>(player->GetComponent<ItemsStacking::BoxItemsStackShape>()));
+    SetField(sway, "Animation",
+             Handle<ItemsStacking::ItemStackPushAnimation>(player->GetComponent<ItemsStacking::ItemStackPushStubAnimation>()));
+    SetField(sway, "RotationIn", Vector3(0, 0, 10));
+    engine.RunFor(0.1, 1.0 / 50);
+    auto tilt = [&](std::size_t i) { return Math::EulerAngles(rig.stack->Slots()[i].LocalRotation()).z; };
+
+    ItemsStacking::ItemPopResult popped;
+    ASSERT_TRUE(rig.stack->TryPop(bag, popped));
+    rig.stack->Compact();
+    ASSERT_TRUE(rig.stack->IsCompactionRunning());
+    joystick->Value = {0, 1};
+    engine.RunFor(0.5, 1.0 / 50);
+    ASSERT_TRUE(rig.stack->IsCompactionRunning());
+    for (std::size_t i = 0; i < rig.stack->Slots().size(); ++i)
+        EXPECT_NEAR(tilt(i), 0.0f, 0.01f) << "no sway while compacting, slot " << i;
+
+    engine.RunFor(1.0, 1.0 / 50);
+    ASSERT_FALSE(rig.stack->IsCompactionRunning());
+    ASSERT_EQ(rig.stack->Slots().size(), 2u) << "the hole closed";
+    EXPECT_NEAR(tilt(1), 10.0f, 0.01f) << "the turn is picked up once the pile has settled";
+}
+
 } // namespace
 } // namespace CharacterTests

@@ -71,6 +71,8 @@ protected:
 TEST_F(DepartureAreaLoadingTest, ThePlayerCarriesLuggageIntoTheLoadingZoneAndTheBoardsCargoCountRises) {
     ASSERT_EQ(Level->Get<DepartureArea>().size(), 1u) << "the level service has the area in play";
     ASSERT_NE(Area->SubContainer(), nullptr) << "the area built its own container";
+    ASSERT_NE(Area->GateQueue(), nullptr);
+    EXPECT_EQ(Area->GateQueue()->Capacity(), 5);
     const auto luggage = Product("Luggage");
     ASSERT_NE(luggage, nullptr);
     Driver.Session().RunFrames(2);

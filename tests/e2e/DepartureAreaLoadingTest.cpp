@@ -15,6 +15,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/Transform.hpp"
+#include "platform/render/WorldLabel.hpp"
 #include "platform/scene_io/ContentLibrary.hpp"
 #include "shell/settings/ProductPersistenceId.hpp"
 #include "shell/startup/ProjectContext.hpp"
@@ -61,7 +62,7 @@ protected:
         return view ? view->ShownText() : "<missing>";
     }
     std::string CargoRowText() const {
-        auto* board = Driver.Find("Level/DepartureAreaA/Board/Canvas")->GetComponent<DepartureAreaBoardingView>();
+        auto* board = Driver.Find("Level/DepartureAreaA/Board")->GetComponent<DepartureAreaBoardingView>();
         const auto& rows = board->ProductConditionViews();
         if (rows.size() != 1 || !rows[0].second.Get()) return "<" + std::to_string(rows.size()) + " rows>";
         return rows[0].second.Get()->ShownText();
@@ -78,7 +79,7 @@ TEST_F(DepartureAreaLoadingTest, ThePlayerCarriesLuggageIntoTheLoadingZoneAndThe
     Driver.Session().RunFrames(2);
 
     // The tutorial flight: one passenger with one suitcase.
-    EXPECT_EQ(Text("Level/DepartureAreaA/Board/Canvas/Panel/Seats"), "Seats 0/1");
+    EXPECT_EQ(Text("Level/DepartureAreaA/Board/Panel/Seats"), "Seats 0/1");
     EXPECT_EQ(CargoRowText(), "0/1");
     EXPECT_FALSE(Area->CanReserveSeat()) << "nobody stands in the gate officer's zone";
 
@@ -93,6 +94,10 @@ TEST_F(DepartureAreaLoadingTest, ThePlayerCarriesLuggageIntoTheLoadingZoneAndThe
     ASSERT_TRUE(Driver.SteerAlong({zone}, [this] { return Where(); }, 0.5f, 20.0));
     ASSERT_TRUE(Driver.WaitUntil([&] { return CargoRowText() == "1/1"; }, 3.0, "the board counts the loaded suitcase"));
     EXPECT_EQ(Area->ProductConditionStatesStorage()->GetConditionStateProp(luggage).Value().CurrentValue(), 1);
+    auto* board = Driver.Find("Level/DepartureAreaA/Board")->GetComponent<DepartureAreaBoardingView>();
+    auto* floating = board->ProductConditionViews()[0].second.Get()->GetGameObject().GetComponent<WorldLabel>();
+    ASSERT_NE(floating, nullptr);
+    EXPECT_EQ(floating->Text(), "Luggage 1/1") << "the window shows the row over the board";
     EXPECT_TRUE(Area->ProductConditionStatesStorage()->GetAllConditionsMetProp().Value());
 
     Driver.Session().RunFor(1.0);
@@ -106,13 +111,13 @@ TEST_F(DepartureAreaLoadingTest, ThePlayerCarriesLuggageIntoTheLoadingZoneAndThe
     EXPECT_TRUE(Area->TryReserveSeat());
     EXPECT_FALSE(Area->TryReserveSeat()) << "the tutorial flight has one seat";
     Area->TakeSeat();
-    EXPECT_EQ(Text("Level/DepartureAreaA/Board/Canvas/Panel/Seats"), "Seats 1/1");
+    EXPECT_EQ(Text("Level/DepartureAreaA/Board/Panel/Seats"), "Seats 1/1");
 
     // The tutorial flight passed: the board shows level 1's flight 0.3 s after its effect, counts kept.
     Area->PrependingConditionsPassed()->SetValue(1);
-    EXPECT_EQ(Text("Level/DepartureAreaA/Board/Canvas/Panel/Seats"), "Seats 1/1") << "targets change at the refresh";
+    EXPECT_EQ(Text("Level/DepartureAreaA/Board/Panel/Seats"), "Seats 1/1") << "targets change at the refresh";
     ASSERT_TRUE(Driver.WaitUntil([&] { return CargoRowText() == "1/4"; }, 2.0, "the board shows the level's conditions"));
-    EXPECT_EQ(Text("Level/DepartureAreaA/Board/Canvas/Panel/Seats"), "Seats 1/4");
+    EXPECT_EQ(Text("Level/DepartureAreaA/Board/Panel/Seats"), "Seats 1/4");
 }
 
 } // namespace

@@ -12,6 +12,7 @@ namespace Brackwell::Frontend {
 using Platform::DebugButton;
 using Platform::DebugIntField;
 using Platform::DebugOptions;
+using Platform::DebugTextLine;
 using Platform::ErrorGuard;
 
 namespace {
@@ -44,6 +45,15 @@ void DebugPanelView::DrawField(const DebugIntField& field) {
     if (ImGui::InputInt(field.Name.c_str(), &value)) {
         _pending.push_back([set = field.Set, value] { set(value); });
     }
+}
+
+void DebugPanelView::DrawText(const DebugTextLine& line) {
+    std::string text;
+    if (!ErrorGuard::Run(GuardTag, [&] { text = line.Get(); })) {
+        ImGui::TextDisabled("%s: unavailable", line.Name.c_str());
+        return;
+    }
+    ImGui::Text("%s: %s", line.Name.c_str(), text.c_str());
 }
 
 void DebugPanelView::DrawButton(const DebugButton& button) {
@@ -81,6 +91,7 @@ void DebugPanelView::Draw() {
                     ImGui::PushID(container.get());
                     for (const DebugIntField& field : container->Fields) DrawField(field);
                     for (const DebugButton& button : container->Buttons) DrawButton(button);
+                    for (const DebugTextLine& line : container->Texts) DrawText(line);
                     ImGui::PopID();
                 }
             }

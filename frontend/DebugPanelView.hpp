@@ -53,6 +53,7 @@ public:
 private:
     void DrawField(const Platform::DebugIntField& field);
     void DrawButton(const Platform::DebugButton& button);
+    void DrawText(const Platform::DebugTextLine& line);
 
     std::shared_ptr<Platform::DebugOptions> _options;
     std::vector<std::function<void()>> _pending;

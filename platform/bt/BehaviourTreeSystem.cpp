@@ -42,6 +42,14 @@ std::size_t BehaviourTreeSystem::Count() const {
         std::count_if(_runners.begin(), _runners.end(), [](const Handle<BehaviourTreeRunner>& h) { return bool(h); }));
 }
 
+std::vector<BehaviourTreeRunner*> BehaviourTreeSystem::Runners() const {
+    std::vector<BehaviourTreeRunner*> out;
+    for (const auto& h : _runners) {
+        if (BehaviourTreeRunner* runner = h.Get()) out.push_back(runner);
+    }
+    return out;
+}
+
 void BehaviourTreeSystem::Update() {
     _updating = true;
     // Runners enabled during the walk are appended past `count` and wait for next frame.

@@ -32,6 +32,8 @@ public:
     bool Contains(const BehaviourTreeRunner& runner) const;
     // Enabled runners, in enable order.
     std::size_t Count() const;
+    // The enabled runners themselves, in enable order (debug views list them).
+    std::vector<BehaviourTreeRunner*> Runners() const;
 
     // The behaviour-tree phase; the loop calls it.
     void Update();

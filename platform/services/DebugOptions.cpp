@@ -25,6 +25,12 @@ void Validate(const DebugOptionsContainer& container) {
                                "\" needs a callback");
         }
     }
+    for (const DebugTextLine& t : container.Texts) {
+        if (!t.Get) {
+            throw ArgumentNull("Debug text \"" + t.Name + "\" under \"" + container.Category +
+                               "\" needs a getter");
+        }
+    }
 }
 
 std::string Quoted(std::string_view category, std::string_view name) {
@@ -107,6 +113,18 @@ void DebugOptions::Press(std::string_view category, std::string_view button) {
         }
     }
     throw KeyNotFound("No debug button " + Quoted(category, button));
+}
+
+std::string DebugOptions::GetText(std::string_view category, std::string_view line) const {
+    for (const Category& c : _categories) {
+        if (c.Name != category) continue;
+        for (const ContainerPtr& container : c.Containers) {
+            for (const DebugTextLine& t : container->Texts) {
+                if (t.Name == line) return t.Get();
+            }
+        }
+    }
+    throw KeyNotFound("No debug text " + Quoted(category, line));
 }
 
 } // namespace Brackwell::Platform

@@ -35,7 +35,8 @@ public:
     // Adds the container under its category, after the ones already there.
     // Registering a registered container again changes nothing and returns
     // false. Throws ArgumentNull for a null container, a field without a
-    // getter or setter, or a button without a callback, so a broken option
+    // getter or setter, a button without a callback or a text line without
+    // a getter, so a broken option
     // fails where it is made rather than when pressed.
     bool Register(ContainerPtr container);
     // False when the container was not registered. A category left empty goes.
@@ -51,6 +52,8 @@ public:
     int GetField(std::string_view category, std::string_view field) const;
     void SetField(std::string_view category, std::string_view field, int value);
     void Press(std::string_view category, std::string_view button);
+    // The current text of the first line with that name under the category.
+    std::string GetText(std::string_view category, std::string_view line) const;
 
 private:
     const DebugIntField& FindField(std::string_view category, std::string_view field) const;

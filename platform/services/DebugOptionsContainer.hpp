@@ -1,5 +1,5 @@
 // One option container of the debug options panel: the category it is shown
-// under, its editable int fields and its buttons. The owner keeps the
+// under, its editable int fields, its buttons and its read-only text lines. The owner keeps the
 // container and hands the same pointer to Register and Remove.
 #pragma once
 
@@ -21,10 +21,17 @@ struct DebugButton {
     std::function<void()> Callback;
 };
 
+// A line of text the panel reads again each time it draws.
+struct DebugTextLine {
+    std::string Name;
+    std::function<std::string()> Get;
+};
+
 struct DebugOptionsContainer {
     std::string Category;
     std::vector<DebugIntField> Fields;
     std::vector<DebugButton> Buttons;
+    std::vector<DebugTextLine> Texts;
 };
 
 } // namespace Brackwell::Platform

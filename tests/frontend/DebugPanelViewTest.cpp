@@ -228,6 +228,28 @@ TEST_F(HeadlessPanel, ButtonPressRunsItsCallbackOnlyWhenApplied) {
     EXPECT_EQ(presses.size(), 1u) << "a press runs once";
 }
 
+TEST_F(HeadlessPanel, TextLinesAreReadEveryFrameAndABrokenOneIsLogged) {
+    auto options = std::make_shared<DebugOptions>(true);
+    int reads = 0;
+    auto trees = std::make_shared<DebugOptionsContainer>();
+    trees->Category = "Behaviour Trees";
+    trees->Texts.push_back({"Task path", [&] {
+                                ++reads;
+                                return std::string("BtRepeat > WalkTask");
+                            }});
+    trees->Texts.push_back({"Broken", []() -> std::string { throw Platform::InvalidOperation("no tree"); }});
+    options->Register(trees);
+    Platform::LogCapture log;
+    DebugPanelView view(options);
+    view.SetVisible(true);
+    Frame(view, ImVec2(-1, -1), false);
+    Frame(view, ImVec2(-1, -1), false);
+    Frame(view, ImVec2(-1, -1), false);
+    EXPECT_EQ(reads, 3) << "the panel shows the text as it is now, frame by frame";
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "no tree"));
+    EXPECT_FALSE(view.HasPending()) << "reading a text asks nothing of the game";
+}
+
 TEST_F(HeadlessPanel, ClosingTheWindowHidesThePanel) {
     auto options = std::make_shared<DebugOptions>(true);
     DebugPanelView view(options);

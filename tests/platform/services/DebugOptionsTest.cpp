@@ -75,6 +75,7 @@ TEST(DebugOptionsTest, RejectsIncompleteContainersWithoutRegisteringThem) {
         {"field without getter", [](DebugOptionsContainer& c) { c.Fields.push_back({"F", nullptr, [](int) {}}); }},
         {"field without setter", [](DebugOptionsContainer& c) { c.Fields.push_back({"F", [] { return 0; }, nullptr}); }},
         {"button without callback", [](DebugOptionsContainer& c) { c.Buttons.push_back({"B", nullptr}); }},
+        {"text without getter", [](DebugOptionsContainer& c) { c.Texts.push_back({"T", nullptr}); }},
     };
     for (const Case& tc : cases) {
         SCOPED_TRACE(tc.Name);
@@ -128,6 +129,20 @@ TEST(DebugOptionsTest, UnknownNamesFailWithKeyNotFound) {
     EXPECT_THROW(options.SetField("A", "Missing", 1), KeyNotFound);
     EXPECT_THROW(options.Press("A", "Field"), KeyNotFound);
     EXPECT_THROW(options.Press("B", "Button"), KeyNotFound);
+    EXPECT_THROW(options.GetText("A", "Field"), KeyNotFound);
+}
+
+TEST(DebugOptionsTest, TextLinesAreReadAgainEachTime) {
+    DebugOptions options(true);
+    std::string task = "Walk";
+    auto c = Make("Trees");
+    c->Texts.push_back({"Task", [&] { return task; }});
+    options.Register(c);
+    EXPECT_EQ(options.GetText("Trees", "Task"), "Walk");
+    task = "Queue";
+    EXPECT_EQ(options.GetText("Trees", "Task"), "Queue") << "the panel shows the current text, not a copy";
+    options.Remove(c);
+    EXPECT_THROW(options.GetText("Trees", "Task"), KeyNotFound);
 }
 
 TEST(DebugOptionsTest, ButtonMayRemoveItsOwnContainerAndRegisterAnother) {

@@ -72,8 +72,9 @@ protected:
 TEST_F(DepartureAreaLoadingTest, ThePlayerCarriesLuggageIntoTheLoadingZoneAndTheBoardsCargoCountRises) {
     ASSERT_EQ(Level->Get<DepartureArea>().size(), 1u) << "the level service has the area in play";
     ASSERT_NE(Area->SubContainer(), nullptr) << "the area built its own container";
-    ASSERT_NE(Area->GateQueue(), nullptr);
-    EXPECT_EQ(Area->GateQueue()->Capacity(), 5);
+    ASSERT_NE(Area->GateCharacterQueue(), nullptr);
+    EXPECT_EQ(Area->GateCharacterQueue()->Capacity(), 5);
+    ASSERT_NE(Area->EquipmentPoint(), nullptr) << "the area's own equipment point before its gate";
     const auto luggage = Product("Luggage");
     ASSERT_NE(luggage, nullptr);
     Driver.Session().RunFrames(2);

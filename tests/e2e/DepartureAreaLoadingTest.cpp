@@ -12,6 +12,7 @@
 #include "level/departures/DepartureAreaBoardingView.hpp"
 #include "level/level/ILevelService.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/core/Exceptions.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/Transform.hpp"
@@ -109,6 +110,11 @@ TEST_F(DepartureAreaLoadingTest, ThePlayerCarriesLuggageIntoTheLoadingZoneAndThe
     const Vector3 gate = Driver.Find("Level/DepartureAreaA/GateOfficerZone")->GetTransform().Position();
     ASSERT_TRUE(Driver.SteerAlong({gate}, [this] { return Where(); }, 0.4f, 20.0));
     ASSERT_TRUE(Driver.WaitUntil([&] { return Area->CanReserveSeat(); }, 2.0, "someone at the gate"));
+    Area->SetFlightPlaying(true);
+    EXPECT_FALSE(Area->CanReserveSeat()) << "no boarding while the flight plays";
+    EXPECT_FALSE(Area->TryReserveSeat());
+    EXPECT_THROW(Area->ReserveSeat(), InvalidOperation);
+    Area->SetFlightPlaying(false);
     EXPECT_TRUE(Area->TryReserveSeat());
     EXPECT_FALSE(Area->TryReserveSeat()) << "the tutorial flight has one seat";
     Area->TakeSeat();

@@ -116,6 +116,7 @@ void DepartureArea::Fields(V& v) {
         .Field("CustomerAircraftAnchor", _customerAircraftAnchor)
         .Field("UpgradableAircraftSkinsView", _upgradableAircraftSkinsView)
         .Field("EquipmentPoint", _equipmentPoint)
+        .Field("ProductLoadingQueue", _productLoadingQueue)
         .Field("SubContext", _subContext);
 }
 

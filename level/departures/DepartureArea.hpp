@@ -11,7 +11,7 @@
 // which a reservation always backs.
 // Content: "GateQueue" (a CharacterQueue), "GateOfficerTrigger" (a
 // CharacterTrigger), "CustomerAircraftAnchor", "UpgradableAircraftSkinsView",
-// "EquipmentPoint",
+// "EquipmentPoint", "ProductLoadingQueue" (a LooseQueue),
 // "SubContext" (references; the sub-context on its own object when unset).
 #pragma once
 
@@ -36,6 +36,7 @@
 #include "shell/settings/IDepartureAreaConfig.hpp"
 #include "world/customers/IDepartureAreaTarget.hpp"
 #include "world/environment/EquipmentPoint.hpp"
+#include "world/queues/LooseQueue.hpp"
 #include "world/triggers/CharacterTrigger.hpp"
 
 namespace Brackwell::Dockmere::Level::Departures {
@@ -50,6 +51,7 @@ public:
         : ComponentBase(other), _gateQueue(other._gateQueue), _gateOfficerTrigger(other._gateOfficerTrigger),
           _customerAircraftAnchor(other._customerAircraftAnchor),
           _upgradableAircraftSkinsView(other._upgradableAircraftSkinsView), _equipmentPoint(other._equipmentPoint),
+          _productLoadingQueue(other._productLoadingQueue),
           _subContext(other._subContext) {}
 
     // Called by the area's sub-container when it injects the area.
@@ -62,6 +64,8 @@ public:
     Platform::GameObject* CustomerAircraftAnchor() const override { return _customerAircraftAnchor.Get(); }
     Gameplay::Env::EquipmentPoint* EquipmentPoint() const override { return _equipmentPoint.Get(); }
     Gameplay::Triggers::CharacterTrigger* GateOfficerTrigger() const { return _gateOfficerTrigger.Get(); }
+    // Standing places in the loading zone for carrying assistants.
+    ::Brackwell::Utils::Queue::LooseQueue* ProductLoadingQueue() const { return _productLoadingQueue.Get(); }
 
     // The parts below exist once the area is initialised (null before).
     const std::shared_ptr<DepartureAreaProductConditionStatesStorage>& ProductConditionStatesStorage() const {
@@ -112,6 +116,7 @@ private:
     Platform::Handle<Platform::GameObject> _customerAircraftAnchor;
     Platform::Handle<AircraftSkinsView> _upgradableAircraftSkinsView;
     Platform::Handle<Gameplay::Env::EquipmentPoint> _equipmentPoint;
+    Platform::Handle<::Brackwell::Utils::Queue::LooseQueue> _productLoadingQueue;
     Platform::Handle<Platform::SubContext> _subContext;
 
     std::shared_ptr<const Configs::IDepartureAreaConfig> _config;

@@ -76,6 +76,8 @@ TEST_F(DepartureAreaLoadingTest, ThePlayerCarriesLuggageIntoTheLoadingZoneAndThe
     ASSERT_NE(Area->GateCharacterQueue(), nullptr);
     EXPECT_EQ(Area->GateCharacterQueue()->Capacity(), 5);
     ASSERT_NE(Area->EquipmentPoint(), nullptr) << "the area's own equipment point before its gate";
+    ASSERT_NE(Area->ProductLoadingQueue(), nullptr);
+    EXPECT_EQ(Area->ProductLoadingQueue()->Places().size(), 3u) << "standing places for carrying assistants";
     const auto luggage = Product("Luggage");
     ASSERT_NE(luggage, nullptr);
     Driver.Session().RunFrames(2);

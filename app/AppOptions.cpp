@@ -64,6 +64,9 @@ const char* HelpText() {
            "  --headless        run without a window, stepping 1/30 s per frame\n"
            "  --screenshot FILE render offscreen, stepping 1/30 s per frame, and write\n"
            "                    the last frame to FILE as a PNG (needs no display)\n"
+           "  --script FILE     with --headless: replay the play script FILE (JSON driver\n"
+           "                    commands, see content/scripts/) and exit non-zero naming\n"
+           "                    the first command that fails\n"
            "  --seconds N       stop after N seconds of game time (default 5 for\n"
            "                    --headless and --screenshot; a window runs until closed)\n"
            "  --data-dir DIR    folder for the save file and preferences\n"
@@ -79,7 +82,8 @@ int ParseArguments(int argc, char** argv, AppOptions& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool takesValue = arg == "--seconds" || arg == "--data-dir" || arg == "--content" ||
-                                arg == "--window" || arg == "--screenshot" || arg == "--ads";
+                                arg == "--window" || arg == "--screenshot" || arg == "--ads" ||
+                                arg == "--script";
         if (takesValue && i + 1 >= argc) {
             std::fprintf(stderr, "dockmere: %s needs a value\n", argv[i]);
             return 2;
@@ -121,6 +125,12 @@ int ParseArguments(int argc, char** argv, AppOptions& options) {
                 std::fprintf(stderr, "dockmere: %s needs a folder name, not an empty one\n", argv[i - 1]);
                 return 2;
             }
+        } else if (arg == "--script") {
+            options.ScriptPath = argv[++i];
+            if (options.ScriptPath.empty()) {
+                std::fprintf(stderr, "dockmere: --script needs a file name\n");
+                return 2;
+            }
         } else if (arg == "--ads") {
             const std::string_view mode = argv[++i];
             if (mode != "demo" && mode != "none") {
@@ -135,6 +145,14 @@ int ParseArguments(int argc, char** argv, AppOptions& options) {
     }
     if (headless && screenshot) {
         std::fprintf(stderr, "dockmere: --headless and --screenshot cannot be combined\n");
+        return 2;
+    }
+    if (!options.ScriptPath.empty() && !headless) {
+        std::fprintf(stderr, "dockmere: --script runs headless; add --headless\n");
+        return 2;
+    }
+    if (!options.ScriptPath.empty() && options.Seconds) {
+        std::fprintf(stderr, "dockmere: --script runs until its last command; --seconds does not apply\n");
         return 2;
     }
     options.Mode = screenshot ? RunMode::Screenshot : headless ? RunMode::Headless : RunMode::Windowed;

@@ -17,6 +17,8 @@ struct AppOptions {
     std::optional<double> Seconds;
     glm::ivec2 WindowSize{1280, 720};
     std::string ScreenshotPath;
+    // A play script to replay headless; empty for none.
+    std::string ScriptPath;
     std::string DataDir;
     std::string ContentDir;
     // The stand-in ad network: "demo" (videos that end by themselves) or "none".

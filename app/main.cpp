@@ -5,10 +5,14 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <iostream>
+#include <optional>
 #include <system_error>
 
 #include "app/AppOptions.hpp"
 #include "game/session/GameSession.hpp"
+#include "game/session/PlayDriver.hpp"
+#include "game/session/PlayScript.hpp"
 #include "platform/scene_io/ContentLibrary.hpp"
 #include "shell/ads/AdNetworkMode.hpp"
 
@@ -67,18 +71,54 @@ GameSessionSettings SettingsOf(const AppOptions& options) {
 }
 
 // One "name: value" line each, for scripts to read.
+void PrintSummary(GameSession& session, std::chrono::steady_clock::time_point start) {
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("game seconds: %.3f\n", session.GameSeconds());
+    std::printf("frames: %lld\n", session.Frames());
+    std::printf("wall seconds: %.3f\n", wall);
+    std::printf("wallet: %s\n", session.WalletText().c_str());
+}
+
 // A start-up that stopped has logged its reason (once); the run ends with 1.
 int RunHeadless(GameSession& session, const AppOptions& options) {
     const auto start = std::chrono::steady_clock::now();
     session.RunUntil([&session] { return StopRequested() || !session.StartupError().empty(); },
                      options.SecondsOrDefault());
     if (!session.StartupError().empty()) return 1;
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("game seconds: %.3f\n", session.GameSeconds());
-    std::printf("frames: %lld\n", session.Frames());
-    std::printf("wall seconds: %.3f\n", wall);
-    std::printf("wallet: %s\n", session.WalletText().c_str());
+    PrintSummary(session, start);
     return 0;
+}
+
+// Replays a play script through the play driver, which owns its session. A
+// bad script is refused before the game starts (exit 2); a command that
+// fails ends the run with 1, naming it.
+int RunScript(const AppOptions& options) {
+    std::optional<PlayScript> script;
+    try {
+        script = PlayScript::Load(options.ScriptPath);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "dockmere: %s\n", e.what());
+        return 2;
+    }
+    PlayDriver driver(SettingsOf(options));
+    try {
+        driver.Boot();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "dockmere: cannot start: %s\n", e.what());
+        return 1;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const DriveResult result = script->Run(driver, std::cout);
+    std::cout.flush();
+    int code = 0;
+    if (!result) {
+        std::fprintf(stderr, "dockmere: script %s: %s\n", options.ScriptPath.c_str(), result.Message().c_str());
+        code = 1;
+    } else {
+        PrintSummary(driver.Session(), start);
+    }
+    driver.Close();
+    return code;
 }
 
 #ifdef DOCKMERE_HAS_FRONTEND
@@ -113,6 +153,7 @@ int main(int argc, char** argv) {
     }
 #endif
     if (!CheckContentFolder(options)) return 1;
+    if (!options.ScriptPath.empty()) return RunScript(options);
     InstallStopHandlers();
     GameSession session(SettingsOf(options));
     try {

@@ -1,5 +1,6 @@
-// Time per frame of the front end drawing 1,000 shapes offscreen: the scene
-// walk into a RenderFrame, the 3D pass and the UI pass, finished on the GPU.
+// Time per frame of the front end drawing 1,000 shapes offscreen: collecting
+// them into a RenderFrame, the 3D pass and the UI pass, finished on the GPU.
+// Target: a frame within 16.7 ms (60 frames a second) at 1280x720.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -57,6 +58,8 @@ void BM_DrawThousandShapes(benchmark::State& state, glm::ivec2 size) {
             window->Present();
         }
         state.counters["items"] = double(bridge.BuildFrame().Items.size());
+        state.counters["draw_calls"] = double(renderer.LastStats().DrawCalls);
+        state.counters["target_ms"] = 1000.0 / 60.0;
     }
 }
 

@@ -10,8 +10,15 @@ namespace Brackwell::Frontend {
 // along the outward normal), so the renderer can cull back faces.
 namespace {
 
-constexpr int Segments = 24;
-constexpr int Rings = 12;
+// Segments round the Y axis and rings from pole to pole, per detail level.
+struct Tessellation {
+    int Segments;
+    int Rings;
+};
+
+Tessellation TessellationOf(MeshDetail detail) {
+    return detail == MeshDetail::Low ? Tessellation{10, 6} : Tessellation{24, 12};
+}
 
 void AddQuad(MeshData& mesh, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3 n) {
     auto base = static_cast<std::uint32_t>(mesh.Vertices.size());
@@ -51,7 +58,8 @@ MeshData Plane() {
 
 // A sphere of radius 0.5 whose two halves are pulled apart along Y by
 // `stretch`: 0 gives the sphere, 0.5 the capsule of height 2.
-MeshData StretchedSphere(float stretch) {
+MeshData StretchedSphere(float stretch, Tessellation t) {
+    const int Segments = t.Segments, Rings = t.Rings;
     MeshData m;
     const float r = 0.5f;
     // Rings + 1 rows per hemisphere; the equator row repeats so the halves can
@@ -83,7 +91,8 @@ MeshData StretchedSphere(float stretch) {
     return m;
 }
 
-MeshData Cylinder() {
+MeshData Cylinder(Tessellation t) {
+    const int Segments = t.Segments;
     MeshData m;
     const float r = 0.5f, h = 1.0f;
     for (int s = 0; s <= Segments; ++s) {
@@ -118,16 +127,17 @@ MeshData Cylinder() {
 
 } // namespace
 
-MeshData MeshData::Build(ShapeKind shape) {
+MeshData MeshData::Build(ShapeKind shape, MeshDetail detail) {
+    const Tessellation t = TessellationOf(detail);
     switch (shape) {
     case ShapeKind::Box:
         return Box();
     case ShapeKind::Sphere:
-        return StretchedSphere(0.0f);
+        return StretchedSphere(0.0f, t);
     case ShapeKind::Capsule:
-        return StretchedSphere(0.5f);
+        return StretchedSphere(0.5f, t);
     case ShapeKind::Cylinder:
-        return Cylinder();
+        return Cylinder(t);
     case ShapeKind::Plane:
         return Plane();
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,19 +25,28 @@ namespace {
 const char* const VertexSource = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
+// One instance per drawn item: its world matrix, normal matrix and colour.
+layout(location = 2) in vec4 iModel0;
+layout(location = 3) in vec4 iModel1;
+layout(location = 4) in vec4 iModel2;
+layout(location = 5) in vec4 iModel3;
+layout(location = 6) in vec3 iNormal0;
+layout(location = 7) in vec3 iNormal1;
+layout(location = 8) in vec3 iNormal2;
+layout(location = 9) in vec4 iColour;
 uniform mat4 uViewProj;
-uniform mat3 uNormal;
 out vec3 vNormal;
+out vec4 vColour;
 void main() {
-    vNormal = uNormal * aNormal;
-    gl_Position = uViewProj * uModel * vec4(aPosition, 1.0);
+    vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
+    vColour = iColour;
+    gl_Position = uViewProj * mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
 }
 )";
 
 const char* const FragmentSource = R"(#version 330 core
 in vec3 vNormal;
-uniform vec4 uColour;
+in vec4 vColour;
 uniform vec3 uLightDir;
 uniform vec3 uLightColour;
 uniform vec3 uAmbient;
@@ -44,13 +54,13 @@ uniform int uUnlit;
 out vec4 oColour;
 void main() {
     if (uUnlit == 1) {
-        oColour = uColour;
+        oColour = vColour;
         return;
     }
     vec3 n = normalize(vNormal);
     float lambert = max(dot(n, -uLightDir), 0.0);
-    vec3 lit = uColour.rgb * (uAmbient + uLightColour * lambert);
-    oColour = vec4(min(lit, vec3(1.0)), uColour.a);
+    vec3 lit = vColour.rgb * (uAmbient + uLightColour * lambert);
+    oColour = vec4(min(lit, vec3(1.0)), vColour.a);
 }
 )";
 
@@ -120,29 +130,78 @@ glm::quat SafeRotation(const glm::quat& q) {
 
 } // namespace
 
+// One drawn item. Items with the same key draw together in one instanced call.
 struct Renderer::Command {
-    const GpuMesh* Mesh;
-    glm::mat4 World;
-    glm::vec4 Colour;
-    bool Unlit;
-    // Closed shapes hide their back faces, which also keeps a see-through
-    // box from blending twice; planes and billboards show both sides.
-    bool Cull;
+    std::uint32_t Key;
     float Depth;
+    Instance Data;
 };
+
+namespace {
+
+// Sort and batch key: unlit items last, then the mesh, then the face culling
+// and its winding, so one key means one draw state.
+std::uint32_t CommandKey(std::size_t mesh, bool unlit, bool cull, bool mirrored) {
+    return (unlit ? 1u << 8 : 0u) | (std::uint32_t(mesh) << 2) | (cull ? 2u : 0u) | (mirrored ? 1u : 0u);
+}
+
+// The radius of the sphere around each unit shape (about its centre).
+float UnitRadius(ShapeKind shape) {
+    switch (shape) {
+    case ShapeKind::Box: return 0.8661f;
+    case ShapeKind::Sphere: return 0.5f;
+    case ShapeKind::Capsule:
+    case ShapeKind::Cylinder: return 1.1181f;
+    case ShapeKind::Plane: return 0.7072f;
+    }
+    return 1.1181f;
+}
+
+// The six planes of the view volume, each as (normal, distance) with the
+// normal pointing inwards, from a view-projection matrix (Gribb and Hartmann).
+struct Frustum {
+    std::array<glm::vec4, 6> Planes;
+
+    explicit Frustum(const glm::mat4& m) {
+        const glm::vec4 row0{m[0][0], m[1][0], m[2][0], m[3][0]};
+        const glm::vec4 row1{m[0][1], m[1][1], m[2][1], m[3][1]};
+        const glm::vec4 row2{m[0][2], m[1][2], m[2][2], m[3][2]};
+        const glm::vec4 row3{m[0][3], m[1][3], m[2][3], m[3][3]};
+        Planes = {row3 + row0, row3 - row0, row3 + row1, row3 - row1, row3 + row2, row3 - row2};
+        for (auto& p : Planes) {
+            const float length = glm::length(glm::vec3(p));
+            if (length > 1e-12f) p /= length;
+        }
+    }
+
+    bool Touches(const glm::vec3& centre, float radius) const {
+        for (const auto& p : Planes) {
+            if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
+        }
+        return true;
+    }
+};
+
+// The longest axis of a world matrix: how much it stretches a unit length at most.
+float MaxScale(const glm::mat4& world) {
+    const float x = glm::dot(glm::vec3(world[0]), glm::vec3(world[0]));
+    const float y = glm::dot(glm::vec3(world[1]), glm::vec3(world[1]));
+    const float z = glm::dot(glm::vec3(world[2]), glm::vec3(world[2]));
+    return std::sqrt(std::max({x, y, z}));
+}
+
+} // namespace
 
 Renderer::Renderer() {
     _program = Link();
-    _uModel = glGetUniformLocation(_program, "uModel");
     _uViewProj = glGetUniformLocation(_program, "uViewProj");
-    _uNormal = glGetUniformLocation(_program, "uNormal");
-    _uColour = glGetUniformLocation(_program, "uColour");
     _uLightDir = glGetUniformLocation(_program, "uLightDir");
     _uLightColour = glGetUniformLocation(_program, "uLightColour");
     _uAmbient = glGetUniformLocation(_program, "uAmbient");
     _uUnlit = glGetUniformLocation(_program, "uUnlit");
 
-    auto upload = [](const MeshData& data) {
+    glGenBuffers(1, &_instanceVbo);
+    auto upload = [this](const MeshData& data) {
         GpuMesh mesh;
         glGenVertexArrays(1, &mesh.Vao);
         glGenBuffers(1, &mesh.Vbo);
@@ -161,6 +220,13 @@ Renderer::Renderer() {
         glEnableVertexAttribArray(1);
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                               reinterpret_cast<void*>(offsetof(MeshVertex, Normal)));
+        // The per-instance attributes read the shared instance buffer; each
+        // batch points them at its own run of it.
+        glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
+        for (GLuint location = 2; location <= 9; ++location) {
+            glEnableVertexAttribArray(location);
+            glVertexAttribDivisor(location, 1);
+        }
         glBindVertexArray(0);
         mesh.IndexCount = static_cast<int>(data.Indices.size());
         return mesh;
@@ -168,6 +234,7 @@ Renderer::Renderer() {
     for (auto shape : {ShapeKind::Box, ShapeKind::Sphere, ShapeKind::Capsule, ShapeKind::Cylinder,
                        ShapeKind::Plane}) {
         _shapes[static_cast<std::size_t>(shape)] = upload(MeshData::Build(shape));
+        _lowShapes[static_cast<std::size_t>(shape)] = upload(MeshData::Build(shape, MeshDetail::Low));
     }
     _quad = upload(BillboardQuad());
 }
@@ -181,7 +248,11 @@ Renderer::~Renderer() {
     for (auto& m : _shapes) {
         release(m);
     }
+    for (auto& m : _lowShapes) {
+        release(m);
+    }
     release(_quad);
+    glDeleteBuffers(1, &_instanceVbo);
     glDeleteProgram(_program);
 }
 
@@ -213,27 +284,45 @@ std::optional<glm::vec2> Renderer::WorldToScreen(const CameraView& camera, glm::
                      (0.5f - ndc.y * 0.5f) * float(viewportSize.y)};
 }
 
-void Renderer::DrawCommand(const Command& c) {
-    glUniformMatrix4fv(_uModel, 1, GL_FALSE, glm::value_ptr(c.World));
-    glm::mat3 normal = NormalMatrix(c.World);
-    glUniformMatrix3fv(_uNormal, 1, GL_FALSE, glm::value_ptr(normal));
-    glUniform4fv(_uColour, 1, glm::value_ptr(c.Colour));
-    glUniform1i(_uUnlit, c.Unlit ? 1 : 0);
-    if (c.Cull) {
+const Renderer::GpuMesh& Renderer::MeshOf(std::uint32_t key) const {
+    const std::size_t mesh = (key >> 2) & 0x3f;
+    if (mesh < ShapeCount) return _shapes[mesh];
+    if (mesh < 2 * ShapeCount) return _lowShapes[mesh - ShapeCount];
+    return _quad;
+}
+
+void Renderer::DrawBatch(std::uint32_t key, std::size_t first, std::size_t count) {
+    const GpuMesh& mesh = MeshOf(key);
+    glUniform1i(_uUnlit, (key >> 8) & 1u ? 1 : 0);
+    if (key & 2u) {
         glEnable(GL_CULL_FACE);
         // The meshes wind counter-clockwise seen from outside; the left-handed
         // view mirrors that to clockwise on screen, and a mirroring scale
         // mirrors it back.
-        bool mirrored = glm::determinant(glm::mat3(c.World)) < 0.0f;
-        glFrontFace(mirrored ? GL_CCW : GL_CW);
+        glFrontFace(key & 1u ? GL_CCW : GL_CW);
     } else {
         glDisable(GL_CULL_FACE);
     }
-    glBindVertexArray(c.Mesh->Vao);
-    glDrawElements(GL_TRIANGLES, c.Mesh->IndexCount, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(mesh.Vao);
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
+    const auto stride = GLsizei(sizeof(Instance));
+    const std::size_t base = first * sizeof(Instance);
+    auto at = [base](std::size_t offset) { return reinterpret_cast<void*>(base + offset); };
+    for (GLuint column = 0; column < 4; ++column) {
+        glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, stride,
+                              at(offsetof(Instance, World) + column * sizeof(glm::vec4)));
+    }
+    for (GLuint column = 0; column < 3; ++column) {
+        glVertexAttribPointer(6 + column, 3, GL_FLOAT, GL_FALSE, stride,
+                              at(offsetof(Instance, Normal) + column * sizeof(glm::vec3)));
+    }
+    glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, Colour)));
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.IndexCount, GL_UNSIGNED_INT, nullptr, GLsizei(count));
+    ++_stats.DrawCalls;
 }
 
 void Renderer::Draw(const RenderFrame& frame, glm::ivec2 framebufferSize) {
+    _stats = {};
     if (framebufferSize.x <= 0 || framebufferSize.y <= 0) {
         return;
     }
@@ -252,22 +341,38 @@ void Renderer::Draw(const RenderFrame& frame, glm::ivec2 framebufferSize) {
     const auto& camera = frame.Camera;
     glm::mat4 view = View(camera);
     glm::mat4 viewProj = Projection(camera, float(framebufferSize.x) / float(framebufferSize.y)) * view;
+    const Frustum frustum(viewProj);
+    // Pixels per world unit at distance 1, to tell how large an item shows.
+    const float pixelsPerUnit =
+        float(framebufferSize.y) * 0.5f / std::tan(glm::radians(std::clamp(camera.VerticalFovDegrees, 1.0f, 179.0f)) * 0.5f);
 
-    std::vector<Command> opaque;
-    std::vector<Command> blended;
-    auto add = [&](const GpuMesh* mesh, const glm::mat4& world, const glm::vec4& colour, bool unlit,
-                   bool cull) {
+    _opaque.clear();
+    _blended.clear();
+    auto add = [&](std::size_t mesh, const glm::mat4& world, const glm::vec4& colour, bool unlit, bool cull,
+                   float radius) {
         if (!(colour.a > 0.0f)) {
             return;
         }
+        const float worldRadius = radius * MaxScale(world);
+        if (!frustum.Touches(glm::vec3(world[3]), worldRadius)) {
+            ++_stats.Culled;
+            return;
+        }
+        const bool mirrored = cull && glm::determinant(glm::mat3(world)) < 0.0f;
         float depth = (view * world[3]).z;
-        Command c{mesh, world, colour, unlit, cull, depth};
-        (colour.a >= 1.0f ? opaque : blended).push_back(c);
+        // Round shapes that show small take the coarse mesh; their outline
+        // differs by well under a pixel.
+        if (mesh < ShapeCount && depth > worldRadius && worldRadius * pixelsPerUnit < LowDetailPixels * depth) {
+            mesh += ShapeCount;
+            ++_stats.LowDetail;
+        }
+        Command c{CommandKey(mesh, unlit, cull, mirrored), depth, Instance{world, NormalMatrix(world), colour}};
+        (colour.a >= 1.0f ? _opaque : _blended).push_back(c);
     };
     for (const auto& item : frame.Items) {
         auto index = static_cast<std::size_t>(item.Shape);
         if (index < _shapes.size()) {
-            add(&_shapes[index], item.World, item.Colour, false, item.Shape != ShapeKind::Plane);
+            add(index, item.World, item.Colour, false, item.Shape != ShapeKind::Plane, UnitRadius(item.Shape));
         }
     }
     glm::mat3 cameraAxes = glm::mat3_cast(SafeRotation(camera.Rotation));
@@ -277,10 +382,19 @@ void Renderer::Draw(const RenderFrame& frame, glm::ivec2 framebufferSize) {
         world[1] = glm::vec4(cameraAxes[1] * b.Size.y, 0.0f);
         world[2] = glm::vec4(cameraAxes[2], 0.0f);
         world[3] = glm::vec4(b.Position, 1.0f);
-        add(&_quad, world, b.Colour, true, false);
+        add(2 * ShapeCount, world, b.Colour, true, false, 0.7072f);
     }
-    std::stable_sort(blended.begin(), blended.end(),
+    // Opaque items draw in batches of one draw state; see-through ones back
+    // to front, batching only neighbours that share a state so the order holds.
+    std::stable_sort(_opaque.begin(), _opaque.end(),
+                     [](const Command& a, const Command& b) { return a.Key < b.Key; });
+    std::stable_sort(_blended.begin(), _blended.end(),
                      [](const Command& a, const Command& b) { return a.Depth > b.Depth; });
+    _instances.clear();
+    _instances.reserve(_opaque.size() + _blended.size());
+    for (const auto& c : _opaque) _instances.push_back(c.Data);
+    for (const auto& c : _blended) _instances.push_back(c.Data);
+    _stats.Instances = _instances.size();
 
     glm::vec3 lightDir = frame.Light.Direction;
     lightDir = glm::length(lightDir) > 1e-6f ? glm::normalize(lightDir) : glm::vec3{0, -1, 0};
@@ -289,22 +403,32 @@ void Renderer::Draw(const RenderFrame& frame, glm::ivec2 framebufferSize) {
     glUniform3fv(_uLightDir, 1, glm::value_ptr(lightDir));
     glUniform3fv(_uLightColour, 1, glm::value_ptr(frame.Light.Colour));
     glUniform3fv(_uAmbient, 1, glm::value_ptr(frame.Light.Ambient));
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
+    // A fresh store each frame, so the driver need not wait for the last frame's draws.
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_instances.size() * sizeof(Instance)), _instances.data(),
+                 GL_STREAM_DRAW);
 
+    auto drawRuns = [this](const std::vector<Command>& commands, std::size_t offset) {
+        std::size_t start = 0;
+        for (std::size_t i = 1; i <= commands.size(); ++i) {
+            if (i == commands.size() || commands[i].Key != commands[start].Key) {
+                DrawBatch(commands[start].Key, offset + start, i - start);
+                start = i;
+            }
+        }
+    };
     glDisable(GL_BLEND);
-    for (const auto& c : opaque) {
-        DrawCommand(c);
-    }
+    if (!_opaque.empty()) drawRuns(_opaque, 0);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const auto& c : blended) {
-        DrawCommand(c);
-    }
+    if (!_blended.empty()) drawRuns(_blended, _opaque.size());
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
     glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
     glUseProgram(0);
 }
 

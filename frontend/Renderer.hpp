@@ -1,10 +1,15 @@
 // Draws a RenderFrame with OpenGL 3.3: lambert plus ambient shading, depth
-// test, and blended items drawn back to front after the opaque ones.
+// test, and blended items drawn back to front after the opaque ones. Items
+// outside the camera's view are skipped, and items that share a mesh and a
+// draw state go in one instanced draw call.
 // Needs the window's GL context current while it is made, used and destroyed.
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -34,6 +39,20 @@ public:
     static std::optional<glm::vec2> WorldToScreen(const CameraView& camera, glm::vec3 world,
                                                   glm::ivec2 viewportSize);
 
+    // What the last Draw did: items drawn, items skipped as out of view, and
+    // the draw calls they took.
+    struct Stats {
+        std::size_t Instances = 0;
+        std::size_t Culled = 0;
+        std::size_t DrawCalls = 0;
+        // Drawn items that took the coarse mesh.
+        std::size_t LowDetail = 0;
+    };
+    // Round shapes whose bounding radius shows under this many pixels take
+    // the coarse mesh.
+    static constexpr float LowDetailPixels = 28.0f;
+    const Stats& LastStats() const { return _stats; }
+
 private:
     struct GpuMesh {
         unsigned Vao = 0;
@@ -41,15 +60,31 @@ private:
         unsigned Ebo = 0;
         int IndexCount = 0;
     };
+    // One item's per-instance attributes, as the vertex shader reads them.
+    struct Instance {
+        glm::mat4 World;
+        glm::mat3 Normal;
+        glm::vec4 Colour;
+    };
     struct Command;
 
-    void DrawCommand(const Command& command);
+    // The mesh of a command key: one of the shapes, or the billboard quad.
+    const GpuMesh& MeshOf(std::uint32_t key) const;
+    void DrawBatch(std::uint32_t key, std::size_t first, std::size_t count);
 
     unsigned _program = 0;
-    std::array<GpuMesh, 5> _shapes{};
+    unsigned _instanceVbo = 0;
+    static constexpr std::size_t ShapeCount = 5;
+    std::array<GpuMesh, ShapeCount> _shapes{};
+    std::array<GpuMesh, ShapeCount> _lowShapes{};
     GpuMesh _quad{};
-    int _uModel = -1, _uViewProj = -1, _uNormal = -1, _uColour = -1;
+    int _uViewProj = -1;
     int _uLightDir = -1, _uLightColour = -1, _uAmbient = -1, _uUnlit = -1;
+    // Kept between frames so drawing allocates nothing once warm.
+    std::vector<Command> _opaque;
+    std::vector<Command> _blended;
+    std::vector<Instance> _instances;
+    Stats _stats;
 };
 
 } // namespace Brackwell::Frontend

@@ -11,6 +11,7 @@
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/Billboard.hpp"
+#include "platform/render/RenderRegistry.hpp"
 #include "platform/render/SceneRenderCamera.hpp"
 #include "platform/render/ShapeRenderer.hpp"
 #include "platform/render/WorldLabel.hpp"
@@ -44,6 +45,22 @@ void SceneRenderBridge::Fill(RenderFrame& frame) const {
     frame.Items.clear();
     frame.Labels.clear();
     frame.Billboards.clear();
+    if (const Platform::RenderRegistry* registry = Platform::RenderRegistry::Of(*_engine)) {
+        // The registry lists exactly the active and enabled drawables.
+        frame.Items.reserve(registry->Shapes().Items().size());
+        for (const Platform::ShapeRenderer* shape : registry->Shapes().Items()) {
+            frame.Items.push_back({ToShapeKind(shape->Shape()), shape->MeshToWorldMatrix(), shape->Colour()});
+        }
+        for (const Platform::WorldLabel* label : registry->Labels().Items()) {
+            if (label->Text().empty()) continue;
+            frame.Labels.push_back({label->WorldPosition(), label->Text(), label->Colour(), label->SizePixels()});
+        }
+        for (const Platform::Billboard* board : registry->Billboards().Items()) {
+            frame.Billboards.push_back({board->GetTransform().Position(), board->Size(), board->Colour()});
+        }
+        return;
+    }
+    // An engine made without the registry: walk the scenes.
     for (const Platform::Scene* scene : _engine->LoadedScenes()) {
         for (const Platform::GameObject* root : scene->RootObjects()) Collect(*root, frame);
     }

@@ -1,7 +1,8 @@
 // Turns the engine's scenes into a RenderFrame each drawn frame: every shape,
-// label and billboard on an active object with its component enabled, in the
-// loaded scenes (load order) and then the kept bucket, seen from the installed
-// camera source. Also holds the hook through which the UI canvas is painted.
+// label and billboard on an active object with its component enabled (read
+// from the engine's render registry, or found by walking the loaded scenes and
+// the kept bucket when the engine has none), seen from the installed camera
+// source. Also holds the hook through which the UI canvas is painted.
 #pragma once
 
 #include <functional>

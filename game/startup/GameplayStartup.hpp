@@ -23,7 +23,11 @@
 #include "shell/ui/GameplayScreenPresenter.hpp"
 #include "shell/ui/GameplayScreenTracker.hpp"
 #include "shell/ui/ToastsService.hpp"
+#include "progression/free_reward/IFreeRewardStartup.hpp"
+#include "progression/offline_profit/IOfflineProfitStartup.hpp"
 #include "progression/upgrades/GameplayUpgradesLevelStorage.hpp"
+#include "progression/upgrades/GameplayUpgradesPresenter.hpp"
+#include "progression/upgrades/UpgradesService.hpp"
 #include "world/environment/IWavesService.hpp"
 #include "world/player/IPlayerCharacterService.hpp"
 #include "world/navigation/INavigationService.hpp"
@@ -46,7 +50,11 @@ public:
     using WavesService = typename Services::WavesService;
     using GameplayUpgradesLevelStorage = typename Services::GameplayUpgradesLevelStorage;
     using PlayerCharacterService = typename Services::PlayerCharacterService;
+    using GameplayUpgradesPresenter = typename Services::GameplayUpgradesPresenter;
+    using UpgradesService = typename Services::UpgradesService;
     using LevelService = typename Services::LevelService;
+    using OfflineProfitStartup = typename Services::OfflineProfitStartup;
+    using FreeRewardStartup = typename Services::FreeRewardStartup;
 
     DOCKMERE_INJECT(BasicGameplayStartup, std::shared_ptr<GameplayScreenPresenter>, std::shared_ptr<GameplayScreenTracker>,
                     std::shared_ptr<TotalDeparturesStartedService>, std::shared_ptr<ToastsService>,
@@ -54,7 +62,9 @@ public:
                     std::shared_ptr<GameplayFlow>, std::shared_ptr<GameStartTracker>,
                     std::shared_ptr<NavigationService>, std::shared_ptr<WavesService>,
                     std::shared_ptr<GameplayUpgradesLevelStorage>, std::shared_ptr<PlayerCharacterService>,
-                    std::shared_ptr<LevelService>)
+                    std::shared_ptr<GameplayUpgradesPresenter>, std::shared_ptr<UpgradesService>,
+                    std::shared_ptr<LevelService>, std::shared_ptr<OfflineProfitStartup>,
+                    std::shared_ptr<FreeRewardStartup>)
     BasicGameplayStartup(std::shared_ptr<GameplayScreenPresenter> gameplayScreenPresenter,
                          std::shared_ptr<GameplayScreenTracker> gameplayScreenTracker,
                          std::shared_ptr<TotalDeparturesStartedService> totalDeparturesStartedService,
@@ -65,7 +75,11 @@ public:
                          std::shared_ptr<WavesService> wavesService,
                          std::shared_ptr<GameplayUpgradesLevelStorage> gameplayUpgradesLevelStorage,
                          std::shared_ptr<PlayerCharacterService> playerCharacterService,
-                         std::shared_ptr<LevelService> levelService)
+                         std::shared_ptr<GameplayUpgradesPresenter> gameplayUpgradesPresenter,
+                         std::shared_ptr<UpgradesService> upgradesService,
+                         std::shared_ptr<LevelService> levelService,
+                         std::shared_ptr<OfflineProfitStartup> offlineProfitStartup,
+                         std::shared_ptr<FreeRewardStartup> freeRewardStartup)
         : _gameplayScreenPresenter(std::move(gameplayScreenPresenter)),
           _gameplayScreenTracker(std::move(gameplayScreenTracker)),
           _totalDeparturesStartedService(std::move(totalDeparturesStartedService)),
@@ -79,13 +93,17 @@ public:
           _wavesService(std::move(wavesService)),
           _gameplayUpgradesLevelStorage(std::move(gameplayUpgradesLevelStorage)),
           _playerCharacterService(std::move(playerCharacterService)),
-          _levelService(std::move(levelService)) {}
+          _gameplayUpgradesPresenter(std::move(gameplayUpgradesPresenter)),
+          _upgradesService(std::move(upgradesService)),
+          _levelService(std::move(levelService)),
+          _offlineProfitStartup(std::move(offlineProfitStartup)),
+          _freeRewardStartup(std::move(freeRewardStartup)) {}
 
     // Each call of the fixed order has its place; a service not built yet
     // keeps its place as a comment naming the layer that will bring it.
     void Initialize() override {
         _gameplayUpgradesLevelStorage->Init();
-        // UpgradesService.Init: progression/ (not built yet)
+        _upgradesService->Init();
         _levelService->Init();
         _navigationService->Init();
         _playerCharacterService->Init();
@@ -96,7 +114,7 @@ public:
         _soundService->Init();
         _vibrationService->Init();
 
-        // UpgradesService.Run: progression/ (not built yet)
+        _upgradesService->Run();
         _levelService->Run();
         _wavesService->Init();
         _navigationService->Run();
@@ -114,17 +132,17 @@ public:
         _soundService->RequestSoundPlay(*levelMusic);
         _vibrationService->Run();
 
-        // GameplayUpgradesPresenter.RunAsync, not awaited: progression/ (not built yet)
+        _gameplayUpgradesPresenter->RunAsync();
         _cheatsStartup->Run();
         Platform::Forget(_gameplayFlow->RunAsync());
         _gameStartTracker->Run();
         // IWeaponService.Init: world/ (not built yet)
         // IFishService.Run: world/ (not built yet)
 
-        // Held and never run, bound by the layer that builds each:
-        // IOfflineProfitStartup (progression/), IFreeRewardStartup
-        // (progression/), GameplayRateAppPresenter (held once the level
-        // hands it the flights' mid-flight signals).
+        // Held and never run: the offline-profit and free-reward start-ups
+        // (_offlineProfitStartup, _freeRewardStartup), and
+        // GameplayRateAppPresenter (held once the level hands it the
+        // flights' mid-flight signals).
     }
 
 private:
@@ -141,7 +159,11 @@ private:
     std::shared_ptr<WavesService> _wavesService;
     std::shared_ptr<GameplayUpgradesLevelStorage> _gameplayUpgradesLevelStorage;
     std::shared_ptr<PlayerCharacterService> _playerCharacterService;
+    std::shared_ptr<GameplayUpgradesPresenter> _gameplayUpgradesPresenter;
+    std::shared_ptr<UpgradesService> _upgradesService;
     std::shared_ptr<LevelService> _levelService;
+    std::shared_ptr<OfflineProfitStartup> _offlineProfitStartup;
+    std::shared_ptr<FreeRewardStartup> _freeRewardStartup;
 };
 
 struct GameplayStartupServices {
@@ -158,7 +180,11 @@ struct GameplayStartupServices {
     using WavesService = IWavesService;
     using GameplayUpgradesLevelStorage = Progression::GameplayUpgradesLevelStorage;
     using PlayerCharacterService = Gameplay::Player::IPlayerCharacterService;
+    using GameplayUpgradesPresenter = Progression::GameplayUpgradesPresenter;
+    using UpgradesService = Brinewisp::Upgrades::UpgradesService;
     using LevelService = Level::ILevelService;
+    using OfflineProfitStartup = OfflineProfit::IOfflineProfitStartup;
+    using FreeRewardStartup = FreeReward::IFreeRewardStartup;
 };
 
 using GameplayStartup = BasicGameplayStartup<GameplayStartupServices>;

@@ -39,7 +39,12 @@ public:
             throw Platform::InvalidOperation("The level object '" + GetGameObject().Name() + "' has no persistence id");
         return provider->Id();
     }
-    std::shared_ptr<const LevelObjectPersistenceId> GetLevelObjectId() const override { return GetPersistenceId(); }
+    // Null, not an error, for an object that names no id.
+    std::shared_ptr<const LevelObjectPersistenceId> GetLevelObjectId() const override {
+        const LevelObjectPersistenceIdProvider* provider = _persistenceIdProvider.Get();
+        if (!provider) provider = GetGameObject().GetComponent<LevelObjectPersistenceIdProvider>();
+        return provider ? provider->Id() : nullptr;
+    }
 
     // The config under the object's own id; fails as ConfigsData::Get fails,
     // and with InvalidOperation before Init.

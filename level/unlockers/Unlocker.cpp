@@ -64,6 +64,12 @@ const std::shared_ptr<const UnlockerPersistenceId>& Unlocker::GetPersistenceId()
     return provider->Id();
 }
 
+std::shared_ptr<const LevelObjectPersistenceId> Unlocker::GetLevelObjectId() const {
+    const UnlockerPersistenceIdProvider* provider = _persistenceIdProvider.Get();
+    if (!provider) provider = GetGameObject().GetComponent<UnlockerPersistenceIdProvider>();
+    return provider ? provider->Id() : nullptr;
+}
+
 UnlockerCore& Unlocker::Core() const {
     UnlockerCore* core = _core.Get();
     if (!core) core = GetGameObject().GetComponent<UnlockerCore>();

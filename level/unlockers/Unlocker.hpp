@@ -58,7 +58,8 @@ public:
     // Runs the core and, while not yet open, marks the progress on the
     // core's first unlock signal (the subscription ends with this object).
     void Run() override;
-    std::shared_ptr<const LevelObjectPersistenceId> GetLevelObjectId() const override { return GetPersistenceId(); }
+    // Null, not an error, for an unlocker that names no id.
+    std::shared_ptr<const LevelObjectPersistenceId> GetLevelObjectId() const override;
 
     // True once marked, else what the core says.
     bool IsUnlocked() const;

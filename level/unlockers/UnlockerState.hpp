@@ -18,7 +18,7 @@ constexpr std::string_view EnumName(UnlockerState state) {
     case UnlockerState::Locking: return "Locking";
     case UnlockerState::NotLocking: return "NotLocking";
     }
-    return "?";
+    return "";
 }
 
 } // namespace Brackwell::Dockmere::Level

@@ -10,6 +10,7 @@ const char* FrameSystemSlotName(FrameSystemSlot slot) {
     case FrameSystemSlot::Navigation: return "Navigation";
     case FrameSystemSlot::Tweens: return "Tweens";
     case FrameSystemSlot::Splines: return "Splines";
+    case FrameSystemSlot::Render: return "Render";
     case FrameSystemSlot::Audio: return "Audio";
     case FrameSystemSlot::Count: break;
     }

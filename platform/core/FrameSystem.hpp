@@ -24,6 +24,7 @@ enum class FrameSystemSlot : int {
     Navigation,     // Navigation: agents advance
     Tweens,         // Tweens
     Splines,        // no phase of its own: the curves that movers and agents query
+    Render,         // no phase of its own: the enabled shapes, labels and billboards a window draws
     Audio,          // LateUpdate: advances the sound device with real time
     Count
 };

@@ -17,4 +17,12 @@ void Billboard::Fields(V& v) {
 
 DOCKMERE_FIELDS(Billboard);
 
+void Billboard::OnEnable() {
+    if (RenderRegistry* registry = RenderRegistry::Of(GetEngine())) registry->Billboards().Add(*this);
+}
+
+void Billboard::OnDisable() {
+    if (RenderRegistry* registry = RenderRegistry::Of(GetEngine())) registry->Billboards().Remove(*this);
+}
+
 } // namespace Brackwell::Platform

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/ComponentBase.hpp"
+#include "platform/render/RenderRegistry.hpp"
 
 namespace Brackwell::Platform {
 
@@ -23,7 +24,13 @@ public:
     template <class V>
     void Fields(V& v);
 
+    // Joins the engine's render list while active and enabled.
+    void OnEnable() override;
+    void OnDisable() override;
+    RenderListSlot& RenderSlot() { return _renderSlot; }
+
 private:
+    RenderListSlot _renderSlot;
     glm::vec4 _colour{1.0f, 1.0f, 1.0f, 1.0f};
     glm::vec2 _size{1.0f, 1.0f};
 };

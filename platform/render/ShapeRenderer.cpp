@@ -36,4 +36,12 @@ glm::mat4 ShapeRenderer::MeshToWorldMatrix() const {
     return GetTransform().LocalToWorldMatrix() * mesh;
 }
 
+void ShapeRenderer::OnEnable() {
+    if (RenderRegistry* registry = RenderRegistry::Of(GetEngine())) registry->Shapes().Add(*this);
+}
+
+void ShapeRenderer::OnDisable() {
+    if (RenderRegistry* registry = RenderRegistry::Of(GetEngine())) registry->Shapes().Remove(*this);
+}
+
 } // namespace Brackwell::Platform

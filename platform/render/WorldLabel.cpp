@@ -24,4 +24,12 @@ DOCKMERE_FIELDS(WorldLabel);
 
 Vector3 WorldLabel::WorldPosition() const { return GetTransform().Position() + _worldOffset; }
 
+void WorldLabel::OnEnable() {
+    if (RenderRegistry* registry = RenderRegistry::Of(GetEngine())) registry->Labels().Add(*this);
+}
+
+void WorldLabel::OnDisable() {
+    if (RenderRegistry* registry = RenderRegistry::Of(GetEngine())) registry->Labels().Remove(*this);
+}
+
 } // namespace Brackwell::Platform

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/ComponentBase.hpp"
+#include "platform/render/RenderRegistry.hpp"
 #include "platform/core/Math.hpp"
 
 namespace Brackwell::Platform {
@@ -33,7 +34,13 @@ public:
     template <class V>
     void Fields(V& v);
 
+    // Joins the engine's render list while active and enabled.
+    void OnEnable() override;
+    void OnDisable() override;
+    RenderListSlot& RenderSlot() { return _renderSlot; }
+
 private:
+    RenderListSlot _renderSlot;
     std::string _text;
     glm::vec4 _colour{1.0f, 1.0f, 1.0f, 1.0f};
     float _sizePixels = 18.0f;

@@ -30,6 +30,8 @@ public:
     void Fields(V& v);
 
     void Emit(int particlesAmount);
+    // What the particles fly to as their lives run out (a reward's anchor).
+    void SetAttractionTarget(Platform::Handle<Platform::GameObject> target) { _attractionTarget = std::move(target); }
     Platform::Observable<Platform::Unit> OnStopAsObservable() const { return _stopSubject; }
 
     void OnEnable() override { _isStopped = false; }

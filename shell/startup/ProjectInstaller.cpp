@@ -56,6 +56,7 @@
 #include "shell/review/SingleCallRateAppService.hpp"
 #include "shell/settings/CachingConfigsService.hpp"
 #include "shell/settings/IConfigsService.hpp"
+#include "shell/settings/DataFolderRemoteSettingsService.hpp"
 #include "shell/settings/RemoteSettingsConfigsService.hpp"
 #include "shell/settings/RemoteSettingsService.hpp"
 
@@ -98,7 +99,8 @@ void ProjectInstaller::InstallBindings(Container& container) {
 }
 
 void ProjectInstaller::InstallSettings(Container& container) const {
-    container.Bind<Settings::RemoteSettingsService>().ToSelf().AsSingle();
+    // The source answers the keys of the data folder's optional settings file.
+    container.Bind<Settings::DataFolderRemoteSettingsService>().To<Settings::RemoteSettingsService>().AsSingle();
     // Configs are cached over the remote settings.
     container.Bind<Settings::RemoteSettingsConfigsService>()
         .To<Settings::IConfigsService>()

@@ -58,13 +58,12 @@ protected:
 };
 
 TEST_F(EquipmentPointGameTest, ThePointLetsPassengersThroughWhileThePlayerStandsOnTheOfficerMat) {
-    GameObject* pointObject = Driver.Find("Harbour/EquipmentPoint");
-    ASSERT_NE(pointObject, nullptr) << "the harbour places an equipment point";
-    auto* point = pointObject->GetComponent<Env::EquipmentPoint>();
-    ASSERT_NE(point, nullptr);
+    auto* point = Driver.Engine().FindFirstObjectOfType<Env::EquipmentPoint>();
+    ASSERT_NE(point, nullptr) << "the harbour places an equipment point";
     ASSERT_NE(point->EquipmentId(), nullptr);
     EXPECT_FALSE(point->IsEquipPermitted()) << "nobody stands on the officer mat at the start";
-    GameObject* lit = Driver.Find("Harbour/EquipmentPoint/OfficerMat/Lit", false);
+    GameObject& pointObject = point->GetGameObject();
+    GameObject* lit = pointObject.FindChild("OfficerMat") ? pointObject.FindChild("OfficerMat")->FindChild("Lit") : nullptr;
     ASSERT_NE(lit, nullptr);
     EXPECT_FALSE(lit->ActiveSelf());
 
@@ -72,7 +71,8 @@ TEST_F(EquipmentPointGameTest, ThePointLetsPassengersThroughWhileThePlayerStands
     auto where = [&] { return player->Character()->GetTransform().Position(); };
     ASSERT_TRUE(Driver.PressButton("Canvas/MoveHand"));
     Driver.Session().RunFrames(2);
-    const Vector3 mat = Driver.Find("Harbour/EquipmentPoint/OfficerZone")->GetTransform().Position();
+    ASSERT_NE(pointObject.FindChild("OfficerZone"), nullptr);
+    const Vector3 mat = pointObject.FindChild("OfficerZone")->GetTransform().Position();
     EXPECT_TRUE(Driver.SteerAlong({mat}, where, 0.4f, 20.0));
     Driver.Session().RunFor(0.2);
     EXPECT_TRUE(point->IsEquipPermitted()) << "the player stands in the officer's zone";
@@ -87,9 +87,9 @@ TEST_F(EquipmentPointGameTest, ThePointLetsPassengersThroughWhileThePlayerStands
 TEST_F(EquipmentPointGameTest, TheSceneEquipmentPoolHandsOutVests) {
     auto pool = gameplay->Resolve<Handle<Env::EquipmentPool>>();
     ASSERT_TRUE(pool && *pool) << "the equipment installer binds the scene's pool";
-    GameObject* pointObject = Driver.Find("Harbour/EquipmentPoint");
-    ASSERT_NE(pointObject, nullptr);
-    const auto& vestId = pointObject->GetComponent<Env::EquipmentPoint>()->EquipmentId();
+    auto* point = Driver.Engine().FindFirstObjectOfType<Env::EquipmentPoint>();
+    ASSERT_NE(point, nullptr);
+    const auto& vestId = point->EquipmentId();
     GameObject& vest = (*pool)->Get(vestId).Pop(true);
     EXPECT_TRUE(vest.ActiveSelf());
     EXPECT_NE(vest.GetComponentInChildren<ShapeRenderer>(), nullptr) << "a vest has a look of its own";

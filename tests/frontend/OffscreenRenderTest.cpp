@@ -140,6 +140,60 @@ TEST_F(OffscreenRenderTest, FaceTowardsTheCameraIsTheLitOneForEveryShapeAndMirro
     }
 }
 
+TEST_F(OffscreenRenderTest, ShapesSharingAMeshAndStateDrawInOneCallAndUnseenOnesAreSkipped) {
+    RenderFrame frame;
+    frame.ClearColour = {0, 0, 0, 1};
+    frame.Camera.Position = {0, 1, -5};
+    // A row of 40 boxes and 40 spheres in view, 30 boxes behind the camera and
+    // 30 far off to the side.
+    for (int i = 0; i < 40; ++i) {
+        frame.Items.push_back({ShapeKind::Box, Placed({float(i % 8) - 4.0f, 0.5f, float(i / 8)}, glm::vec3(0.3f)), {1, 0, 0, 1}});
+        frame.Items.push_back({ShapeKind::Sphere, Placed({float(i % 8) - 4.0f, 1.5f, float(i / 8)}, glm::vec3(0.3f)), {0, 1, 0, 1}});
+    }
+    for (int i = 0; i < 30; ++i) {
+        frame.Items.push_back({ShapeKind::Box, Placed({0, 1, -10.0f - float(i)}, glm::vec3(1)), {1, 0, 0, 1}});
+        frame.Items.push_back({ShapeKind::Box, Placed({200.0f + float(i), 1, 10}, glm::vec3(1)), {1, 0, 0, 1}});
+    }
+    Render(frame);
+    const Renderer::Stats& stats = _renderer->LastStats();
+    EXPECT_EQ(stats.Culled, 60u);
+    EXPECT_EQ(stats.Instances, 80u);
+    // Boxes; spheres near and small enough to take either tessellation.
+    EXPECT_LE(stats.DrawCalls, 3u);
+}
+
+TEST_F(OffscreenRenderTest, ShapesAtTheEdgeOfTheViewAndFarAwayStillDraw) {
+    struct Case {
+        const char* Name;
+        ShapeKind Shape;
+        glm::vec3 Position;
+        glm::vec3 Scale;
+        glm::ivec2 Pixel;
+    } cases[] = {
+        // Its centre is outside the view; its near half is in the picture's left edge.
+        {"box across the left edge", ShapeKind::Box, {-3.7f, 1, 0}, glm::vec3(2.0f), {2, Size.y / 2}},
+        // Far off, a few pixels wide: the coarse mesh.
+        {"distant sphere", ShapeKind::Sphere, {0, 1, 120}, glm::vec3(4.0f), {Size.x / 2, Size.y / 2}},
+        {"distant capsule", ShapeKind::Capsule, {0, 1, 120}, glm::vec3(4.0f), {Size.x / 2, Size.y / 2}},
+        {"near sphere", ShapeKind::Sphere, {0, 1, 0}, glm::vec3(2.0f), {Size.x / 2, Size.y / 2}},
+    };
+    for (const auto& c : cases) {
+        RenderFrame frame;
+        frame.ClearColour = {0, 0, 0, 1};
+        frame.Camera.Position = {0, 1, -5};
+        frame.Items.push_back({c.Shape, Placed(c.Position, c.Scale), {1, 0, 0, 1}});
+        auto pixel = Render(frame).Pixel(c.Pixel.x, c.Pixel.y);
+        EXPECT_TRUE(Reddish(pixel)) << c.Name << ": " << Describe(pixel);
+        EXPECT_EQ(_renderer->LastStats().Culled, 0u) << c.Name;
+    }
+    RenderFrame far;
+    far.Camera.Position = {0, 1, -5};
+    far.Items.push_back({ShapeKind::Sphere, Placed({0, 1, 120}, glm::vec3(4.0f)), {1, 0, 0, 1}});
+    far.Items.push_back({ShapeKind::Sphere, Placed({0, 1, 0}, glm::vec3(2.0f)), {1, 0, 0, 1}});
+    Render(far);
+    EXPECT_EQ(_renderer->LastStats().LowDetail, 1u) << "only the far sphere takes the coarse mesh";
+}
+
 TEST_F(OffscreenRenderTest, UiShapesLandAtTheirWindowPixels) {
     RenderFrame frame;
     frame.ClearColour = {0, 0, 0, 1};

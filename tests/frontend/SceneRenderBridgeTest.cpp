@@ -100,6 +100,28 @@ TEST_F(SceneRenderBridgeTest, HiddenInEveryWayIsLeftOut) {
     }
 }
 
+TEST_F(SceneRenderBridgeTest, ShownAgainDestroyedAndClonedDrawablesAreListedOnceEach) {
+    auto& crate = Spawn("Crate");
+    crate.AddComponent<ShapeRenderer>(RenderShape::Box);
+    auto& other = Spawn("Other");
+    other.AddComponent<ShapeRenderer>(RenderShape::Sphere);
+    crate.SetActive(false);
+    crate.SetActive(true);
+    crate.SetActive(true);
+    EXPECT_EQ(bridge.BuildFrame().Items.size(), 2u) << "shown again, listed once";
+
+    Platform::GameObject& copy = engine.Instantiate(crate);
+    EXPECT_EQ(bridge.BuildFrame().Items.size(), 3u) << "the copy is listed on its own";
+    engine.Destroy(crate);
+    engine.Step(0);
+    RenderFrame frame = bridge.BuildFrame();
+    ASSERT_EQ(frame.Items.size(), 2u) << "a destroyed object leaves the list";
+    copy.SetActive(false);
+    frame = bridge.BuildFrame();
+    ASSERT_EQ(frame.Items.size(), 1u);
+    EXPECT_EQ(frame.Items[0].Shape, ShapeKind::Sphere);
+}
+
 TEST_F(SceneRenderBridgeTest, LabelsBillboardsAndKeptObjectsAreCollected) {
     auto& boat = Spawn("Boat");
     boat.GetTransform().SetLocalPosition({4, 0, 5});

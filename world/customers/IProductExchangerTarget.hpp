@@ -10,8 +10,8 @@ namespace Brackwell::Dockmere::Gameplay::Characters {
 class IProductExchangerTarget {
 public:
     virtual ~IProductExchangerTarget() = default;
-    // The line of passengers at the counter; null when it has none.
-    virtual ::Brackwell::Utils::Queue::ICharacterQueue* Queue() const = 0;
+    // The line of passengers at the counter (every counter has one).
+    virtual ::Brackwell::Utils::Queue::ICharacterQueue& Queue() const = 0;
 };
 
 } // namespace Brackwell::Dockmere::Gameplay::Characters

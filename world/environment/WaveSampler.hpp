@@ -25,6 +25,11 @@ struct WaveSampler {
     int SineCount = 1;
 
     float HeightAt(float x, float z, double gameTime) const;
+    // The two halves of HeightAt: the waves along world x and along world z.
+    // A grid that lies square to the world axes needs each only once per
+    // column and per row.
+    double HeightAlongX(float x, double gameTime) const;
+    double HeightAlongZ(float z, double gameTime) const;
     float HeightAt(const Platform::Vector3& position, double gameTime) const {
         return HeightAt(position.x, position.z, gameTime);
     }

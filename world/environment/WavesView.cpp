@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <cmath>
+
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Transform.hpp"
@@ -22,11 +24,15 @@ void WavesView::SetMesh(WaterGridMesh mesh, const WaveSampler& sampler) {
     }
     _tiles.clear();
     _sampler = sampler;
+    _alongX.clear();
+    _alongZ.clear();
 
     const int tilesX = std::min(mesh.SizeX, MaxTilesPerAxis);
     const int tilesZ = std::min(mesh.SizeZ, MaxTilesPerAxis);
     const float tileX = static_cast<float>(mesh.SizeX) / tilesX;
     const float tileZ = static_cast<float>(mesh.SizeZ) / tilesZ;
+    _alongX.resize(static_cast<std::size_t>(std::max(tilesX, 0)));
+    _alongZ.resize(static_cast<std::size_t>(std::max(tilesZ, 0)));
     GameObject& self = GetGameObject();
     for (int z = 0; z < tilesZ; ++z) {
         for (int x = 0; x < tilesX; ++x) {
@@ -35,7 +41,7 @@ void WavesView::SetMesh(WaterGridMesh mesh, const WaveSampler& sampler) {
             o.GetTransform().SetLocalPosition(local);
             o.GetTransform().SetLocalScale({tileX, 1.0f, tileZ});
             o.AddComponent<ShapeRenderer>(RenderShape::Plane, ToVec4(_colour));
-            _tiles.push_back({Handle<GameObject>(&o), local});
+            _tiles.push_back({Handle<GameObject>(&o), local, x, z});
         }
     }
     _mesh = std::move(mesh);
@@ -47,13 +53,24 @@ void WavesView::Update() {
     if (!_moving) return;
     const double time = GetEngine().GetTime().GameTime();
     Transform& self = GetGameObject().GetTransform();
+    // Heights are sampled at the tile's world centre so neighbouring water
+    // pieces agree, then applied along the view's own up. A view square to
+    // the world keeps each column at one world x and each row at one world z,
+    // so the waves along each axis are worked out once per column and row.
+    const Quaternion rotation = self.Rotation();
+    const bool square = std::abs(std::abs(rotation.w) - 1.0f) < 1e-6f;
+    if (square) {
+        for (const auto& tile : _tiles) {
+            if (tile.Row == 0) _alongX[static_cast<std::size_t>(tile.Column)] = _sampler.HeightAlongX(self.TransformPoint(tile.Local).x, time);
+            if (tile.Column == 0) _alongZ[static_cast<std::size_t>(tile.Row)] = _sampler.HeightAlongZ(self.TransformPoint(tile.Local).z, time);
+        }
+    }
     for (auto& tile : _tiles) {
         GameObject* o = tile.Object.Get();
         if (!o) continue;
-        // Heights are sampled at the tile's world centre so neighbouring
-        // water pieces agree, then applied along the view's own up.
-        const Vector3 world = self.TransformPoint(tile.Local);
-        const float height = _sampler.HeightAt(world, time);
+        const float height = square ? static_cast<float>(_alongX[static_cast<std::size_t>(tile.Column)] +
+                                                         _alongZ[static_cast<std::size_t>(tile.Row)])
+                                    : _sampler.HeightAt(self.TransformPoint(tile.Local), time);
         o->GetTransform().SetLocalPosition({tile.Local.x, height, tile.Local.z});
     }
 }

@@ -50,6 +50,8 @@ private:
         Platform::Handle<Platform::GameObject> Object;
         // The tile's centre in the view's local xz plane.
         Platform::Vector3 Local{0.0f};
+        int Column = 0;
+        int Row = 0;
     };
 
     bool _shouldGenerateMesh = true;
@@ -62,6 +64,9 @@ private:
     std::optional<WaterGridMesh> _mesh;
     WaveSampler _sampler;
     std::vector<Tile> _tiles;
+    // Per column and per row: the wave along world x and along world z.
+    std::vector<double> _alongX;
+    std::vector<double> _alongZ;
     bool _moving = false;
 };
 

@@ -75,6 +75,7 @@ constexpr char NavigationName[] = "Navigation";
 constexpr char WavesName[] = "Waves";
 constexpr char UpgradeLevelsName[] = "UpgradeLevels";
 constexpr char PlayerName[] = "Player";
+constexpr char UpgradeSpotsName[] = "UpgradeSpots";
 constexpr char LevelName[] = "Level";
 using RecordingScreenPresenter = RecordingService<ScreenPresenterName>;
 using RecordingScreenTracker = RecordingService<ScreenTrackerName>;
@@ -84,7 +85,20 @@ using RecordingNavigation = RecordingService<NavigationName>;
 using RecordingWaves = RecordingService<WavesName>;
 using RecordingUpgradeLevels = RecordingService<UpgradeLevelsName>;
 using RecordingPlayer = RecordingService<PlayerName>;
+using RecordingUpgradeSpots = RecordingService<UpgradeSpotsName>;
 using RecordingLevel = RecordingService<LevelName>;
+
+// Held start-ups: a call would show in the log, and the full order has none.
+template <const char* Name>
+struct RecordingHeldStartup {
+    explicit RecordingHeldStartup(std::shared_ptr<CallLog> log) : Log(std::move(log)) {}
+    void Run() { Log->Record(std::string(Name) + ".Run"); }
+    std::shared_ptr<CallLog> Log;
+};
+constexpr char OfflineProfitName[] = "OfflineProfitStartup";
+constexpr char FreeRewardName[] = "FreeRewardStartup";
+using RecordingOfflineProfitStartup = RecordingHeldStartup<OfflineProfitName>;
+using RecordingFreeRewardStartup = RecordingHeldStartup<FreeRewardName>;
 
 struct RecordingCheatsStartup {
     explicit RecordingCheatsStartup(std::shared_ptr<CallLog> log) : Log(std::move(log)) {}
@@ -95,6 +109,12 @@ struct RecordingCheatsStartup {
 struct RecordingGameStartTracker {
     explicit RecordingGameStartTracker(std::shared_ptr<CallLog> log) : Log(std::move(log)) {}
     void Run() { Log->Record("GameStart.Run"); }
+    std::shared_ptr<CallLog> Log;
+};
+
+struct RecordingUpgradesPresenter {
+    explicit RecordingUpgradesPresenter(std::shared_ptr<CallLog> log) : Log(std::move(log)) {}
+    void RunAsync() { Log->Record("UpgradesPresenter.RunAsync"); }
     std::shared_ptr<CallLog> Log;
 };
 
@@ -112,7 +132,11 @@ struct RecordingServices {
     using WavesService = RecordingWaves;
     using GameplayUpgradesLevelStorage = RecordingUpgradeLevels;
     using PlayerCharacterService = RecordingPlayer;
+    using GameplayUpgradesPresenter = RecordingUpgradesPresenter;
+    using UpgradesService = RecordingUpgradeSpots;
     using LevelService = RecordingLevel;
+    using OfflineProfitStartup = RecordingOfflineProfitStartup;
+    using FreeRewardStartup = RecordingFreeRewardStartup;
 };
 using RecordingGameplayStartup = BasicGameplayStartup<RecordingServices>;
 
@@ -138,7 +162,12 @@ protected:
         container->Bind<RecordingWaves>().ToSelf().FromInstance(std::make_shared<RecordingWaves>(Log));
         container->Bind<RecordingUpgradeLevels>().ToSelf().FromInstance(std::make_shared<RecordingUpgradeLevels>(Log));
         container->Bind<RecordingPlayer>().ToSelf().FromInstance(std::make_shared<RecordingPlayer>(Log));
+        container->Bind<RecordingUpgradeSpots>().ToSelf().FromInstance(std::make_shared<RecordingUpgradeSpots>(Log));
+        container->Bind<RecordingUpgradesPresenter>().ToSelf().FromInstance(std::make_shared<RecordingUpgradesPresenter>(Log));
         container->Bind<RecordingLevel>().ToSelf().FromInstance(std::make_shared<RecordingLevel>(Log));
+        container->Bind<RecordingOfflineProfitStartup>().ToSelf().FromInstance(
+            std::make_shared<RecordingOfflineProfitStartup>(Log));
+        container->Bind<RecordingFreeRewardStartup>().ToSelf().FromInstance(std::make_shared<RecordingFreeRewardStartup>(Log));
         container->Bind<RecordingGameplayStartup>().ToSelfAnd<IInitializable>().AsSingle();
         container->Build();
         container->InitializeAll();
@@ -147,12 +176,14 @@ protected:
 };
 
 const std::vector<std::string> FullOrder = {
-    "UpgradeLevels.Init",    "Level.Init",           "Navigation.Init", "Player.Init",
-    "ScreenPresenter.Init",  "Sound.Init",           "Vibration.Init", "Level.Run",
+    "UpgradeLevels.Init",    "UpgradeSpots.Init",    "Level.Init",      "Navigation.Init",
+    "Player.Init",           "ScreenPresenter.Init", "Sound.Init",      "Vibration.Init",
+    "UpgradeSpots.Run",      "Level.Run",
     "Waves.Init",            "Navigation.Run",
     "TotalDepartures.Run",   "Player.Run",
     "ScreenTracker.Run",     "ScreenPresenter.Run",  "Toasts.Run",     "Sound.Run",
-    "Sound.Play LevelMusic", "Vibration.Run",        "Cheats.Run",     "Flow.RunAsync",
+    "Sound.Play LevelMusic", "Vibration.Run",        "UpgradesPresenter.RunAsync",
+    "Cheats.Run",            "Flow.RunAsync",
     "GameStart.Run",
 };
 
@@ -185,9 +216,10 @@ TEST_F(GameplayStartupTest, APlaylistWithoutLevelMusicStopsBeforeTheLaterService
     Sound->Music.Level = nullptr;
     LogCapture capture;
     InitializeThroughContainer();
-    EXPECT_EQ(Log->Calls, (std::vector<std::string>{"UpgradeLevels.Init", "Level.Init", "Navigation.Init",
-                                                    "Player.Init", "ScreenPresenter.Init", "Sound.Init",
-                                                    "Vibration.Init", "Level.Run", "Waves.Init", "Navigation.Run", "TotalDepartures.Run",
+    EXPECT_EQ(Log->Calls, (std::vector<std::string>{"UpgradeLevels.Init", "UpgradeSpots.Init", "Level.Init",
+                                                    "Navigation.Init", "Player.Init", "ScreenPresenter.Init",
+                                                    "Sound.Init", "Vibration.Init", "UpgradeSpots.Run", "Level.Run",
+                                                    "Waves.Init", "Navigation.Run", "TotalDepartures.Run",
                                                     "Player.Run", "ScreenTracker.Run", "ScreenPresenter.Run", "Toasts.Run",
                                                     "Sound.Run"}));
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "no Level sound"));

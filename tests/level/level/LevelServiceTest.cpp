@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "level/level/LevelService.hpp"
+#include "level/level/LevelServiceExtension.hpp"
 #include "level/unlockers/Unlocker.hpp"
 #include "level/unlockers/UnlockerPersistenceIdProvider.hpp"
 #include "platform/core/Engine.hpp"
@@ -136,6 +137,8 @@ struct InitCase {
     std::map<std::string, UnlockerState> States;
     std::vector<std::string> Held;
 };
+
+void PrintTo(const InitCase& c, std::ostream* os) { *os << c.Name; }
 
 class LevelServiceInitTest : public LevelServiceTest, public ::testing::WithParamInterface<InitCase> {};
 
@@ -383,6 +386,7 @@ TEST_F(LevelServiceTest, TheRegistryListsExactlyTheInitialisedUnlockersWhateverT
 
 TEST_F(LevelServiceTest, FindLooksUpRegisteredObjectsById) {
     auto id = LevelObjectPersistenceId::Create("StationId", Guid::NewGuid());
+    Object("Nameless");  // names no id: passed over, not an error
     RecordingObject& station = Object("Station");
     station.GetGameObject().AddComponent<LevelObjectPersistenceIdProvider>(id);
     RecordingObject& held = Object("Held");
@@ -438,6 +442,23 @@ TEST_F(LevelServiceTest, DisposingEndsTheLoopsAndPlayingSequencesSilently) {
     EXPECT_EQ(capture.Count(LogLevel::Error), 0);
     EXPECT_EQ(objects["T1"]->Inits, 0) << "the cut-scene was cut short: nothing more happens";
     EXPECT_EQ(unlockers["Second"]->State(), UnlockerState::NotVisible);
+}
+
+TEST_F(LevelServiceTest, ObservingAKindTellsItsObjectsNowAndOnceMoreAfterTheOpeningsOfAFrame) {
+    Object("A");
+    Object("B");
+    Object("C");
+    MakeUnlocker("Left", {"B"});
+    MakeUnlocker("Right", {"C"});
+    Start();
+    std::vector<std::size_t> sizes;
+    auto subscription = LevelServiceExtension::ObserveRegistered<RecordingObject>(service).Subscribe(
+        [&](const std::vector<RecordingObject*>& objects) { sizes.push_back(objects.size()); });
+    EXPECT_EQ(sizes, (std::vector<std::size_t>{1}));
+    CoreOf("Left").Open();
+    CoreOf("Right").Open();
+    engine.RunFrames(3, 0.033);
+    EXPECT_EQ(sizes, (std::vector<std::size_t>{1, 3})) << "two openings in one frame: one list";
 }
 
 TEST_F(LevelServiceTest, TwoActiveUnlockersWithTheSameOrderedIdStopTheStart) {

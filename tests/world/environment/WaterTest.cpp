@@ -195,6 +195,15 @@ TEST_F(WavesServiceTest, TheTilesFollowTheWavesEachFrameUntilDisposed) {
     EXPECT_EQ(tiles[0]->GetTransform().LocalPosition().x, 0.5f);
     EXPECT_EQ(tiles[5]->GetTransform().LocalPosition().z, 1.5f);
 
+    // Turned off the world's axes, a column no longer shares one world x:
+    // each tile is still on the wave at its own centre.
+    Harbour().GetTransform().SetLocalEulerAngles({0, 30, 0});
+    engine.Step(0.1);
+    for (GameObject* tile : tiles) {
+        const Vector3 p = tile->GetTransform().Position();
+        EXPECT_NEAR(p.y, service->GetWaveHeight(p), 1e-5f) << "a turned view, tile at " << p.x << "," << p.z;
+    }
+
     container->Dispose();
     const auto frozen = heights();
     engine.Step(0.1);

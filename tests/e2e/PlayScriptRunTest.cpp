@@ -1,0 +1,54 @@
+// A play script replayed on the shipped game: each command runs in order
+// and a wait that cannot be met fails the run, naming the command.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include <glm/geometric.hpp>
+
+#include "game/session/PlayScript.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Transform.hpp"
+#include "tests/support/GameDriver.hpp"
+
+namespace {
+
+using Brackwell::Dockmere::Game::PlayScript;
+using Brackwell::Dockmere::Testing::GameDriver;
+
+TEST(PlayScriptRunTest, TheScriptWalksThePlayerToTheObjectItNames) {
+    GameDriver driver;
+    driver.Boot();
+    const PlayScript script = PlayScript::Parse(R"({"Commands": [
+        { "WaitForGameplay": { "Seconds": 30 } },
+        { "Press": { "Path": "Canvas/MoveHand" } },
+        { "WalkTo": { "Path": "Harbour/QuayDoors", "Reach": 1.0, "Seconds": 30 } },
+        { "StandStill": { "Seconds": 1 } }
+    ]})",
+                                                "walk.json");
+    std::ostringstream log;
+    const auto result = script.Run(driver.Play(), log);
+    ASSERT_TRUE(GameDriver::Assert(result)) << log.str();
+    const auto doors = driver.Find("Harbour/QuayDoors")->GetTransform().Position();
+    const auto at = driver.PlayerPosition();
+    ASSERT_TRUE(at.has_value());
+    EXPECT_LT(glm::distance(glm::vec2(at->x, at->z), glm::vec2(doors.x, doors.z)), 1.5f);
+    EXPECT_NE(log.str().find("script: 2 WalkTo Harbour/QuayDoors"), std::string::npos) << log.str();
+}
+
+TEST(PlayScriptRunTest, AWaitThatIsNotMetFailsNamingItsCommand) {
+    GameDriver driver;
+    driver.Boot();
+    const PlayScript script = PlayScript::Parse(R"({"Commands": [
+        { "WaitForGameplay": { "Seconds": 30 } },
+        { "WaitForEvent": { "Name": "NoSuchEvent", "Seconds": 2 } }
+    ]})",
+                                                "wait.json");
+    std::ostringstream log;
+    const auto result = script.Run(driver.Play(), log);
+    ASSERT_FALSE(result);
+    EXPECT_NE(result.Message().find("command 1 (WaitForEvent \"NoSuchEvent\" (2 s)) failed"), std::string::npos)
+        << result.Message();
+}
+
+} // namespace

@@ -118,7 +118,10 @@ void WeaponBoatFlow::PlayerEnter(CharacterIdsProvider& character) {
         playerMotion->SetMoveEnabled(false);
         playerMotion->SetControllerEnabled(false);
     }
-    if (auto* body = player.GetComponent<Platform::Rigidbody>()) body->SetIsKinematic(true);
+    if (auto* body = player.GetComponent<Platform::Rigidbody>()) {
+        _playerWasKinematic = body->IsKinematic();
+        body->SetIsKinematic(true);
+    }
 
     auto* stack = StackOf(player);
     _playerHasStack = stack && stack->Count() > 0;
@@ -197,7 +200,7 @@ void WeaponBoatFlow::PlayerExit() {
         (_trigger.Get() ? _trigger.Get()->GetTransform().Position() : GetTransform().Position()) + LandingOffset;
     player->GetTransform().SetPosition(ashore);
     player->GetTransform().SetRotation(Platform::Math::LookRotation(-Platform::Math::Forward, player->GetTransform().Rotation()));
-    if (auto* body = player->GetComponent<Platform::Rigidbody>()) body->SetIsKinematic(false);
+    if (auto* body = player->GetComponent<Platform::Rigidbody>()) body->SetIsKinematic(_playerWasKinematic);
     if (auto* playerMotion = player->GetComponent<PlayerMotion>()) {
         playerMotion->SetControllerEnabled(true);
         playerMotion->SetMoveEnabled(true);

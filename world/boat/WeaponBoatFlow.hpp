@@ -97,6 +97,7 @@ private:
     Platform::Handle<Platform::GameObject> _player;
     Platform::Handle<Platform::GameObject> _playerParent;
     bool _playerHasStack = false;
+    bool _playerWasKinematic = false;
     std::unique_ptr<Platform::CancellationTokenSource> _lifetime = std::make_unique<Platform::CancellationTokenSource>();
 };
 

@@ -100,7 +100,33 @@ TEST_F(FishingBoatGameTest, ThePlayerCatchesAFishWithTheBoatAndTheSushiKitchenCo
     Driver.ReleaseJoystick();
     ASSERT_TRUE(Driver.WaitUntil([&] { return kitchen->ProductsAmountProp().Value() > sushiBefore; }, 6.0,
                                  "the sushi kitchen cooks the fish"));
-    EXPECT_EQ(character->ProductsStack().CountOf(fish), 0) << "the player dropped the fish";
+    EXPECT_TRUE(Driver.WaitUntil([&] { return character->ProductsStack().CountOf(fish) == 0; }, 3.0,
+                                 "the player drops every fish, one at a time"));
+}
+
+TEST_F(FishingBoatGameTest, TheBoatsUpgradeSpotPaysTheNextLevelAndTheBoatComesBackAsATrawler) {
+    auto* boat = Driver.Find("Harbour/FishPier/Boat")->GetComponent<Boat::WeaponBoatFlow>();
+    ASSERT_NE(boat, nullptr);
+    ASSERT_NE(boat->View(), nullptr);
+    EXPECT_EQ(boat->View()->Capacity(), 3) << "the boat starts at its first level";
+    ASSERT_NE(boat->View()->ActiveSkin(), nullptr);
+    EXPECT_EQ(boat->View()->ActiveSkin()->GetGameObject().Name(), "Dinghy");
+    auto money = [&] {
+        for (const auto& entry : Driver.Session().Wallet())
+            if (entry.Currency == "Money") return entry.Amount;
+        return -1LL;
+    };
+    const long long before = money();
+    ASSERT_GE(before, 80) << "the wallet's starting money covers the boat's first upgrade";
+
+    ASSERT_TRUE(Driver.WalkTo("Harbour/UpgradeSpots/FishingBoatUpgradeSpot", 0.4f, 40.0));
+    ASSERT_TRUE(Driver.StandStill(0.2));
+    ASSERT_TRUE(Driver.WaitUntil([&] { return boat->View()->Capacity() == 6; }, 5.0, "the spot raises the boat's level"));
+    EXPECT_EQ(money(), before - 80);
+    ASSERT_TRUE(Driver.WaitUntil(
+        [&] { return boat->View()->ActiveSkin() && boat->View()->ActiveSkin()->GetGameObject().Name() == "Trawler"; }, 5.0,
+        "the camera visits the boat as it changes hull"));
+    ASSERT_TRUE(Driver.WaitForEvent("Upgrade", 5.0));
 }
 
 } // namespace

@@ -28,7 +28,9 @@
 #include "progression/upgrades/GameplayUpgradesLevelStorage.hpp"
 #include "progression/upgrades/GameplayUpgradesPresenter.hpp"
 #include "progression/upgrades/UpgradesService.hpp"
+#include "world/boat/IWeaponService.hpp"
 #include "world/environment/IWavesService.hpp"
+#include "world/fish/IFishService.hpp"
 #include "world/player/IPlayerCharacterService.hpp"
 #include "world/navigation/INavigationService.hpp"
 
@@ -55,6 +57,8 @@ public:
     using LevelService = typename Services::LevelService;
     using OfflineProfitStartup = typename Services::OfflineProfitStartup;
     using FreeRewardStartup = typename Services::FreeRewardStartup;
+    using WeaponService = typename Services::WeaponService;
+    using FishService = typename Services::FishService;
 
     DOCKMERE_INJECT(BasicGameplayStartup, std::shared_ptr<GameplayScreenPresenter>, std::shared_ptr<GameplayScreenTracker>,
                     std::shared_ptr<TotalDeparturesStartedService>, std::shared_ptr<ToastsService>,
@@ -64,7 +68,7 @@ public:
                     std::shared_ptr<GameplayUpgradesLevelStorage>, std::shared_ptr<PlayerCharacterService>,
                     std::shared_ptr<GameplayUpgradesPresenter>, std::shared_ptr<UpgradesService>,
                     std::shared_ptr<LevelService>, std::shared_ptr<OfflineProfitStartup>,
-                    std::shared_ptr<FreeRewardStartup>)
+                    std::shared_ptr<FreeRewardStartup>, std::shared_ptr<WeaponService>, std::shared_ptr<FishService>)
     BasicGameplayStartup(std::shared_ptr<GameplayScreenPresenter> gameplayScreenPresenter,
                          std::shared_ptr<GameplayScreenTracker> gameplayScreenTracker,
                          std::shared_ptr<TotalDeparturesStartedService> totalDeparturesStartedService,
@@ -79,7 +83,8 @@ public:
                          std::shared_ptr<UpgradesService> upgradesService,
                          std::shared_ptr<LevelService> levelService,
                          std::shared_ptr<OfflineProfitStartup> offlineProfitStartup,
-                         std::shared_ptr<FreeRewardStartup> freeRewardStartup)
+                         std::shared_ptr<FreeRewardStartup> freeRewardStartup,
+                         std::shared_ptr<WeaponService> weaponService, std::shared_ptr<FishService> fishService)
         : _gameplayScreenPresenter(std::move(gameplayScreenPresenter)),
           _gameplayScreenTracker(std::move(gameplayScreenTracker)),
           _totalDeparturesStartedService(std::move(totalDeparturesStartedService)),
@@ -97,7 +102,9 @@ public:
           _upgradesService(std::move(upgradesService)),
           _levelService(std::move(levelService)),
           _offlineProfitStartup(std::move(offlineProfitStartup)),
-          _freeRewardStartup(std::move(freeRewardStartup)) {}
+          _freeRewardStartup(std::move(freeRewardStartup)),
+          _weaponService(std::move(weaponService)),
+          _fishService(std::move(fishService)) {}
 
     // Each call of the fixed order has its place; a service not built yet
     // keeps its place as a comment naming the layer that will bring it.
@@ -136,8 +143,8 @@ public:
         _cheatsStartup->Run();
         Platform::Forget(_gameplayFlow->RunAsync());
         _gameStartTracker->Run();
-        // IWeaponService.Init: world/ (not built yet)
-        // IFishService.Run: world/ (not built yet)
+        _weaponService->Init();
+        _fishService->Run();
 
         // Held and never run: the offline-profit and free-reward start-ups
         // (_offlineProfitStartup, _freeRewardStartup), and
@@ -164,6 +171,8 @@ private:
     std::shared_ptr<LevelService> _levelService;
     std::shared_ptr<OfflineProfitStartup> _offlineProfitStartup;
     std::shared_ptr<FreeRewardStartup> _freeRewardStartup;
+    std::shared_ptr<WeaponService> _weaponService;
+    std::shared_ptr<FishService> _fishService;
 };
 
 struct GameplayStartupServices {
@@ -185,6 +194,8 @@ struct GameplayStartupServices {
     using LevelService = Level::ILevelService;
     using OfflineProfitStartup = OfflineProfit::IOfflineProfitStartup;
     using FreeRewardStartup = FreeReward::IFreeRewardStartup;
+    using WeaponService = Boat::IWeaponService;
+    using FishService = Fishing::IFishService;
 };
 
 using GameplayStartup = BasicGameplayStartup<GameplayStartupServices>;

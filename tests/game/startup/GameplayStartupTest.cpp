@@ -77,6 +77,8 @@ constexpr char UpgradeLevelsName[] = "UpgradeLevels";
 constexpr char PlayerName[] = "Player";
 constexpr char UpgradeSpotsName[] = "UpgradeSpots";
 constexpr char LevelName[] = "Level";
+constexpr char WeaponName[] = "Weapon";
+constexpr char FishName[] = "Fish";
 using RecordingScreenPresenter = RecordingService<ScreenPresenterName>;
 using RecordingScreenTracker = RecordingService<ScreenTrackerName>;
 using RecordingToasts = RecordingService<ToastsName>;
@@ -87,6 +89,8 @@ using RecordingUpgradeLevels = RecordingService<UpgradeLevelsName>;
 using RecordingPlayer = RecordingService<PlayerName>;
 using RecordingUpgradeSpots = RecordingService<UpgradeSpotsName>;
 using RecordingLevel = RecordingService<LevelName>;
+using RecordingWeapon = RecordingService<WeaponName>;
+using RecordingFish = RecordingService<FishName>;
 
 // Held start-ups: a call would show in the log, and the full order has none.
 template <const char* Name>
@@ -137,6 +141,8 @@ struct RecordingServices {
     using LevelService = RecordingLevel;
     using OfflineProfitStartup = RecordingOfflineProfitStartup;
     using FreeRewardStartup = RecordingFreeRewardStartup;
+    using WeaponService = RecordingWeapon;
+    using FishService = RecordingFish;
 };
 using RecordingGameplayStartup = BasicGameplayStartup<RecordingServices>;
 
@@ -168,6 +174,8 @@ protected:
         container->Bind<RecordingOfflineProfitStartup>().ToSelf().FromInstance(
             std::make_shared<RecordingOfflineProfitStartup>(Log));
         container->Bind<RecordingFreeRewardStartup>().ToSelf().FromInstance(std::make_shared<RecordingFreeRewardStartup>(Log));
+        container->Bind<RecordingWeapon>().ToSelf().FromInstance(std::make_shared<RecordingWeapon>(Log));
+        container->Bind<RecordingFish>().ToSelf().FromInstance(std::make_shared<RecordingFish>(Log));
         container->Bind<RecordingGameplayStartup>().ToSelfAnd<IInitializable>().AsSingle();
         container->Build();
         container->InitializeAll();
@@ -184,7 +192,7 @@ const std::vector<std::string> FullOrder = {
     "ScreenTracker.Run",     "ScreenPresenter.Run",  "Toasts.Run",     "Sound.Run",
     "Sound.Play LevelMusic", "Vibration.Run",        "UpgradesPresenter.RunAsync",
     "Cheats.Run",            "Flow.RunAsync",
-    "GameStart.Run",
+    "GameStart.Run",         "Weapon.Init",         "Fish.Run",
 };
 
 TEST_F(GameplayStartupTest, InitialisesEveryServiceBeforeRunningAnyAndStartsTheFlowLast) {

@@ -30,7 +30,7 @@
 #include "world/boat/WeaponMotion.hpp"
 #include "world/characters/CharacterIdsProvider.hpp"
 #include "world/fish/FishView.hpp"
-#include "world/objects/WorldObjectId.hpp"
+#include "shell/settings/WorldObjectId.hpp"
 #include "world/triggers/Trigger.hpp"
 
 namespace Brackwell::Dockmere::Boat {

@@ -44,7 +44,7 @@
 #include "world/fish/FishTrigger.hpp"
 #include "world/fish/FishView.hpp"
 #include "world/interaction/ScaleInteractionView.hpp"
-#include "world/objects/WorldObjectId.hpp"
+#include "shell/settings/WorldObjectId.hpp"
 #include "world/stacking/BoxItemsStackShape.hpp"
 #include "world/stacking/ItemStackPushStubAnimation.hpp"
 #include "world/stacking/ItemsStackSlotsPool.hpp"

@@ -72,6 +72,10 @@ void DepartureArea::RequireInitialised(const char* operation) const {
     if (!_seats) throw InvalidOperation(std::string(operation) + " on departure area '" + GetGameObject().Name() + "' before Init");
 }
 
+::Brackwell::Utils::Queue::ICharacterQueue* DepartureArea::GateQueue() const {
+    return dynamic_cast<::Brackwell::Utils::Queue::ICharacterQueue*>(_gateQueue.Get());
+}
+
 bool DepartureArea::CanReserveSeat() const {
     if (!_seats) return false;
     const auto* officer = _gateOfficerTrigger.Get();
@@ -111,6 +115,8 @@ void DepartureArea::Fields(V& v) {
         .Field("GateOfficerTrigger", _gateOfficerTrigger)
         .Field("CustomerAircraftAnchor", _customerAircraftAnchor)
         .Field("UpgradableAircraftSkinsView", _upgradableAircraftSkinsView)
+        .Field("EquipmentPoint", _equipmentPoint)
+        .Field("ProductLoadingQueue", _productLoadingQueue)
         .Field("SubContext", _subContext);
 }
 

@@ -28,6 +28,7 @@
 #include "progression/upgrades/GameplayUpgradesLevelStorage.hpp"
 #include "progression/upgrades/GameplayUpgradesPresenter.hpp"
 #include "progression/upgrades/UpgradesService.hpp"
+#include "world/assistants/IAssistantGeneratorService.hpp"
 #include "world/environment/IWavesService.hpp"
 #include "world/player/IPlayerCharacterService.hpp"
 #include "world/navigation/INavigationService.hpp"
@@ -55,6 +56,7 @@ public:
     using LevelService = typename Services::LevelService;
     using OfflineProfitStartup = typename Services::OfflineProfitStartup;
     using FreeRewardStartup = typename Services::FreeRewardStartup;
+    using AssistantGeneratorService = typename Services::AssistantGeneratorService;
 
     DOCKMERE_INJECT(BasicGameplayStartup, std::shared_ptr<GameplayScreenPresenter>, std::shared_ptr<GameplayScreenTracker>,
                     std::shared_ptr<TotalDeparturesStartedService>, std::shared_ptr<ToastsService>,
@@ -64,7 +66,7 @@ public:
                     std::shared_ptr<GameplayUpgradesLevelStorage>, std::shared_ptr<PlayerCharacterService>,
                     std::shared_ptr<GameplayUpgradesPresenter>, std::shared_ptr<UpgradesService>,
                     std::shared_ptr<LevelService>, std::shared_ptr<OfflineProfitStartup>,
-                    std::shared_ptr<FreeRewardStartup>)
+                    std::shared_ptr<FreeRewardStartup>, std::shared_ptr<AssistantGeneratorService>)
     BasicGameplayStartup(std::shared_ptr<GameplayScreenPresenter> gameplayScreenPresenter,
                          std::shared_ptr<GameplayScreenTracker> gameplayScreenTracker,
                          std::shared_ptr<TotalDeparturesStartedService> totalDeparturesStartedService,
@@ -79,7 +81,8 @@ public:
                          std::shared_ptr<UpgradesService> upgradesService,
                          std::shared_ptr<LevelService> levelService,
                          std::shared_ptr<OfflineProfitStartup> offlineProfitStartup,
-                         std::shared_ptr<FreeRewardStartup> freeRewardStartup)
+                         std::shared_ptr<FreeRewardStartup> freeRewardStartup,
+                         std::shared_ptr<AssistantGeneratorService> assistantGeneratorService)
         : _gameplayScreenPresenter(std::move(gameplayScreenPresenter)),
           _gameplayScreenTracker(std::move(gameplayScreenTracker)),
           _totalDeparturesStartedService(std::move(totalDeparturesStartedService)),
@@ -97,7 +100,8 @@ public:
           _upgradesService(std::move(upgradesService)),
           _levelService(std::move(levelService)),
           _offlineProfitStartup(std::move(offlineProfitStartup)),
-          _freeRewardStartup(std::move(freeRewardStartup)) {}
+          _freeRewardStartup(std::move(freeRewardStartup)),
+          _assistantGeneratorService(std::move(assistantGeneratorService)) {}
 
     // Each call of the fixed order has its place; a service not built yet
     // keeps its place as a comment naming the layer that will bring it.
@@ -108,7 +112,7 @@ public:
         _navigationService->Init();
         _playerCharacterService->Init();
         // ICustomerGeneratorService.Init: world/ (not built yet)
-        // IAssistantGeneratorService.Init: world/ (not built yet)
+        _assistantGeneratorService->Init();
         // IQuestService.Init: progression/ (not built yet)
         _gameplayScreenPresenter->Init();
         _soundService->Init();
@@ -121,7 +125,7 @@ public:
         _totalDeparturesStartedService->Run();
         _playerCharacterService->Run();
         // ICustomerGeneratorService.Run: world/ (not built yet)
-        // IAssistantGeneratorService.Run: world/ (not built yet)
+        _assistantGeneratorService->Run();
         // IQuestService.Run: progression/ (not built yet)
         _gameplayScreenTracker->Run();
         _gameplayScreenPresenter->Run();
@@ -164,6 +168,7 @@ private:
     std::shared_ptr<LevelService> _levelService;
     std::shared_ptr<OfflineProfitStartup> _offlineProfitStartup;
     std::shared_ptr<FreeRewardStartup> _freeRewardStartup;
+    std::shared_ptr<AssistantGeneratorService> _assistantGeneratorService;
 };
 
 struct GameplayStartupServices {
@@ -185,6 +190,7 @@ struct GameplayStartupServices {
     using LevelService = Level::ILevelService;
     using OfflineProfitStartup = OfflineProfit::IOfflineProfitStartup;
     using FreeRewardStartup = FreeReward::IFreeRewardStartup;
+    using AssistantGeneratorService = Gameplay::Assistants::IAssistantGeneratorService;
 };
 
 using GameplayStartup = BasicGameplayStartup<GameplayStartupServices>;

@@ -1,0 +1,181 @@
+// The shipped harbour's assistants at departure area A: the two gate
+// officers hired at the start walk to their mats (so the gate lets a
+// passenger through); the carriers' room opens when the player pays its
+// spend zone; an assistant-count level hires a carrier, which fetches the
+// luggage the flight lacks from the check-in pickup and loads it, waiting
+// rather than wandering off while every loading place is taken; bought speed
+// and carrying levels apply to its next walk and its next pickup.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "level/departures/DepartureArea.hpp"
+#include "level/level/ILevelService.hpp"
+#include "level/stations/ProductSender.hpp"
+#include "level/unlockers/Unlocker.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/navigation/NavMeshAgent.hpp"
+#include "shell/settings/ProductPersistenceId.hpp"
+#include "shell/startup/ProjectContext.hpp"
+#include "tests/support/GameDriver.hpp"
+#include "world/assistants/CarryAssistantBlackboard.hpp"
+#include "world/assistants/CarryAssistantGenerator.hpp"
+#include "world/assistants/GateAssistantGenerator.hpp"
+#include "world/assistants/IAssistantGeneratorService.hpp"
+#include "world/characters/CharacterBase.hpp"
+#include "world/player/IPlayerCharacterService.hpp"
+
+namespace {
+
+using namespace Brackwell::Platform;
+using namespace Brackwell::Dockmere;
+using Brackwell::Dockmere::Configs::DepartureAreaUpgradeKind;
+using Brackwell::Dockmere::Gameplay::Assistants::CarryAssistantBlackboard;
+using Brackwell::Dockmere::Gameplay::Assistants::CarryAssistantGenerator;
+using Brackwell::Dockmere::Gameplay::Assistants::GateAssistantGenerator;
+using Brackwell::Dockmere::Gameplay::Assistants::IAssistantGeneratorService;
+using Brackwell::Dockmere::Level::Departures::DepartureArea;
+using Brackwell::Dockmere::Testing::GameDriver;
+
+class AssistantsTest : public ::testing::Test {
+protected:
+    GameDriver Driver;
+    std::shared_ptr<Gameplay::Player::IPlayerCharacterService> Player;
+    std::shared_ptr<IAssistantGeneratorService> Assistants;
+    DepartureArea* Area = nullptr;
+
+    void SetUp() override {
+        Driver.Boot();
+        ASSERT_TRUE(Driver.WaitForGameplay());
+        Scene* gameplay = Driver.Engine().FindScene("Gameplay");
+        auto scope = Driver.Session().Context().SceneContainer(*gameplay);
+        Player = scope->Resolve<Gameplay::Player::IPlayerCharacterService>();
+        Assistants = scope->Resolve<IAssistantGeneratorService>();
+        GameObject* area = Driver.Find("Level/DepartureAreaA");
+        ASSERT_NE(area, nullptr);
+        Area = area->GetComponent<DepartureArea>();
+        ASSERT_NE(Area, nullptr);
+    }
+    void TearDown() override {
+        Player.reset();
+        Assistants.reset();
+    }
+
+    std::shared_ptr<const Products::ProductPersistenceId> Product(const std::string& name) const {
+        return std::dynamic_pointer_cast<const Products::ProductPersistenceId>(
+            Driver.Session().Context().Content().Ids().Find(name));
+    }
+    Vector3 Where() const { return Player->Character()->GetTransform().Position(); }
+    CarryAssistantGenerator* Carriers() const {
+        GameObject* object = Driver.Find("Level/AreaAAssistants/Crew/CarryAssistants", false);
+        return object ? object->GetComponent<CarryAssistantGenerator>() : nullptr;
+    }
+    Level::Unlocker* CrewUnlock() const {
+        GameObject* object = Driver.Find("Level/AreaAAssistants/CrewUnlock", false);
+        return object ? object->GetComponent<Level::Unlocker>() : nullptr;
+    }
+    int Loaded(const std::shared_ptr<const Products::ProductPersistenceId>& product) const {
+        return Area->ProductConditionStatesStorage()->GetConditionStateProp(product).Value().CurrentValue();
+    }
+    // Pays the carriers' room with the money the wallet starts with.
+    void OpenCrewRoom() {
+        ASSERT_NE(CrewUnlock(), nullptr);
+        ASSERT_FALSE(CrewUnlock()->IsUnlocked());
+        ASSERT_TRUE(Driver.PressButton("Canvas/MoveHand"));
+        const Vector3 pad = Driver.Find("Level/AreaAAssistants/CrewUnlock/Zone")->GetTransform().Position();
+        ASSERT_TRUE(Driver.SteerAlong({pad}, [this] { return Where(); }, 0.4f, 30.0));
+        ASSERT_TRUE(Driver.WaitUntil([this] { return CrewUnlock()->IsUnlocked(); }, 10.0, "the carriers' room opens"));
+        ASSERT_TRUE(Driver.WaitUntil([this] { return Carriers() && Carriers()->IsRunning(); }, 3.0, "its generator runs"));
+    }
+    // Buys one assistant-count level as the upgrades screen does.
+    void HireOne() {
+        Area->Upgrades()->Upgrade(DepartureAreaUpgradeKind::AssistantCount);
+        Assistants->SpawnDesiredAssistantCount();
+    }
+};
+
+TEST_F(AssistantsTest, TheGateOfficersTakeTheirMatsAndTheGateLetsPassengersThrough) {
+    GameObject* placeholder = Driver.Find("Level/AreaAAssistants/GateOfficer/Placeholder");
+    ASSERT_NE(placeholder, nullptr) << "the placeholder stands by the gate until the officer is hired";
+    EXPECT_FALSE(Area->CanReserveSeat()) << "nobody at the gate yet";
+    auto* gate = Driver.Find("Level/AreaAAssistants/GateOfficer")->GetComponent<GateAssistantGenerator>();
+    ASSERT_TRUE(Driver.WaitUntil([&] { return gate->Assistant() != nullptr; }, 3.0, "the gate officer is hired"));
+    EXPECT_FALSE(placeholder->ActiveSelf()) << "the officer takes the placeholder's place";
+    ASSERT_TRUE(Driver.WaitUntil([&] { return Area->CanReserveSeat(); }, 10.0, "the officer reaches the gate mat"));
+    auto* equipment = Driver.Find("Level/AreaAAssistants/EquipmentOfficer")->GetComponent<GateAssistantGenerator>();
+    ASSERT_NE(equipment->Assistant(), nullptr);
+    ASSERT_TRUE(Driver.WaitUntil([&] { return Area->EquipmentPoint()->IsEquipPermitted(); }, 10.0,
+                                 "the second officer stands at the equipment point"));
+    Driver.Session().RunFor(2.0);
+    EXPECT_NE(gate->Assistant(), nullptr);
+    EXPECT_EQ(Carriers()->Assistants().size(), 0u) << "no carrier before its room opens and a count is bought";
+}
+
+TEST_F(AssistantsTest, AHiredCarrierFetchesTheLuggageTheFlightLacksAndWaitsForALoadingPlace) {
+    const auto luggage = Product("Luggage");
+    ASSERT_NE(luggage, nullptr);
+    OpenCrewRoom();
+    Driver.Session().RunFor(1.5);
+    EXPECT_EQ(Carriers()->Assistants().size(), 0u) << "the area starts with an assistant count of 0";
+    HireOne();
+    ASSERT_EQ(Carriers()->Assistants().size(), 1u) << "the bought level hires at once";
+    CarryAssistantBlackboard* carrier = Carriers()->Assistants()[0].Get();
+    ASSERT_NE(carrier, nullptr);
+    HireOne(); // no further level in the table: nobody more is hired
+    EXPECT_EQ(Carriers()->Assistants().size(), 1u);
+
+    // The flight lacks one suitcase but the pickup holds none: the carrier
+    // keeps choosing until luggage arrives.
+    Driver.Session().RunFor(1.0);
+    EXPECT_FALSE(carrier->Order) << "no luggage in play to fetch";
+    auto* pickup = Driver.Find("Level/CheckInCounter/LuggagePickup")->GetComponent<Level::ProductSender>();
+    ASSERT_NE(pickup, nullptr);
+    pickup->AddNotCommonProduct(3);
+
+    // Every loading place taken: the carrier waits with its suitcase.
+    auto* loading = Area->ProductLoadingQueue();
+    std::vector<GameObject*> taken;
+    while (GameObject* place = loading->OccupyRandomPlace()) taken.push_back(place);
+    ASSERT_EQ(taken.size(), 3u);
+    auto& stack = carrier->GetGameObject().GetComponent<Gameplay::Characters::CharacterBase>()->ProductsStack();
+    ASSERT_TRUE(Driver.WaitUntil([&] { return stack.CountOf(luggage) == 1; }, 40.0, "the carrier picks a suitcase up"));
+    Driver.Session().RunFor(3.0);
+    EXPECT_EQ(Loaded(luggage), 0) << "no place in the loading zone yet";
+    EXPECT_EQ(stack.CountOf(luggage), 1) << "the carrier keeps it while it waits";
+    EXPECT_FALSE(carrier->Target) << "it holds no place it was not given";
+
+    loading->FreePlace(*taken.back());
+    ASSERT_TRUE(Driver.WaitUntil([&] { return Loaded(luggage) == 1; }, 30.0, "the carrier loads the suitcase"));
+    EXPECT_TRUE(Area->ProductConditionStatesStorage()->GetAllConditionsMetProp().Value()) << "cargo filled";
+    ASSERT_TRUE(Driver.WaitUntil([&] { return !carrier->Order; }, 5.0, "the order ends with the hand-over"));
+    EXPECT_EQ(stack.Count(), 0);
+    EXPECT_EQ(loading->OccupiedPlaces().size(), 2u) << "the carrier gave its loading place back";
+}
+
+TEST_F(AssistantsTest, BoughtSpeedAndCarryingLevelsApplyToTheCarriersNextWalkAndPickup) {
+    OpenCrewRoom();
+    HireOne();
+    ASSERT_EQ(Carriers()->Assistants().size(), 1u);
+    CarryAssistantBlackboard* carrier = Carriers()->Assistants()[0].Get();
+    auto* character = carrier->GetGameObject().GetComponent<Gameplay::Characters::CharacterBase>();
+    auto* agent = carrier->GetGameObject().GetComponent<NavMeshAgent>();
+    EXPECT_FLOAT_EQ(character->GetDesiredMoveSpeed(), 2.5f);
+    EXPECT_EQ(character->GetStackCapacity(), 2);
+
+    Area->Upgrades()->Upgrade(DepartureAreaUpgradeKind::AssistantMoveSpeed);
+    Area->Upgrades()->Upgrade(DepartureAreaUpgradeKind::AssistantStackCapacity);
+    EXPECT_FLOAT_EQ(character->GetDesiredMoveSpeed(), 3.0f);
+    EXPECT_EQ(character->GetStackCapacity(), 3);
+
+    // Its next walk goes at the bought speed.
+    Driver.Find("Level/CheckInCounter/LuggagePickup")->GetComponent<Level::ProductSender>()->AddNotCommonProduct(2);
+    ASSERT_TRUE(Driver.WaitUntil([&] { return !agent->IsStopped() && agent->HasPath(); }, 20.0, "the carrier walks"));
+    Driver.Session().RunFrames(2);
+    EXPECT_FLOAT_EQ(agent->Speed(), 3.0f);
+}
+
+} // namespace

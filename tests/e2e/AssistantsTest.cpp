@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "level/assistants/AssistantUpgradesZone.hpp"
 #include "level/departures/DepartureArea.hpp"
 #include "level/level/ILevelService.hpp"
 #include "level/stations/ProductSender.hpp"
@@ -19,6 +20,8 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/navigation/NavMeshAgent.hpp"
+#include "platform/ui/Text.hpp"
+#include "shell/products/ICommonProductStorage.hpp"
 #include "shell/settings/ProductPersistenceId.hpp"
 #include "shell/startup/ProjectContext.hpp"
 #include "tests/support/GameDriver.hpp"
@@ -90,6 +93,16 @@ protected:
         ASSERT_TRUE(Driver.SteerAlong({pad}, [this] { return Where(); }, 0.4f, 30.0));
         ASSERT_TRUE(Driver.WaitUntil([this] { return CrewUnlock()->IsUnlocked(); }, 10.0, "the carriers' room opens"));
         ASSERT_TRUE(Driver.WaitUntil([this] { return Carriers() && Carriers()->IsRunning(); }, 3.0, "its generator runs"));
+    }
+    std::shared_ptr<Persistence::ProductPersistentComponent> Money() const {
+        auto wallet = Driver.Session().Context().Project().Resolve<Products::ICommonProductStorage>();
+        for (const auto& money : wallet->GetAll()) return money;
+        return nullptr;
+    }
+    int Level(DepartureAreaUpgradeKind kind) const { return Area->Upgrades()->GetLevelProp(kind).Value(); }
+    bool BadgeShown() const {
+        auto* zone = Driver.Find("Level/AreaAAssistants/UpgradesZone")->GetComponent<Level::AssistantUpgradesZone>();
+        return zone && zone->Badge() && zone->Badge()->IsShown();
     }
     // Buys one assistant-count level as the upgrades screen does.
     void HireOne() {
@@ -176,6 +189,67 @@ TEST_F(AssistantsTest, BoughtSpeedAndCarryingLevelsApplyToTheCarriersNextWalkAnd
     ASSERT_TRUE(Driver.WaitUntil([&] { return !agent->IsStopped() && agent->HasPath(); }, 20.0, "the carrier walks"));
     Driver.Session().RunFrames(2);
     EXPECT_FLOAT_EQ(agent->Speed(), 3.0f);
+}
+
+constexpr const char* Screen = "Hud/AssistantUpgradesScreen";
+
+TEST_F(AssistantsTest, TheUpgradesScreenSellsLevelsForMoneyAndVideosAndTheBadgeShowsWhatIsAffordable) {
+    ASSERT_TRUE(Driver.PressButton("Canvas/MoveHand"));
+    Money()->SetValue(0);
+    Driver.Session().RunFrames(2);
+    EXPECT_FALSE(BadgeShown()) << "nothing affordable without money";
+    Money()->SetValue(199);
+    Driver.Session().RunFrames(1);
+    EXPECT_FALSE(BadgeShown()) << "every next level costs 200 or more";
+    Money()->SetValue(200);
+    Driver.Session().RunFrames(1);
+    EXPECT_TRUE(BadgeShown()) << "the money covers a 200 level";
+    Money()->SetValue(1000);
+    OpenCrewRoom();
+    const int money = Money()->Value();
+
+    const Vector3 pad = Driver.Find("Level/AreaAAssistants/UpgradesZone")->GetTransform().Position();
+    ASSERT_TRUE(Driver.SteerAlong({pad}, [this] { return Where(); }, 0.4f, 30.0));
+    ASSERT_TRUE(Driver.WaitUntil([&] { return Driver.Find(Screen) != nullptr; }, 3.0, "the assistant-upgrades screen opens"));
+    EXPECT_EQ(Driver.Analytics().Count("DepartureAreaSecondaryUpgradesScreenShow"), 1);
+    auto label = [&](const char* row) {
+        GameObject* object = Driver.Find(std::string(Screen) + "/Panel/Rows/" + row + "/Level");
+        auto* text = object ? object->GetComponent<Text>() : nullptr;
+        return text ? text->GetText() : std::string("<missing>");
+    };
+    EXPECT_EQ(label("Count"), "0/1");
+    EXPECT_EQ(label("Speed"), "Lv 1");
+
+    // Carrying for a video, speed for money: the screen stays open.
+    ASSERT_TRUE(Driver.PressButton(std::string(Screen) + "/Panel/Rows/Capacity/Video"));
+    ASSERT_TRUE(Driver.WaitUntil([&] { return Level(DepartureAreaUpgradeKind::AssistantStackCapacity) == 1; }, 10.0,
+                                 "the video buys a carrying level"));
+    EXPECT_EQ(Money()->Value(), money) << "a video level costs no money";
+    ASSERT_TRUE(Driver.PressButton(std::string(Screen) + "/Panel/Rows/Speed/Buy"));
+    Driver.Session().RunFrames(2);
+    EXPECT_EQ(Level(DepartureAreaUpgradeKind::AssistantMoveSpeed), 1);
+    EXPECT_EQ(Money()->Value(), money - 200);
+    EXPECT_EQ(label("Speed"), "Lv 2") << "the label follows the level while the screen is open";
+    ASSERT_NE(Driver.Find(Screen), nullptr);
+    EXPECT_EQ(Carriers()->Assistants().size(), 0u);
+
+    // An assistant bought closes the screen and hires it, already carrying
+    // and walking at the levels bought before.
+    ASSERT_TRUE(Driver.PressButton(std::string(Screen) + "/Panel/Rows/Count/Buy"));
+    ASSERT_TRUE(Driver.WaitForEvent("DepartureAreaSecondaryUpgradesScreenHide", 5.0, 1));
+    ASSERT_TRUE(Driver.WaitUntil([&] { return Driver.Find(Screen) == nullptr; }, 3.0, "the screen is gone"));
+    EXPECT_EQ(Money()->Value(), money - 200 - 300);
+    ASSERT_EQ(Carriers()->Assistants().size(), 1u);
+    auto* character = Carriers()->Assistants()[0].Get()->GetGameObject().GetComponent<Gameplay::Characters::CharacterBase>();
+    EXPECT_EQ(character->GetStackCapacity(), 3);
+    EXPECT_FLOAT_EQ(character->GetDesiredMoveSpeed(), 3.0f);
+    EXPECT_EQ(Driver.Analytics().Count("DepartureAreaUpgrade"), 3);
+
+    // Only the gate service is left to buy; the badge shows while it is affordable.
+    EXPECT_TRUE(BadgeShown());
+    Money()->SetValue(100);
+    Driver.Session().RunFrames(1);
+    EXPECT_FALSE(BadgeShown());
 }
 
 } // namespace

@@ -146,11 +146,13 @@ TEST(BalanceDataTest, AreaAndPlayerUpgradeTablesFailWithTheKindWhenMissing) {
     f.Load(LevelConfigs);
     auto area = f.Main<ConfigsData>()->Get<DepartureAreaConfig>(*f.Id<LevelObjectPersistenceId>("GateA"));
     try {
-        area->GetNumberUpgradeConfigs(DepartureAreaUpgradeKind::AssistantCount);
+        // Every assistant kind must have a table to load; the area level
+        // has its level configs instead of one.
+        area->GetNumberUpgradeConfigs(DepartureAreaUpgradeKind::AreaLevel);
         FAIL() << "no table of the kind";
     } catch (const Brackwell::Platform::ArgumentOutOfRange& e) {
         EXPECT_EQ(e.Param(), "upgradeKind");
-        EXPECT_EQ(e.ActualValue(), "AssistantCount");
+        EXPECT_EQ(e.ActualValue(), "AreaLevel");
         EXPECT_STREQ(e.what(), "Not found");
     }
 

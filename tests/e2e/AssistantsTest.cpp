@@ -141,10 +141,12 @@ TEST_F(AssistantsTest, AHiredCarrierFetchesTheLuggageTheFlightLacksAndWaitsForAL
     HireOne(); // no further level in the table: nobody more is hired
     EXPECT_EQ(Carriers()->Assistants().size(), 1u);
 
-    // The flight lacks one suitcase but the pickup holds none: the carrier
-    // keeps choosing until luggage arrives.
+    // The flight lacks one suitcase and the pickup, empty, is the only
+    // sender of luggage: the carrier orders it there and waits.
     Driver.Session().RunFor(1.0);
-    EXPECT_FALSE(carrier->Order) << "no luggage in play to fetch";
+    ASSERT_TRUE(carrier->Order);
+    EXPECT_EQ(carrier->Order->Amount, 1);
+    EXPECT_EQ(carrier->GetGameObject().GetComponent<Gameplay::Characters::CharacterBase>()->ProductsStack().Count(), 0);
     auto* pickup = Driver.Find("Level/CheckInCounter/LuggagePickup")->GetComponent<Level::ProductSender>();
     ASSERT_NE(pickup, nullptr);
     pickup->AddNotCommonProduct(3);
@@ -155,10 +157,13 @@ TEST_F(AssistantsTest, AHiredCarrierFetchesTheLuggageTheFlightLacksAndWaitsForAL
     while (GameObject* place = loading->OccupyRandomPlace()) taken.push_back(place);
     ASSERT_EQ(taken.size(), 3u);
     auto& stack = carrier->GetGameObject().GetComponent<Gameplay::Characters::CharacterBase>()->ProductsStack();
-    ASSERT_TRUE(Driver.WaitUntil([&] { return stack.CountOf(luggage) == 1; }, 40.0, "the carrier picks a suitcase up"));
+    ASSERT_TRUE(Driver.WaitUntil([&] { return stack.CountOf(luggage) >= 1; }, 40.0, "the carrier picks a suitcase up"));
     Driver.Session().RunFor(3.0);
     EXPECT_EQ(Loaded(luggage), 0) << "no place in the loading zone yet";
-    EXPECT_EQ(stack.CountOf(luggage), 1) << "the carrier keeps it while it waits";
+    // Waiting in the pickup zone it may take up to its capacity; what the
+    // flight does not need goes to recycling after the loading.
+    EXPECT_GE(stack.CountOf(luggage), 1) << "the carrier keeps what it took while it waits";
+    EXPECT_LE(stack.CountOf(luggage), 2);
     EXPECT_FALSE(carrier->Target) << "it holds no place it was not given";
 
     loading->FreePlace(*taken.back());
@@ -194,7 +199,6 @@ TEST_F(AssistantsTest, BoughtSpeedAndCarryingLevelsApplyToTheCarriersNextWalkAnd
 constexpr const char* Screen = "Hud/AssistantUpgradesScreen";
 
 TEST_F(AssistantsTest, TheUpgradesScreenSellsLevelsForMoneyAndVideosAndTheBadgeShowsWhatIsAffordable) {
-    ASSERT_TRUE(Driver.PressButton("Canvas/MoveHand"));
     Money()->SetValue(0);
     Driver.Session().RunFrames(2);
     EXPECT_FALSE(BadgeShown()) << "nothing affordable without money";

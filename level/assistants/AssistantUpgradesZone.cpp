@@ -20,7 +20,9 @@ void AssistantUpgradesZone::Fields(V& v) {
         .Field("ScreenParent", _screenParent)
         .Field("Badge", _badge)
         .Field("BadgeKinds", _badgeKinds)
-        .Field("UpgradeProductId", _upgradeProductId);
+        .Field("UpgradeProductId", _upgradeProductId)
+        .Field("SecondaryViews", _secondaryViews)
+        .Field("LabelFormats", _labelFormats);
 }
 
 DOCKMERE_FIELDS(AssistantUpgradesZone);
@@ -48,6 +50,10 @@ void AssistantUpgradesZone::OnRun() {
             _analyticsService, _rewardedVideoService, _assistantGeneratorService, _counterPresenterFactory});
         _screenPresenter->RunAsync();
     }
+    if (!_secondaryViews.empty()) {
+        _labelsPresenter = std::make_unique<DepartureAreaSecondaryUpgradesPresenter>(_secondaryViews, _labelFormats, area->Upgrades(), config);
+        _labelsPresenter->RunAsync();
+    }
     if (_badge) {
         _badgePresenter = std::make_unique<DepartureAreaUpgradeNotificationPresenter>(_badge, _badgeKinds, config,
                                                                                      currency->ValueProperty(), area->Upgrades());
@@ -58,6 +64,8 @@ void AssistantUpgradesZone::OnRun() {
 void AssistantUpgradesZone::OnDestroy() {
     if (_screenPresenter) _screenPresenter->Dispose();
     if (_badgePresenter) _badgePresenter->Dispose();
+    if (_labelsPresenter) _labelsPresenter->Dispose();
+    _labelsPresenter.reset();
     _screenPresenter.reset();
     _badgePresenter.reset();
 }

@@ -1,16 +1,21 @@
 // The assistant-upgrades spot beside a departure area, as a level object:
 // when it runs it starts the area's assistant-upgrades screen loop over its
-// zone and the area's upgrade badge; both end with it.
+// zone, the in-world level labels of the upgrades and the area's upgrade
+// badge; all end with it.
 // Content: "DepartureArea" ({"ref": ...}; set by the scene), "Trigger" (a
 // PlayerCharacterTrigger), "ScreenTemplate" ({"template": ...}),
 // "ScreenParent" ({"ref": ...}; set by the scene: the screens' canvas),
 // "Badge" (a DepartureAreaUpgradeNotificationView), "BadgeKinds" (the upgrade
-// kinds the badge watches), "UpgradeProductId" ({"id": ...}, the currency).
+// kinds the badge watches), "UpgradeProductId" ({"id": ...}, the currency),
+// "SecondaryViews" (refs to the in-world labels, shown in this order) and
+// "LabelFormats" (as the screen's).
 #pragma once
 
 #include <memory>
 #include <vector>
 
+#include "level/assistants/DepartureAreaSecondaryUpgradeView.hpp"
+#include "level/assistants/DepartureAreaSecondaryUpgradesPresenter.hpp"
 #include "level/assistants/DepartureAreaSecondaryUpgradesScreenPresenter.hpp"
 #include "level/assistants/DepartureAreaUpgradeNotificationPresenter.hpp"
 #include "level/assistants/DepartureAreaUpgradeNotificationView.hpp"
@@ -32,7 +37,8 @@ public:
     AssistantUpgradesZone(const AssistantUpgradesZone& other)
         : ComponentBase(other), _departureArea(other._departureArea), _trigger(other._trigger),
           _screenTemplate(other._screenTemplate), _screenParent(other._screenParent), _badge(other._badge),
-          _badgeKinds(other._badgeKinds), _upgradeProductId(other._upgradeProductId) {}
+          _badgeKinds(other._badgeKinds), _upgradeProductId(other._upgradeProductId),
+          _secondaryViews(other._secondaryViews), _labelFormats(other._labelFormats) {}
 
     void Construct(Platform::Resolver& resolver) override;
 
@@ -55,6 +61,8 @@ private:
     Platform::Handle<DepartureAreaUpgradeNotificationView> _badge;
     std::vector<Configs::DepartureAreaUpgradeKind> _badgeKinds;
     std::shared_ptr<const Products::ProductPersistenceId> _upgradeProductId;
+    std::vector<Platform::Handle<DepartureAreaSecondaryUpgradeView>> _secondaryViews;
+    DepartureAreaSecondaryUpgradeLabelFormats _labelFormats;
 
     std::shared_ptr<Utils::Analytics::IAnalyticsService> _analyticsService;
     std::shared_ptr<Utils::Ads::IRewardedVideoService> _rewardedVideoService;
@@ -65,6 +73,7 @@ private:
 
     std::unique_ptr<DepartureAreaSecondaryUpgradesScreenPresenter> _screenPresenter;
     std::unique_ptr<DepartureAreaUpgradeNotificationPresenter> _badgePresenter;
+    std::unique_ptr<DepartureAreaSecondaryUpgradesPresenter> _labelsPresenter;
 };
 
 } // namespace Brackwell::Dockmere::Level

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "level/assistants/AssistantUpgradesZone.hpp"
+#include "level/assistants/DepartureAreaSecondaryUpgradeView.hpp"
 #include "level/departures/DepartureArea.hpp"
 #include "level/level/ILevelService.hpp"
 #include "level/stations/ProductSender.hpp"
@@ -254,6 +255,31 @@ TEST_F(AssistantsTest, TheUpgradesScreenSellsLevelsForMoneyAndVideosAndTheBadgeS
     Money()->SetValue(100);
     Driver.Session().RunFrames(1);
     EXPECT_FALSE(BadgeShown());
+}
+
+TEST_F(AssistantsTest, TheInWorldLabelsShowTheUpgradeLevelsOneAtATimeInTurn) {
+    const char* names[] = {"Count", "Capacity", "Speed", "GateService"};
+    auto view = [&](int i) {
+        GameObject* object = Driver.Find(std::string("Level/AreaAAssistants/UpgradesZone/Labels/") + names[i]);
+        return object ? object->GetComponent<Level::DepartureAreaSecondaryUpgradeView>() : nullptr;
+    };
+    auto shown = [&] {
+        int which = -1, count = 0;
+        for (int i = 0; i < 4; ++i)
+            if (view(i) && view(i)->IsShown()) which = i, ++count;
+        return count == 1 ? which : -1 - count;
+    };
+    Driver.Session().RunFrames(2);
+    const int first = shown();
+    ASSERT_GE(first, 0) << "exactly one label shows";
+    for (int step = 1; step <= 4; ++step) {
+        Driver.Session().RunFor(2.0);
+        EXPECT_EQ(shown(), (first + step) % 4) << "after " << step * 2 << " s";
+    }
+    EXPECT_EQ(view(0)->LevelLabelText(), "0/1");
+    EXPECT_EQ(view(2)->LevelLabelText(), "Lv 1");
+    Area->Upgrades()->Upgrade(DepartureAreaUpgradeKind::AssistantMoveSpeed);
+    EXPECT_EQ(view(2)->LevelLabelText(), "Lv 2") << "a bought level shows at once";
 }
 
 } // namespace

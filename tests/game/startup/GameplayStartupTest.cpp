@@ -99,6 +99,8 @@ constexpr char OfflineProfitName[] = "OfflineProfitStartup";
 constexpr char FreeRewardName[] = "FreeRewardStartup";
 using RecordingOfflineProfitStartup = RecordingHeldStartup<OfflineProfitName>;
 using RecordingFreeRewardStartup = RecordingHeldStartup<FreeRewardName>;
+constexpr char RateAppName[] = "GameplayRateAppPresenter";
+using RecordingRateAppPresenter = RecordingHeldStartup<RateAppName>;
 
 struct RecordingCheatsStartup {
     explicit RecordingCheatsStartup(std::shared_ptr<CallLog> log) : Log(std::move(log)) {}
@@ -137,6 +139,7 @@ struct RecordingServices {
     using LevelService = RecordingLevel;
     using OfflineProfitStartup = RecordingOfflineProfitStartup;
     using FreeRewardStartup = RecordingFreeRewardStartup;
+    using GameplayRateAppPresenter = RecordingRateAppPresenter;
 };
 using RecordingGameplayStartup = BasicGameplayStartup<RecordingServices>;
 
@@ -168,6 +171,7 @@ protected:
         container->Bind<RecordingOfflineProfitStartup>().ToSelf().FromInstance(
             std::make_shared<RecordingOfflineProfitStartup>(Log));
         container->Bind<RecordingFreeRewardStartup>().ToSelf().FromInstance(std::make_shared<RecordingFreeRewardStartup>(Log));
+        container->Bind<RecordingRateAppPresenter>().ToSelf().FromInstance(std::make_shared<RecordingRateAppPresenter>(Log));
         container->Bind<RecordingGameplayStartup>().ToSelfAnd<IInitializable>().AsSingle();
         container->Build();
         container->InitializeAll();

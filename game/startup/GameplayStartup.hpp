@@ -23,6 +23,7 @@
 #include "shell/ui/GameplayScreenPresenter.hpp"
 #include "shell/ui/GameplayScreenTracker.hpp"
 #include "shell/ui/ToastsService.hpp"
+#include "shell/review/GameplayRateAppPresenter.hpp"
 #include "progression/free_reward/IFreeRewardStartup.hpp"
 #include "progression/offline_profit/IOfflineProfitStartup.hpp"
 #include "progression/upgrades/GameplayUpgradesLevelStorage.hpp"
@@ -57,6 +58,7 @@ public:
     using OfflineProfitStartup = typename Services::OfflineProfitStartup;
     using FreeRewardStartup = typename Services::FreeRewardStartup;
     using AssistantGeneratorService = typename Services::AssistantGeneratorService;
+    using GameplayRateAppPresenter = typename Services::GameplayRateAppPresenter;
 
     DOCKMERE_INJECT(BasicGameplayStartup, std::shared_ptr<GameplayScreenPresenter>, std::shared_ptr<GameplayScreenTracker>,
                     std::shared_ptr<TotalDeparturesStartedService>, std::shared_ptr<ToastsService>,
@@ -66,7 +68,7 @@ public:
                     std::shared_ptr<GameplayUpgradesLevelStorage>, std::shared_ptr<PlayerCharacterService>,
                     std::shared_ptr<GameplayUpgradesPresenter>, std::shared_ptr<UpgradesService>,
                     std::shared_ptr<LevelService>, std::shared_ptr<OfflineProfitStartup>,
-                    std::shared_ptr<FreeRewardStartup>, std::shared_ptr<AssistantGeneratorService>)
+                    std::shared_ptr<FreeRewardStartup>, std::shared_ptr<AssistantGeneratorService>, std::shared_ptr<GameplayRateAppPresenter>)
     BasicGameplayStartup(std::shared_ptr<GameplayScreenPresenter> gameplayScreenPresenter,
                          std::shared_ptr<GameplayScreenTracker> gameplayScreenTracker,
                          std::shared_ptr<TotalDeparturesStartedService> totalDeparturesStartedService,
@@ -82,7 +84,8 @@ public:
                          std::shared_ptr<LevelService> levelService,
                          std::shared_ptr<OfflineProfitStartup> offlineProfitStartup,
                          std::shared_ptr<FreeRewardStartup> freeRewardStartup,
-                         std::shared_ptr<AssistantGeneratorService> assistantGeneratorService)
+                         std::shared_ptr<AssistantGeneratorService> assistantGeneratorService,
+                         std::shared_ptr<GameplayRateAppPresenter> gameplayRateAppPresenter)
         : _gameplayScreenPresenter(std::move(gameplayScreenPresenter)),
           _gameplayScreenTracker(std::move(gameplayScreenTracker)),
           _totalDeparturesStartedService(std::move(totalDeparturesStartedService)),
@@ -101,7 +104,8 @@ public:
           _levelService(std::move(levelService)),
           _offlineProfitStartup(std::move(offlineProfitStartup)),
           _freeRewardStartup(std::move(freeRewardStartup)),
-          _assistantGeneratorService(std::move(assistantGeneratorService)) {}
+          _assistantGeneratorService(std::move(assistantGeneratorService)),
+          _gameplayRateAppPresenter(std::move(gameplayRateAppPresenter)) {}
 
     // Each call of the fixed order has its place; a service not built yet
     // keeps its place as a comment naming the layer that will bring it.
@@ -144,9 +148,8 @@ public:
         // IFishService.Run: world/ (not built yet)
 
         // Held and never run: the offline-profit and free-reward start-ups
-        // (_offlineProfitStartup, _freeRewardStartup), and
-        // GameplayRateAppPresenter (held once the level hands it the
-        // flights' mid-flight signals).
+        // (_offlineProfitStartup, _freeRewardStartup) and the review prompt
+        // after the second flight (_gameplayRateAppPresenter).
     }
 
 private:
@@ -169,6 +172,7 @@ private:
     std::shared_ptr<OfflineProfitStartup> _offlineProfitStartup;
     std::shared_ptr<FreeRewardStartup> _freeRewardStartup;
     std::shared_ptr<AssistantGeneratorService> _assistantGeneratorService;
+    std::shared_ptr<GameplayRateAppPresenter> _gameplayRateAppPresenter;
 };
 
 struct GameplayStartupServices {
@@ -191,6 +195,7 @@ struct GameplayStartupServices {
     using OfflineProfitStartup = OfflineProfit::IOfflineProfitStartup;
     using FreeRewardStartup = FreeReward::IFreeRewardStartup;
     using AssistantGeneratorService = Gameplay::Assistants::IAssistantGeneratorService;
+    using GameplayRateAppPresenter = RateApp::GameplayRateAppPresenter;
 };
 
 using GameplayStartup = BasicGameplayStartup<GameplayStartupServices>;

@@ -101,6 +101,8 @@ constexpr char OfflineProfitName[] = "OfflineProfitStartup";
 constexpr char FreeRewardName[] = "FreeRewardStartup";
 using RecordingOfflineProfitStartup = RecordingHeldStartup<OfflineProfitName>;
 using RecordingFreeRewardStartup = RecordingHeldStartup<FreeRewardName>;
+constexpr char RateAppName[] = "GameplayRateAppPresenter";
+using RecordingRateAppPresenter = RecordingHeldStartup<RateAppName>;
 
 struct RecordingCheatsStartup {
     explicit RecordingCheatsStartup(std::shared_ptr<CallLog> log) : Log(std::move(log)) {}
@@ -140,6 +142,7 @@ struct RecordingServices {
     using OfflineProfitStartup = RecordingOfflineProfitStartup;
     using FreeRewardStartup = RecordingFreeRewardStartup;
     using AssistantGeneratorService = RecordingAssistants;
+    using GameplayRateAppPresenter = RecordingRateAppPresenter;
 };
 using RecordingGameplayStartup = BasicGameplayStartup<RecordingServices>;
 
@@ -172,6 +175,7 @@ protected:
             std::make_shared<RecordingOfflineProfitStartup>(Log));
         container->Bind<RecordingFreeRewardStartup>().ToSelf().FromInstance(std::make_shared<RecordingFreeRewardStartup>(Log));
         container->Bind<RecordingAssistants>().ToSelf().FromInstance(std::make_shared<RecordingAssistants>(Log));
+        container->Bind<RecordingRateAppPresenter>().ToSelf().FromInstance(std::make_shared<RecordingRateAppPresenter>(Log));
         container->Bind<RecordingGameplayStartup>().ToSelfAnd<IInitializable>().AsSingle();
         container->Build();
         container->InitializeAll();

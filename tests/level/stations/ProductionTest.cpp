@@ -229,6 +229,15 @@ TEST_F(ProductionTest, PileInitialisersRebuildPilesFromSavedCountsAndCreateNothi
     EXPECT_EQ(make(std::type_identity<ProductsStackInitializer>{}, missingId, pass).Count(), 0);
     std::shared_ptr<::Brackwell::Utils::Persistence::PersistentObject> none;
     EXPECT_FALSE(persistence->TryGet(missingId, none)) << "an initialiser creates no saved object";
+
+    // A damaged save's count far past anything a station reaches starts the
+    // pile at its limit, with the count brought down to match.
+    const auto hugeId = LevelObjectPersistenceId::Create("Huge", TestGuid(473));
+    auto huge = persistence->Create(hugeId)->Add<Persistence::ProductPersistentComponent>();
+    huge->SetValue(92'285'142);
+    EXPECT_EQ(make(std::type_identity<ProductsStackInitializer>{}, hugeId, pass).CountOf(pass),
+              ProductsStackInitializer::MaxPileItems);
+    EXPECT_EQ(huge->Value(), ProductsStackInitializer::MaxPileItems);
 }
 
 TEST_F(ProductionTest, ARuntimeCountStartsAtZeroEveryTimeAndIsNeverSaved) {

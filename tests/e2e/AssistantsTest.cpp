@@ -135,12 +135,17 @@ TEST_F(AssistantsTest, AHiredCarrierFetchesTheLuggageTheFlightLacksAndWaitsForAL
     OpenCrewRoom();
     Driver.Session().RunFor(1.5);
     EXPECT_EQ(Carriers()->Assistants().size(), 0u) << "the area starts with an assistant count of 0";
+    GameObject* fx = Driver.Find("Level/AreaAAssistants/Crew/CarryAssistants/SpawnFx");
+    ASSERT_NE(fx, nullptr);
+    const std::size_t puffsBefore = fx->Children().size();
     HireOne();
     ASSERT_EQ(Carriers()->Assistants().size(), 1u) << "the bought level hires at once";
+    EXPECT_EQ(fx->Children().size(), puffsBefore + 1) << "the hire shows its puff";
     CarryAssistantBlackboard* carrier = Carriers()->Assistants()[0].Get();
     ASSERT_NE(carrier, nullptr);
     HireOne(); // no further level in the table: nobody more is hired
     EXPECT_EQ(Carriers()->Assistants().size(), 1u);
+    EXPECT_EQ(fx->Children().size(), puffsBefore + 1) << "no puff without a hire";
 
     // The flight lacks one suitcase and the pickup, empty, is the only
     // sender of luggage: the carrier orders it there and waits.

@@ -23,12 +23,14 @@
 #include "shell/ui/GameplayScreenPresenter.hpp"
 #include "shell/ui/GameplayScreenTracker.hpp"
 #include "shell/ui/ToastsService.hpp"
+#include "shell/review/GameplayRateAppPresenter.hpp"
 #include "progression/free_reward/IFreeRewardStartup.hpp"
 #include "progression/offline_profit/IOfflineProfitStartup.hpp"
 #include "progression/upgrades/GameplayUpgradesLevelStorage.hpp"
 #include "progression/upgrades/GameplayUpgradesPresenter.hpp"
 #include "progression/upgrades/UpgradesService.hpp"
 #include "world/boat/IWeaponService.hpp"
+#include "world/assistants/IAssistantGeneratorService.hpp"
 #include "world/environment/IWavesService.hpp"
 #include "world/fish/IFishService.hpp"
 #include "world/player/IPlayerCharacterService.hpp"
@@ -59,6 +61,8 @@ public:
     using FreeRewardStartup = typename Services::FreeRewardStartup;
     using WeaponService = typename Services::WeaponService;
     using FishService = typename Services::FishService;
+    using AssistantGeneratorService = typename Services::AssistantGeneratorService;
+    using GameplayRateAppPresenter = typename Services::GameplayRateAppPresenter;
 
     DOCKMERE_INJECT(BasicGameplayStartup, std::shared_ptr<GameplayScreenPresenter>, std::shared_ptr<GameplayScreenTracker>,
                     std::shared_ptr<TotalDeparturesStartedService>, std::shared_ptr<ToastsService>,
@@ -68,7 +72,8 @@ public:
                     std::shared_ptr<GameplayUpgradesLevelStorage>, std::shared_ptr<PlayerCharacterService>,
                     std::shared_ptr<GameplayUpgradesPresenter>, std::shared_ptr<UpgradesService>,
                     std::shared_ptr<LevelService>, std::shared_ptr<OfflineProfitStartup>,
-                    std::shared_ptr<FreeRewardStartup>, std::shared_ptr<WeaponService>, std::shared_ptr<FishService>)
+                    std::shared_ptr<FreeRewardStartup>, std::shared_ptr<WeaponService>, std::shared_ptr<FishService>,
+                    std::shared_ptr<AssistantGeneratorService>, std::shared_ptr<GameplayRateAppPresenter>)
     BasicGameplayStartup(std::shared_ptr<GameplayScreenPresenter> gameplayScreenPresenter,
                          std::shared_ptr<GameplayScreenTracker> gameplayScreenTracker,
                          std::shared_ptr<TotalDeparturesStartedService> totalDeparturesStartedService,
@@ -84,7 +89,9 @@ public:
                          std::shared_ptr<LevelService> levelService,
                          std::shared_ptr<OfflineProfitStartup> offlineProfitStartup,
                          std::shared_ptr<FreeRewardStartup> freeRewardStartup,
-                         std::shared_ptr<WeaponService> weaponService, std::shared_ptr<FishService> fishService)
+                         std::shared_ptr<WeaponService> weaponService, std::shared_ptr<FishService> fishService,
+                         std::shared_ptr<AssistantGeneratorService> assistantGeneratorService,
+                         std::shared_ptr<GameplayRateAppPresenter> gameplayRateAppPresenter)
         : _gameplayScreenPresenter(std::move(gameplayScreenPresenter)),
           _gameplayScreenTracker(std::move(gameplayScreenTracker)),
           _totalDeparturesStartedService(std::move(totalDeparturesStartedService)),
@@ -104,7 +111,9 @@ public:
           _offlineProfitStartup(std::move(offlineProfitStartup)),
           _freeRewardStartup(std::move(freeRewardStartup)),
           _weaponService(std::move(weaponService)),
-          _fishService(std::move(fishService)) {}
+          _fishService(std::move(fishService)),
+          _assistantGeneratorService(std::move(assistantGeneratorService)),
+          _gameplayRateAppPresenter(std::move(gameplayRateAppPresenter)) {}
 
     // Each call of the fixed order has its place; a service not built yet
     // keeps its place as a comment naming the layer that will bring it.
@@ -115,7 +124,7 @@ public:
         _navigationService->Init();
         _playerCharacterService->Init();
         // ICustomerGeneratorService.Init: world/ (not built yet)
-        // IAssistantGeneratorService.Init: world/ (not built yet)
+        _assistantGeneratorService->Init();
         // IQuestService.Init: progression/ (not built yet)
         _gameplayScreenPresenter->Init();
         _soundService->Init();
@@ -128,7 +137,7 @@ public:
         _totalDeparturesStartedService->Run();
         _playerCharacterService->Run();
         // ICustomerGeneratorService.Run: world/ (not built yet)
-        // IAssistantGeneratorService.Run: world/ (not built yet)
+        _assistantGeneratorService->Run();
         // IQuestService.Run: progression/ (not built yet)
         _gameplayScreenTracker->Run();
         _gameplayScreenPresenter->Run();
@@ -147,9 +156,8 @@ public:
         _fishService->Run();
 
         // Held and never run: the offline-profit and free-reward start-ups
-        // (_offlineProfitStartup, _freeRewardStartup), and
-        // GameplayRateAppPresenter (held once the level hands it the
-        // flights' mid-flight signals).
+        // (_offlineProfitStartup, _freeRewardStartup) and the review prompt
+        // after the second flight (_gameplayRateAppPresenter).
     }
 
 private:
@@ -173,6 +181,8 @@ private:
     std::shared_ptr<FreeRewardStartup> _freeRewardStartup;
     std::shared_ptr<WeaponService> _weaponService;
     std::shared_ptr<FishService> _fishService;
+    std::shared_ptr<AssistantGeneratorService> _assistantGeneratorService;
+    std::shared_ptr<GameplayRateAppPresenter> _gameplayRateAppPresenter;
 };
 
 struct GameplayStartupServices {
@@ -196,6 +206,8 @@ struct GameplayStartupServices {
     using FreeRewardStartup = FreeReward::IFreeRewardStartup;
     using WeaponService = Boat::IWeaponService;
     using FishService = Fishing::IFishService;
+    using AssistantGeneratorService = Gameplay::Assistants::IAssistantGeneratorService;
+    using GameplayRateAppPresenter = RateApp::GameplayRateAppPresenter;
 };
 
 using GameplayStartup = BasicGameplayStartup<GameplayStartupServices>;

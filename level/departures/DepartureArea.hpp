@@ -24,6 +24,12 @@
 #include "level/departures/DepartureAreaProductConditionStatesStorage.hpp"
 #include "level/departures/DepartureAreaProductsLoading.hpp"
 #include "level/departures/DepartureAreaUpgrades.hpp"
+#include "level/departures/DepartureAreaQuests.hpp"
+#include "level/departures/DepartureButtonPresenter.hpp"
+#include "level/departures/DepartureFlightTimeline.hpp"
+#include "level/departures/DepartureFlow.hpp"
+#include "level/departures/IDepartureBonusPresenter.hpp"
+#include "level/departures/ImmediateAircraftSkinsPresenter.hpp"
 #include "level/level/LevelObjectBehaviourBase.hpp"
 #include "level/queues/CharacterQueue.hpp"
 #include "platform/core/ComponentBase.hpp"
@@ -90,6 +96,13 @@ public:
     // A reserved seat not yet taken; otherwise InvalidOperation.
     void TakeSeat();
 
+    // The departure cycle's parts: null when the area has no launch pad.
+    const std::shared_ptr<DepartureFlow>& Flow() const { return _departureFlow; }
+    const std::shared_ptr<Departures::DepartureButtonPresenter>& ButtonPresenter() const { return _departureButtonPresenter; }
+    DepartureFlightTimeline* FlightTimeline() const { return _flightTimeline.Get(); }
+    // The flight cut-scene's mid-flight signal (never, without a cut-scene).
+    Platform::Observable<Platform::Unit> OnFlightTimelinePointReachAsObservable() const;
+
     // Set by the departure cycle while the flight cut-scene plays.
     void SetFlightPlaying(bool isPlaying) { _isFlightPlaying = isPlaying; }
     bool IsFlightPlaying() const { return _isFlightPlaying; }
@@ -127,6 +140,12 @@ private:
     std::shared_ptr<DepartureAreaProductsLoading> _productsLoading;
     std::shared_ptr<DepartureAreaBoardingPresenter> _boardingPresenter;
     std::shared_ptr<Persistence::DepartureAreaPrependingConditionsPassedPersistentComponent> _prependingConditionsPassed;
+    std::shared_ptr<Departures::DepartureButtonPresenter> _departureButtonPresenter;
+    std::shared_ptr<IDepartureBonusPresenter> _departureBonusPresenter;
+    std::shared_ptr<ImmediateAircraftSkinsPresenter> _flightTimelineAircraftSkinsPresenter;
+    std::shared_ptr<DepartureFlow> _departureFlow;
+    std::shared_ptr<DepartureAreaQuests> _quests;
+    Platform::Handle<DepartureFlightTimeline> _flightTimeline;
     Platform::CompositeDisposable _subscriptions;
     bool _isFlightPlaying = false;
 };

@@ -79,6 +79,7 @@ constexpr char UpgradeSpotsName[] = "UpgradeSpots";
 constexpr char LevelName[] = "Level";
 constexpr char WeaponName[] = "Weapon";
 constexpr char FishName[] = "Fish";
+constexpr char AssistantsName[] = "Assistants";
 using RecordingScreenPresenter = RecordingService<ScreenPresenterName>;
 using RecordingScreenTracker = RecordingService<ScreenTrackerName>;
 using RecordingToasts = RecordingService<ToastsName>;
@@ -91,6 +92,7 @@ using RecordingUpgradeSpots = RecordingService<UpgradeSpotsName>;
 using RecordingLevel = RecordingService<LevelName>;
 using RecordingWeapon = RecordingService<WeaponName>;
 using RecordingFish = RecordingService<FishName>;
+using RecordingAssistants = RecordingService<AssistantsName>;
 
 // Held start-ups: a call would show in the log, and the full order has none.
 template <const char* Name>
@@ -103,6 +105,8 @@ constexpr char OfflineProfitName[] = "OfflineProfitStartup";
 constexpr char FreeRewardName[] = "FreeRewardStartup";
 using RecordingOfflineProfitStartup = RecordingHeldStartup<OfflineProfitName>;
 using RecordingFreeRewardStartup = RecordingHeldStartup<FreeRewardName>;
+constexpr char RateAppName[] = "GameplayRateAppPresenter";
+using RecordingRateAppPresenter = RecordingHeldStartup<RateAppName>;
 
 struct RecordingCheatsStartup {
     explicit RecordingCheatsStartup(std::shared_ptr<CallLog> log) : Log(std::move(log)) {}
@@ -143,6 +147,8 @@ struct RecordingServices {
     using FreeRewardStartup = RecordingFreeRewardStartup;
     using WeaponService = RecordingWeapon;
     using FishService = RecordingFish;
+    using AssistantGeneratorService = RecordingAssistants;
+    using GameplayRateAppPresenter = RecordingRateAppPresenter;
 };
 using RecordingGameplayStartup = BasicGameplayStartup<RecordingServices>;
 
@@ -176,6 +182,8 @@ protected:
         container->Bind<RecordingFreeRewardStartup>().ToSelf().FromInstance(std::make_shared<RecordingFreeRewardStartup>(Log));
         container->Bind<RecordingWeapon>().ToSelf().FromInstance(std::make_shared<RecordingWeapon>(Log));
         container->Bind<RecordingFish>().ToSelf().FromInstance(std::make_shared<RecordingFish>(Log));
+        container->Bind<RecordingAssistants>().ToSelf().FromInstance(std::make_shared<RecordingAssistants>(Log));
+        container->Bind<RecordingRateAppPresenter>().ToSelf().FromInstance(std::make_shared<RecordingRateAppPresenter>(Log));
         container->Bind<RecordingGameplayStartup>().ToSelfAnd<IInitializable>().AsSingle();
         container->Build();
         container->InitializeAll();
@@ -185,10 +193,10 @@ protected:
 
 const std::vector<std::string> FullOrder = {
     "UpgradeLevels.Init",    "UpgradeSpots.Init",    "Level.Init",      "Navigation.Init",
-    "Player.Init",           "ScreenPresenter.Init", "Sound.Init",      "Vibration.Init",
+    "Player.Init",           "Assistants.Init",      "ScreenPresenter.Init", "Sound.Init",      "Vibration.Init",
     "UpgradeSpots.Run",      "Level.Run",
     "Waves.Init",            "Navigation.Run",
-    "TotalDepartures.Run",   "Player.Run",
+    "TotalDepartures.Run",   "Player.Run",           "Assistants.Run",
     "ScreenTracker.Run",     "ScreenPresenter.Run",  "Toasts.Run",     "Sound.Run",
     "Sound.Play LevelMusic", "Vibration.Run",        "UpgradesPresenter.RunAsync",
     "Cheats.Run",            "Flow.RunAsync",
@@ -225,10 +233,10 @@ TEST_F(GameplayStartupTest, APlaylistWithoutLevelMusicStopsBeforeTheLaterService
     LogCapture capture;
     InitializeThroughContainer();
     EXPECT_EQ(Log->Calls, (std::vector<std::string>{"UpgradeLevels.Init", "UpgradeSpots.Init", "Level.Init",
-                                                    "Navigation.Init", "Player.Init", "ScreenPresenter.Init",
+                                                    "Navigation.Init", "Player.Init", "Assistants.Init", "ScreenPresenter.Init",
                                                     "Sound.Init", "Vibration.Init", "UpgradeSpots.Run", "Level.Run",
                                                     "Waves.Init", "Navigation.Run", "TotalDepartures.Run",
-                                                    "Player.Run", "ScreenTracker.Run", "ScreenPresenter.Run", "Toasts.Run",
+                                                    "Player.Run", "Assistants.Run", "ScreenTracker.Run", "ScreenPresenter.Run", "Toasts.Run",
                                                     "Sound.Run"}));
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "no Level sound"));
 }

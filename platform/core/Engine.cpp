@@ -414,6 +414,7 @@ void Engine::Keep(GameObject& root) {
     auto owned = root.DetachFromOwner();
     root.SetSceneRecursive(*_kept);
     _kept->_roots.push_back(std::move(owned));
+    ++_hierarchyVersion;
     OnActiveChanged(root);
 }
 
@@ -529,6 +530,7 @@ SceneOperation Engine::LoadSceneAdditive(std::string_view name) {
 
 Scene& Engine::AddLoadedScene(std::string name) {
     _scenes.push_back(std::make_unique<Scene>(Scene::CreationKey{}, std::move(name), SceneKind::Loaded, *this));
+    ++_hierarchyVersion;
     return *_scenes.back();
 }
 
@@ -617,6 +619,7 @@ void Engine::RemoveScene(Scene& scene) {
     if (it == _scenes.end()) return;
     std::unique_ptr<Scene> owned = std::move(*it);
     _scenes.erase(it);
+    ++_hierarchyVersion;
     owned.reset();
     if (!_activeScene.IsAlive()) {
         _activeScene = _scenes.empty() ? Handle<Scene>() : Handle<Scene>(*_scenes.front());

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -103,6 +104,11 @@ public:
     Scene* ActiveScene() const { return _activeScene.Get(); }
     void SetActiveScene(Scene& scene);
     Scene& KeptBucket() { return *_kept; }
+    // Changes whenever an object moves to another parent or scene, or a scene
+    // comes or goes: an order worked out over existing objects (such as
+    // hierarchy order) may no longer hold. New objects go after their
+    // siblings and leave the order of the others as it was.
+    std::uint64_t HierarchyVersion() const { return _hierarchyVersion; }
     Scene& TemplateStore() { return *_templates; }
 
     // A new object under parent, or a root of the active scene.
@@ -227,6 +233,7 @@ private:
     std::unique_ptr<Scene> _templates;
     Handle<Scene> _activeScene;
     int _loadFrames = 4;
+    std::uint64_t _hierarchyVersion = 0;
 
     std::vector<Handle<Component>> _pendingStart;
     HookList _hookLists[HookCount];

@@ -85,6 +85,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     _transform.MarkDirty();
     if (_scene != &target) SetSceneRecursive(target);
     OwnerList().push_back(std::move(self));
+    ++GetEngine()._hierarchyVersion;
 
     if (worldPositionStays) {
         _transform.SetPosition(position);

@@ -20,6 +20,7 @@
 #include "platform/ui/IPointerUpHandler.hpp"
 #include "platform/ui/PointerDevice.hpp"
 #include "platform/ui/RectTransform.hpp"
+#include "platform/ui/UiRegistry.hpp"
 
 namespace Brackwell::Platform {
 
@@ -133,13 +134,10 @@ std::optional<PointerHit> EventSystem::RaycastUi(const Vector2& screenPoint) con
         std::size_t Index;
     };
     std::vector<Candidate> canvases;
-    for (GameObject* root : AllRoots(GetEngine())) {
-        for (Canvas* canvas : root->GetComponentsInChildren<Canvas>()) {
-            if (!canvas->IsActiveAndEnabled()) continue;
-            auto* rect = canvas->GetGameObject().GetComponent<RectTransform>();
-            if (!rect || rect->RootCanvas() != canvas) continue;
-            canvases.push_back({canvas, ModeRank(canvas->RenderMode()), canvas->SortOrder(), canvases.size()});
-        }
+    for (Canvas* canvas : UiRegistry::LiveCanvases(GetEngine())) {
+        auto* rect = canvas->GetGameObject().GetComponent<RectTransform>();
+        if (!rect || rect->RootCanvas() != canvas) continue;
+        canvases.push_back({canvas, ModeRank(canvas->RenderMode()), canvas->SortOrder(), canvases.size()});
     }
     // Topmost first: a later canvas of equal rank and order is drawn above.
     std::sort(canvases.begin(), canvases.end(), [](const Candidate& a, const Candidate& b) {

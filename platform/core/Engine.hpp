@@ -20,6 +20,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Component.hpp"
@@ -132,9 +135,26 @@ public:
     void Destroy(GameObject& object, double delaySeconds = 0);
     void DestroyComponent(Component& component);
 
-    // The first active T across the loaded scenes in load order, then the kept bucket.
+    // The first active T across the loaded scenes in load order, then the
+    // kept bucket. The answer is kept per type and given again until an
+    // object is activated, deactivated, moved, freed or given a component,
+    // or a scene comes or goes, so a caller asking every frame walks the
+    // scenes only after such a change.
     template <class T>
     T* FindFirstObjectOfType() const {
+        FoundFirst& cached = _foundFirst[std::type_index(typeid(T))];
+        if (cached.Known && cached.Version == _structureVersion) return static_cast<T*>(cached.Found);
+        T* found = SearchFirstObjectOfType<T>();
+        cached = {true, _structureVersion, const_cast<std::remove_cv_t<T>*>(found)};
+        return found;
+    }
+
+    // Changes whenever what FindFirstObjectOfType could find changes (see there).
+    std::uint64_t StructureVersion() const { return _structureVersion; }
+
+private:
+    template <class T>
+    T* SearchFirstObjectOfType() const {
         for (auto& scene : _scenes) {
             for (auto& root : scene->_roots) {
                 if (T* t = root->GetComponentInChildren<T>(false)) return t;
@@ -146,6 +166,7 @@ public:
         return nullptr;
     }
 
+public:
     // App events are delivered at the Begin phase of the next frame.
     void QueuePause(bool paused);
     void QueueFocus(bool focused);
@@ -234,6 +255,13 @@ private:
     Handle<Scene> _activeScene;
     int _loadFrames = 4;
     std::uint64_t _hierarchyVersion = 0;
+    std::uint64_t _structureVersion = 0;
+    struct FoundFirst {
+        bool Known = false;
+        std::uint64_t Version = 0;
+        void* Found = nullptr;
+    };
+    mutable std::unordered_map<std::type_index, FoundFirst> _foundFirst;
 
     std::vector<Handle<Component>> _pendingStart;
     HookList _hookLists[HookCount];

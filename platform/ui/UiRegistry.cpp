@@ -18,6 +18,7 @@ void UiRegistry::Add(Canvas& canvas) {
     if (std::find(_members.begin(), _members.end(), &canvas) != _members.end()) return;
     _members.push_back(&canvas);
     _dirty = true;
+    ++_membershipVersion;
 }
 
 void UiRegistry::Remove(Canvas& canvas) {
@@ -25,6 +26,7 @@ void UiRegistry::Remove(Canvas& canvas) {
     if (it == _members.end()) return;
     _members.erase(it);
     _dirty = true;
+    ++_membershipVersion;
 }
 
 const std::vector<Canvas*>& UiRegistry::Canvases() {

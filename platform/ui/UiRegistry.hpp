@@ -32,6 +32,8 @@ public:
     // Every enabled canvas of the loaded scenes and the kept bucket, in
     // hierarchy order.
     const std::vector<Canvas*>& Canvases();
+    // Changes whenever a canvas comes or goes.
+    std::uint64_t MembershipVersion() const { return _membershipVersion; }
 
     // The registry of the engine, or null when the engine was made without one.
     static UiRegistry* Of(Engine& engine);
@@ -47,6 +49,7 @@ private:
     std::vector<Canvas*> _ordered;
     bool _dirty = true;
     std::uint64_t _orderedAt = 0;
+    std::uint64_t _membershipVersion = 0;
 };
 
 } // namespace Brackwell::Platform

@@ -190,3 +190,57 @@ TEST_F(LookupTest, TypeTestsAgreeWithDynamicCastOnEveryComponentAndEveryTime) {
     EXPECT_EQ(mixed.GetComponents<IPadded>().size(), 2u);
     EXPECT_EQ(mixed.GetComponents<IPadded>().back()->Pad(), 7);
 }
+
+namespace {
+
+class Solo : public ComponentBase<Solo> {
+public:
+    explicit Solo(std::string id) : Id(std::move(id)) {}
+    std::string Id;
+};
+
+std::string FirstSolo(const Engine& engine) {
+    const Solo* solo = engine.FindFirstObjectOfType<Solo>();
+    return solo ? solo->Id : "null";
+}
+
+} // namespace
+
+// The first object of a type is kept between calls; each change below comes
+// between two calls and must show in the second.
+TEST_F(LookupTest, FirstObjectOfTypeFollowsEveryChangeBetweenCalls) {
+    auto& x = Spawn("X");
+    EXPECT_EQ(FirstSolo(engine), "null");
+    x.AddComponent<Solo>("x");
+    EXPECT_EQ(FirstSolo(engine), "x") << "a component added";
+    auto& y = Spawn("Y");
+    y.AddComponent<Solo>("y");
+    EXPECT_EQ(FirstSolo(engine), "x") << "a later object does not come first";
+    x.SetActive(false);
+    EXPECT_EQ(FirstSolo(engine), "y") << "deactivated";
+    x.SetActive(true);
+    EXPECT_EQ(FirstSolo(engine), "x") << "activated again";
+    x.GetComponent<Solo>()->SetEnabled(false);
+    EXPECT_EQ(FirstSolo(engine), "x") << "a disabled component on an active object still counts";
+    x.SetParent(&y);
+    EXPECT_EQ(FirstSolo(engine), "y") << "moved under a later object";
+    engine.DestroyComponent(*y.GetComponent<Solo>());
+    EXPECT_EQ(FirstSolo(engine), "y") << "there until the destruction batch";
+    Frame();
+    EXPECT_EQ(FirstSolo(engine), "x") << "a component freed";
+    auto& kept = engine.CreateKeptObject("Kept");
+    kept.AddComponent<Solo>("kept");
+    engine.Destroy(y);
+    Frame();
+    EXPECT_EQ(FirstSolo(engine), "kept") << "an object freed with its child; the kept bucket comes last";
+    auto& z = Spawn("Z");
+    z.SetActive(false);
+    z.AddComponent<Solo>("z");
+    EXPECT_EQ(FirstSolo(engine), "kept") << "on an inactive object";
+    z.SetActive(true);
+    EXPECT_EQ(FirstSolo(engine), "z");
+    engine.Keep(z);
+    EXPECT_EQ(FirstSolo(engine), "kept") << "kept after the first kept object";
+    engine.Instantiate(z);
+    EXPECT_EQ(FirstSolo(engine), "z") << "a copy placed in the loaded scene";
+}

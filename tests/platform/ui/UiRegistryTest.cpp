@@ -133,3 +133,55 @@ TEST(UiRegistryWithoutSystem, AnEngineWithoutTheRegistryStillFindsItsCanvasesInO
     a.GetGameObject().SetParent(&b.GetGameObject());
     EXPECT_EQ(UiRegistry::LiveCanvases(engine), (std::vector<Canvas*>{&b, &a}));
 }
+
+// The hit test keeps what it walks between frames; each change below comes
+// between two frames and must show in the next hit.
+TEST_F(UiRegistryTest, HitsFollowWidgetsComingGoingAndMovingBetweenFrames) {
+    second->GetGameObject().SetActive(false);
+    first->GetGameObject().SetActive(false);
+    EXPECT_EQ(Top(), "Base");
+    auto& late = Rect("Late", {100, 100});
+    EXPECT_EQ(Top(), "Base") << "a rect without a graphic takes no pointer";
+    late.GetGameObject().AddComponent<Image>();
+    EXPECT_EQ(Top(), "Late") << "a graphic added to an object already there";
+    late.GetGameObject().SetActive(false);
+    EXPECT_EQ(Top(), "Base");
+    late.GetGameObject().SetActive(true);
+    EXPECT_EQ(Top(), "Late");
+    late.GetGameObject().GetComponent<Image>()->SetEnabled(false);
+    EXPECT_EQ(Top(), "Base");
+    late.GetGameObject().GetComponent<Image>()->SetEnabled(true);
+    late.SetSize({10, 10});
+    EXPECT_EQ(Top(), "Late") << "still under the pointer at the centre";
+    late.SetAnchoredPosition({200, 0});
+    EXPECT_EQ(Top(), "Base") << "moved away from the pointer";
+    late.SetAnchoredPosition({0, 0});
+    engine.DestroyComponent(*late.GetGameObject().GetComponent<Image>());
+    EXPECT_EQ(Top(), "Base") << "a graphic removed";
+    late.GetGameObject().AddComponent<Image>();
+    EXPECT_EQ(Top(), "Late");
+
+    // Moved to another canvas: drawn with that one now.
+    first->GetGameObject().SetActive(true);
+    EXPECT_EQ(Top(), "FirstWidget");
+    late.GetGameObject().SetParent(&first->GetGameObject(), false);
+    EXPECT_EQ(Top(), "Late") << "the last one drawn on the top canvas";
+    first->SetSortOrder(-1);
+    EXPECT_EQ(Top(), "Base") << "a sort order changed";
+    first->SetSortOrder(0);
+    // A canvas added on the way up makes First a nested canvas of Holder's.
+    auto& holder = engine.CreateObject("Holder");
+    holder.AddComponent<RectTransform>();
+    first->GetGameObject().SetParent(&holder, false);
+    EXPECT_EQ(Top(), "Late");
+    auto& outer = holder.AddComponent<Canvas>();
+    outer.SetScreenSize({ScreenWidth, ScreenHeight});
+    outer.SetEnabled(false);
+    EXPECT_EQ(Top(), "Base") << "under a disabled root canvas nothing is hit";
+    outer.SetEnabled(true);
+    EXPECT_EQ(Top(), "Late");
+    engine.DestroyComponent(outer);
+    EXPECT_EQ(Top(), "Late");
+    engine.Destroy(late.GetGameObject());
+    EXPECT_EQ(Top(), "FirstWidget");
+}

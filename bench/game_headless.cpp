@@ -81,18 +81,23 @@ void BM_HeadlessDefaultLevelTenGameMinutes(benchmark::State& state) {
         const long long frames = static_cast<long long>(GameMinutes * 60.0 / GameSession::FrameStep);
         double total = 0.0;
         double worst = 0.0;
+        long long worstFrame = 0;
         const double cpuStart = ThreadCpuSeconds();
         for (long long i = 0; i < frames; ++i) {
             const auto start = std::chrono::steady_clock::now();
             session.Step();
             const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
             total += us;
-            worst = std::max(worst, us);
+            if (us > worst) {
+                worst = us;
+                worstFrame = i;
+            }
         }
         const double cpuPerFrame = (ThreadCpuSeconds() - cpuStart) * 1e6 / double(frames);
         state.counters["frames"] = double(frames);
         state.counters["mean_us_per_frame"] = total / double(frames);
         state.counters["worst_us_per_frame"] = worst;
+        state.counters["worst_frame"] = double(worstFrame);
         state.counters["cpu_us_per_frame"] = cpuPerFrame;
         state.counters["target_mean_us"] = TargetMicroseconds;
         state.counters["times_real_time"] = (GameSession::FrameStep * 1e6) / cpuPerFrame;

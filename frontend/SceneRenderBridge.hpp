@@ -1,8 +1,8 @@
 // Turns the engine's scenes into a RenderFrame each drawn frame: every shape,
-// label and billboard on an active object with its component enabled (read
-// from the engine's render registry, or found by walking the loaded scenes and
-// the kept bucket when the engine has none), seen from the installed camera
-// source. Also holds the hook through which the UI canvas is painted.
+// label, icon, billboard and blob shadow on an active object with its
+// component enabled (read from the engine's render registry, or found by
+// walking the loaded scenes and the kept bucket when the engine has none),
+// seen from the installed camera source. Also holds the hook through which the UI canvas is painted.
 #pragma once
 
 #include <functional>
@@ -35,8 +35,8 @@ public:
     void SetCamera(std::shared_ptr<Platform::IRenderCamera> camera);
     void SetUiCanvasPainter(UiCanvasPainter painter) { _uiPainter = std::move(painter); }
 
-    // Replaces the frame's camera, items, labels and billboards; the light
-    // and clear colour are left as the caller set them.
+    // Replaces the frame's camera, items, labels, icons, billboards and
+    // shadows; the light and clear colour are left as the caller set them.
     void Fill(RenderFrame& frame) const;
     RenderFrame BuildFrame() const;
     // Adds a see-through shape over every enabled collider (triggers green,

@@ -47,6 +47,7 @@ struct LabelDrawItem {
     glm::vec3 Position{0.0f};
     std::string Text;
     glm::vec4 Colour{1.0f, 1.0f, 1.0f, 1.0f};
+    // In a 720-row window; the renderer scales it with the window.
     float SizePixels = 18.0f;
 };
 

@@ -431,10 +431,12 @@ void Renderer::Draw(const RenderFrame& frame, glm::ivec2 framebufferSize) {
         add(static_cast<std::size_t>(ShapeKind::Plane), world, glm::vec4(ShadowColour, std::min(shadow.Opacity, 1.0f)),
             ShadowMode, false, UnitRadius(ShapeKind::Plane));
     }
-    // Opaque items draw in batches of one draw state; see-through ones back
-    // to front, batching only neighbours that share a state so the order holds.
-    std::stable_sort(_opaque.begin(), _opaque.end(),
-                     [](const Command& a, const Command& b) { return a.Key < b.Key; });
+    // Opaque items draw in batches of one draw state, each near to far so the
+    // depth test spares the rasteriser the hidden pixels; see-through ones
+    // back to front, batching only neighbours that share a state so the order holds.
+    std::stable_sort(_opaque.begin(), _opaque.end(), [](const Command& a, const Command& b) {
+        return a.Key != b.Key ? a.Key < b.Key : a.Depth < b.Depth;
+    });
     std::stable_sort(_blended.begin(), _blended.end(),
                      [](const Command& a, const Command& b) { return a.Depth > b.Depth; });
     _instances.clear();
@@ -494,7 +496,7 @@ void Renderer::DrawLabels(const RenderFrame& frame, glm::ivec2 windowSize, UiPai
     if (!frame.Icons.empty()) {
         const glm::mat4 view = View(frame.Camera);
         // Sized for a 720-row window, as the HUD's layout is.
-        const float scale = float(windowSize.y) / IconReferenceHeight;
+        const float scale = float(windowSize.y) / TextReferenceHeight;
         std::vector<std::pair<float, const IconDrawItem*>> icons;
         icons.reserve(frame.Icons.size());
         for (const auto& icon : frame.Icons) icons.emplace_back((view * glm::vec4(icon.Position, 1.0f)).z, &icon);
@@ -509,18 +511,19 @@ void Renderer::DrawLabels(const RenderFrame& frame, glm::ivec2 windowSize, UiPai
             painter.Sprite(icon->Sprite, *at - half, *at + half, icon->Colour);
         }
     }
+    const float textScale = float(windowSize.y) / TextReferenceHeight;
     for (const auto& label : frame.Labels) {
         auto at = WorldToScreen(frame.Camera, label.Position, windowSize);
         if (at) {
+            const float size = label.SizePixels * textScale;
             // A dark rim keeps light text readable over light ground.
             const glm::vec4 rim{0.08f, 0.05f, 0.03f, 0.8f * label.Colour.a};
-            const float width = std::max(1.0f, label.SizePixels / 16.0f);
+            const float width = std::max(1.0f, size / 16.0f);
             for (const glm::vec2 offset : {glm::vec2(-width, 0), glm::vec2(width, 0), glm::vec2(0, -width),
                                            glm::vec2(0, width)}) {
-                painter.Text(*at + offset, label.Text, rim, label.SizePixels, TextAlign::Centre, TextAlign::Centre);
+                painter.Text(*at + offset, label.Text, rim, size, TextAlign::Centre, TextAlign::Centre);
             }
-            painter.Text(*at, label.Text, label.Colour, label.SizePixels, TextAlign::Centre,
-                         TextAlign::Centre);
+            painter.Text(*at, label.Text, label.Colour, size, TextAlign::Centre, TextAlign::Centre);
         }
     }
 }

@@ -31,7 +31,8 @@ public:
     // Clears and draws the 3D pass into the current framebuffer.
     void Draw(const RenderFrame& frame, glm::ivec2 framebufferSize);
     // Draws the frame's icons and labels through the painter, in window
-    // pixels; icons scale with the window's height from IconReferenceHeight.
+    // pixels; both scale with the window's height from TextReferenceHeight,
+    // as the HUD's layout does.
     static void DrawLabels(const RenderFrame& frame, glm::ivec2 windowSize, UiPainter& painter);
 
     static glm::mat4 View(const CameraView& camera);
@@ -55,8 +56,8 @@ public:
     // Round shapes whose bounding radius shows under this many pixels take
     // the coarse mesh.
     static constexpr float LowDetailPixels = 28.0f;
-    // The window height at which an icon is its SizePixels across.
-    static constexpr float IconReferenceHeight = 720.0f;
+    // The window height at which icons and labels are their SizePixels.
+    static constexpr float TextReferenceHeight = 720.0f;
     const Stats& LastStats() const { return _stats; }
 
 private:

@@ -2,6 +2,7 @@
 // rasteriser) and checks the pixels that come back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -228,7 +229,8 @@ TEST_F(OffscreenRenderTest, TextAndLabelsDrawNearTheirAnchors) {
     RenderFrame frame;
     frame.ClearColour = {0, 0, 0, 1};
     frame.Camera.Position = {0, 0, -5};
-    frame.Labels.push_back({{0, 0, 0}, "MMMM", {1, 1, 1, 1}, 32.0f});
+    // 96 pixels high at 720 rows: 32 in this 240-row window.
+    frame.Labels.push_back({{0, 0, 0}, "MMMM", {1, 1, 1, 1}, 96.0f});
     auto shot = Render(frame, [](UiPainter& p) {
         glm::vec2 size = p.MeasureText("MMMM", 24);
         EXPECT_GT(size.x, 40.0f);
@@ -247,6 +249,35 @@ TEST_F(OffscreenRenderTest, TextAndLabelsDrawNearTheirAnchors) {
     EXPECT_GT(litIn(140, 105, 180, 135), 20) << "label not drawn at the screen centre";
     EXPECT_GT(litIn(240, 10, 310, 36), 20) << "right-aligned text missing";
     EXPECT_EQ(litIn(0, 180, 320, 240), 0) << "text drawn where none was asked";
+}
+
+TEST_F(OffscreenRenderTest, LabelsScaleWithTheWindowsHeightAndKeepADarkRim) {
+    RenderFrame ground;
+    ground.ClearColour = {0.9f, 0.8f, 0.6f, 1};
+    RenderFrame labels;
+    labels.Camera.Position = {0, 0, -5};
+    labels.Labels.push_back({{0, 0, 0}, "MMMM", {1, 1, 1, 1}, 96.0f});
+    // The labels laid out for a window of the given size, drawn into this one.
+    auto widthOfText = [&](glm::ivec2 windowSize) {
+        const Screenshot shot =
+            Render(ground, [&](UiPainter& painter) { Renderer::DrawLabels(labels, windowSize, painter); });
+        int left = shot.Width(), right = -1, dark = 0;
+        for (int y = 0; y < shot.Height(); ++y) {
+            for (int x = 0; x < shot.Width(); ++x) {
+                const glm::u8vec4 p = shot.Pixel(x, y);
+                if (p.r > 245 && p.g > 245 && p.b > 245) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+                dark += p.r < 80 && p.g < 80;
+            }
+        }
+        EXPECT_GT(dark, 20) << "the rim around light text over light ground";
+        return right - left;
+    };
+    const int full = widthOfText(Size);
+    const int half = widthOfText(Size / 2);
+    EXPECT_NEAR(double(full) / double(half), 2.0, 0.25) << "twice the rows, twice the text: " << half << " and " << full;
 }
 
 TEST_F(OffscreenRenderTest, BlendedItemShowsWhatIsBehindWhateverTheListOrder) {

@@ -15,6 +15,8 @@ void FrontEndDisplay::Draw(const SceneRenderBridge& bridge, DebugPanelView* pane
     // A throwing canvas painter must not leave the ImGui frame open, or
     // every later frame would fail to begin.
     try {
+        UiPainter world = Ui.Painter(PaintLayer::UnderPanels);
+        bridge.PaintWorldUi(world, TheWindow.Size());
         UiPainter labels = Ui.Painter(PaintLayer::UnderPanels);
         Renderer::DrawLabels(_frame, TheWindow.Size(), labels);
         UiPainter canvas = Ui.Painter(PaintLayer::UnderPanels);

@@ -1,7 +1,8 @@
 // Everything of the front end that needs the GL context: the window, the 3D
 // renderer and the ImGui layer, made in that order and destroyed in reverse
 // (the GL objects go before the context). Draws one whole picture: the 3D
-// pass, the world icons and labels, the UI canvas and the debug panel.
+// pass, the world-space UI, the world icons and labels, the screen UI and
+// the debug panel.
 #pragma once
 
 #include "frontend/ImGuiLayer.hpp"

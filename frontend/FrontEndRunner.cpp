@@ -58,8 +58,12 @@ FrontEndRunner::FrontEndRunner(Engine& engine, FrontEndOptions options)
     _bridge.SetCamera(camera);
     // World-space canvases (toasts, boards) are seen through the same camera.
     auto canvas = std::make_shared<UiCanvasPainter>(engine, camera);
-    _bridge.SetUiCanvasPainter(
-        [canvas](UiPainter& painter, glm::ivec2 windowSize) { canvas->Paint(painter, windowSize); });
+    _bridge.SetWorldUiPainter([canvas](UiPainter& painter, glm::ivec2 windowSize) {
+        canvas->Paint(painter, windowSize, UiCanvasPainter::Canvases::World);
+    });
+    _bridge.SetUiCanvasPainter([canvas](UiPainter& painter, glm::ivec2 windowSize) {
+        canvas->Paint(painter, windowSize, UiCanvasPainter::Canvases::Screen);
+    });
 }
 
 int FrontEndRunner::RunWindowed() {

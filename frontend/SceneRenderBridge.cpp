@@ -162,6 +162,10 @@ void SceneRenderBridge::PaintUi(UiPainter& painter, glm::ivec2 windowSize) const
     if (_uiPainter) _uiPainter(painter, windowSize);
 }
 
+void SceneRenderBridge::PaintWorldUi(UiPainter& painter, glm::ivec2 windowSize) const {
+    if (_worldUiPainter) _worldUiPainter(painter, windowSize);
+}
+
 void SceneRenderBridge::Collect(const Platform::GameObject& object, RenderFrame& frame) const {
     if (!object.ActiveInHierarchy()) return;
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {

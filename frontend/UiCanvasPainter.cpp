@@ -59,7 +59,7 @@ bool Live(const Component* component) { return component && component->IsActiveA
 } // namespace
 
 
-std::vector<UiCanvasPainter::Item> UiCanvasPainter::Collect(glm::ivec2 windowSize) const {
+std::vector<UiCanvasPainter::Item> UiCanvasPainter::Collect(glm::ivec2 windowSize, Canvases which) const {
     std::vector<Item> items;
     if (windowSize.x <= 0 || windowSize.y <= 0) return items;
     const Vector2 screen(static_cast<float>(windowSize.x), static_cast<float>(windowSize.y));
@@ -83,14 +83,14 @@ std::vector<UiCanvasPainter::Item> UiCanvasPainter::Collect(glm::ivec2 windowSiz
                 const RectTransform* rect = canvas->GetGameObject().GetComponent<RectTransform>();
                 if (rect && rect->RootCanvas() != canvas) continue;
                 if (!canvas->CoversScreen()) {
-                    if (!camera) continue;
+                    if (!camera || which == Canvases::Screen) continue;
                     const Vector3 at = canvas->GetTransform().Position();
                     const float depth = (cameraView * glm::vec4(at, 1.0f)).z;
                     if (depth > camera->Near) worldCanvases.emplace_back(depth, canvas);
                     continue;
                 }
                 canvas->SetScreenSize(screen);
-                if (canvas->RenderMode() == CanvasRenderMode::Overlay) overlays.push_back(canvas);
+                if (canvas->RenderMode() == CanvasRenderMode::Overlay && which != Canvases::World) overlays.push_back(canvas);
             }
         }
     }
@@ -173,8 +173,8 @@ void UiCanvasPainter::CollectObject(const GameObject& object, const Projection& 
     for (const GameObject* child : object.Children()) CollectObject(*child, projection, items);
 }
 
-void UiCanvasPainter::Paint(UiPainter& painter, glm::ivec2 windowSize) const {
-    for (const Item& item : Collect(windowSize)) {
+void UiCanvasPainter::Paint(UiPainter& painter, glm::ivec2 windowSize, Canvases which) const {
+    for (const Item& item : Collect(windowSize, which)) {
         if (item.Kind == ItemKind::Rect) {
             if (item.Fill >= 1) {
                 // A sprite with a drawing is drawn as it; any other is a plain rect.

@@ -64,10 +64,15 @@ public:
     explicit UiCanvasPainter(Platform::Engine& engine, std::shared_ptr<Platform::IRenderCamera> camera = nullptr)
         : _engine(&engine), _camera(std::move(camera)) {}
 
+    // Which canvases a call takes.
+    enum class Canvases { All, World, Screen };
+
     // Sizes the canvases to the window, then returns what to draw, bottom first.
-    std::vector<Item> Collect(glm::ivec2 windowSize) const;
-    // Collect, drawn. Matches SceneRenderBridge::UiCanvasPainter.
-    void Paint(UiPainter& painter, glm::ivec2 windowSize) const;
+    std::vector<Item> Collect(glm::ivec2 windowSize, Canvases which = Canvases::All) const;
+    // Collect, drawn. Matches SceneRenderBridge::UiCanvasPainter. The window
+    // paints the world-space canvases and the screen ones apart, with the
+    // world's icons and labels between them.
+    void Paint(UiPainter& painter, glm::ivec2 windowSize, Canvases which = Canvases::All) const;
 
 private:
     // Window pixels (top-left origin) of an element's rect: its min and max corners.

@@ -194,7 +194,7 @@ TEST_F(UiCanvasTest, WorldSpaceCanvasesAreSeenThroughTheCameraFarOnesFirstAndThe
     toast("Near", {0, 0, 4});
     toast("Far", {0, 0, 8});
     toast("Behind", {0, 0, -4});
-    MakeCanvas("Hud");
+    Canvas& hud = MakeCanvas("Hud");
 
     EXPECT_TRUE(painter.Collect(Window).empty()) << "without a camera world-space canvases are not drawn";
     auto items = seen.Collect(Window);
@@ -211,6 +211,14 @@ TEST_F(UiCanvasTest, WorldSpaceCanvasesAreSeenThroughTheCameraFarOnesFirstAndThe
     EXPECT_NEAR(near.FontSize, 40 * 15.0f / 50.0f, 0.01f) << "the text shrinks with the toast's distance";
     EXPECT_TRUE(near.Outlined) << "text over the 3D view has a rim";
     EXPECT_NEAR(items[0].FontSize, near.FontSize / 2, 0.01f);
+
+    // The window paints the two kinds apart, the world's icons between them.
+    ImageAt("Counter", hud.GetGameObject(), {0, 0}, {10, 10}, {1, 1, 1, 1});
+    EXPECT_EQ(seen.Collect(Window).size(), 3u);
+    EXPECT_EQ(seen.Collect(Window, UiCanvasPainter::Canvases::World).size(), 2u);
+    const auto screen = seen.Collect(Window, UiCanvasPainter::Canvases::Screen);
+    ASSERT_EQ(screen.size(), 1u);
+    EXPECT_EQ(screen[0].Max - screen[0].Min, (glm::vec2{10, 10})) << "only the HUD's counter";
 }
 
 TEST_F(UiCanvasTest, AnImageAndATextLandOnTheirPixelsOffscreen) {

@@ -414,6 +414,8 @@ void Renderer::Draw(const RenderFrame& frame, glm::ivec2 framebufferSize) {
     for (std::size_t i = 0; i < frame.Shadows.size(); ++i) {
         const ShadowDrawItem& shadow = frame.Shadows[i];
         if (!(shadow.Opacity > 0.0f) || !(shadow.Radius > 0.0f)) continue;
+        // Far beyond any level (or not a number): no cell to put it in.
+        if (!(std::abs(shadow.Position.x) < 1e6f) || !(std::abs(shadow.Position.z) < 1e6f)) continue;
         const auto cellX = static_cast<std::int64_t>(std::floor(shadow.Position.x / ShadowCellSize));
         const auto cellZ = static_cast<std::int64_t>(std::floor(shadow.Position.z / ShadowCellSize));
         _shadowCells.push_back({(cellX << 32) ^ (cellZ & 0xffffffff), shadow.Opacity, i});
@@ -478,6 +480,7 @@ void Renderer::Draw(const RenderFrame& frame, glm::ivec2 framebufferSize) {
     if (!_shadowCommands.empty()) {
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(-2.0f, -4.0f);
+        // Flat at either detail, so one mesh serves them all.
         DrawBatch(_shadowCommands.front().Key, _opaque.size(), _shadowCommands.size());
         glDisable(GL_POLYGON_OFFSET_FILL);
     }

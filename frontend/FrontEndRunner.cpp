@@ -10,6 +10,7 @@
 
 #include "frontend/BrainRenderCamera.hpp"
 #include "frontend/FramePacer.hpp"
+#include "frontend/FrontEndDisplay.hpp"
 #include "frontend/ImGuiLayer.hpp"
 #include "frontend/Renderer.hpp"
 #include "frontend/Screenshot.hpp"
@@ -28,37 +29,7 @@ namespace {
 constexpr const char* NoDisplayHint = "  without a display, run  dockmere --headless --seconds 5\n"
                                       "  or render offscreen:    dockmere --screenshot shot.png --seconds 5\n";
 
-// Everything that needs the GL context, made after the window and destroyed
-// before it (member order).
-struct Display {
-    Window TheWindow;
-    Renderer TheRenderer;
-    ImGuiLayer Ui;
-
-    explicit Display(const WindowOptions& options) : TheWindow(options), TheRenderer(), Ui(TheWindow) {}
-
-    // One picture: the 3D pass, world labels, the UI canvas, then the debug
-    // panel (when there is one) on top.
-    void Draw(const SceneRenderBridge& bridge, DebugPanelView* panel) {
-        RenderFrame frame = bridge.BuildFrame();
-        if (panel) panel->AddOverlays(bridge, frame);
-        TheRenderer.Draw(frame, TheWindow.DrawableSize());
-        Ui.BeginFrame();
-        // A throwing canvas painter must not leave the ImGui frame open, or
-        // every later frame would fail to begin.
-        try {
-            UiPainter labels = Ui.Painter(PaintLayer::UnderPanels);
-            Renderer::DrawLabels(frame, TheWindow.Size(), labels);
-            UiPainter canvas = Ui.Painter(PaintLayer::UnderPanels);
-            bridge.PaintUi(canvas, TheWindow.Size());
-            if (panel) panel->Draw();
-        } catch (...) {
-            Ui.EndFrame();
-            throw;
-        }
-        Ui.EndFrame();
-    }
-};
+using Display = FrontEndDisplay;
 
 void ForwardAppEvents(const InputFrame& input, Engine& engine) {
     for (const AppEvent& e : input.AppEvents) {
@@ -83,10 +54,16 @@ int RunOrReport(const char* what, const std::function<int()>& run) {
 
 FrontEndRunner::FrontEndRunner(Engine& engine, FrontEndOptions options)
     : _engine(engine), _options(std::move(options)), _step([&engine](double dt) { engine.Step(dt); }), _bridge(engine) {
-    _bridge.SetCamera(std::make_shared<BrainRenderCamera>(engine));
-    auto canvas = std::make_shared<UiCanvasPainter>(engine);
-    _bridge.SetUiCanvasPainter(
-        [canvas](UiPainter& painter, glm::ivec2 windowSize) { canvas->Paint(painter, windowSize); });
+    auto camera = std::make_shared<BrainRenderCamera>(engine);
+    _bridge.SetCamera(camera);
+    // World-space canvases (toasts, boards) are seen through the same camera.
+    auto canvas = std::make_shared<UiCanvasPainter>(engine, camera);
+    _bridge.SetWorldUiPainter([canvas](UiPainter& painter, glm::ivec2 windowSize) {
+        canvas->Paint(painter, windowSize, UiCanvasPainter::Canvases::World);
+    });
+    _bridge.SetUiCanvasPainter([canvas](UiPainter& painter, glm::ivec2 windowSize) {
+        canvas->Paint(painter, windowSize, UiCanvasPainter::Canvases::Screen);
+    });
 }
 
 int FrontEndRunner::RunWindowed() {

@@ -26,11 +26,13 @@ struct CameraView {
     float Far = 1000.0f;
 };
 
+// The harbour's warm late-afternoon light: a low golden sun from behind the
+// camera's left shoulder and a rosy fill, so shaded sides stay warm, not grey.
 struct DirectionalLight {
     // The direction the light travels (from the light into the scene).
     glm::vec3 Direction{0.3f, -1.0f, 0.5f};
-    glm::vec3 Colour{1.0f, 1.0f, 1.0f};
-    glm::vec3 Ambient{0.35f, 0.35f, 0.4f};
+    glm::vec3 Colour{0.95f, 0.87f, 0.74f};
+    glm::vec3 Ambient{0.42f, 0.37f, 0.35f};
 };
 
 struct DrawItem {
@@ -45,6 +47,7 @@ struct LabelDrawItem {
     glm::vec3 Position{0.0f};
     std::string Text;
     glm::vec4 Colour{1.0f, 1.0f, 1.0f, 1.0f};
+    // In a 720-row window; the renderer scales it with the window.
     float SizePixels = 18.0f;
 };
 
@@ -55,13 +58,35 @@ struct BillboardDrawItem {
     glm::vec4 Colour{1.0f, 1.0f, 1.0f, 1.0f};
 };
 
+// A soft dark disc lying flat at Position (its centre on the ground), darkest
+// in the middle at Opacity and gone at Radius.
+struct ShadowDrawItem {
+    glm::vec3 Position{0.0f};
+    float Radius = 0.4f;
+    float Opacity = 0.35f;
+};
+
+// A vector sprite on a round badge drawn over the 3D pass at the screen point
+// of a world position.
+struct IconDrawItem {
+    glm::vec3 Position{0.0f};
+    std::string Sprite;
+    glm::vec4 Colour{1.0f, 1.0f, 1.0f, 1.0f};
+    glm::vec4 BadgeColour{0.12f, 0.1f, 0.08f, 0.75f};
+    // Across, in a 720-row window; the renderer scales it with the window.
+    float SizePixels = 40.0f;
+};
+
 struct RenderFrame {
     CameraView Camera;
     DirectionalLight Light;
-    glm::vec4 ClearColour{0.53f, 0.75f, 0.92f, 1.0f};
+    // A hazy warm sky.
+    glm::vec4 ClearColour{0.96f, 0.84f, 0.68f, 1.0f};
     std::vector<DrawItem> Items;
     std::vector<LabelDrawItem> Labels;
     std::vector<BillboardDrawItem> Billboards;
+    std::vector<ShadowDrawItem> Shadows;
+    std::vector<IconDrawItem> Icons;
 };
 
 } // namespace Brackwell::Frontend

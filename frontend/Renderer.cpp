@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <SDL2/SDL_opengl.h>
@@ -37,8 +38,10 @@ layout(location = 9) in vec4 iColour;
 uniform mat4 uViewProj;
 out vec3 vNormal;
 out vec4 vColour;
+out vec2 vLocal;
 void main() {
     vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
+    vLocal = aPosition.xz;
     vColour = iColour;
     gl_Position = uViewProj * mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
 }
@@ -47,14 +50,22 @@ void main() {
 const char* const FragmentSource = R"(#version 330 core
 in vec3 vNormal;
 in vec4 vColour;
+in vec2 vLocal;
 uniform vec3 uLightDir;
 uniform vec3 uLightColour;
 uniform vec3 uAmbient;
-uniform int uUnlit;
+// 0: lit, 1: unlit, 2: a blob shadow, the unit plane faded to a soft disc.
+uniform int uMode;
 out vec4 oColour;
 void main() {
-    if (uUnlit == 1) {
+    if (uMode == 1) {
         oColour = vColour;
+        return;
+    }
+    if (uMode == 2) {
+        float fade = 1.0 - smoothstep(0.15, 0.5, length(vLocal));
+        if (fade <= 0.0) discard;
+        oColour = vec4(vColour.rgb, vColour.a * fade);
         return;
     }
     vec3 n = normalize(vNormal);
@@ -139,11 +150,19 @@ struct Renderer::Command {
 
 namespace {
 
-// Sort and batch key: unlit items last, then the mesh, then the face culling
-// and its winding, so one key means one draw state.
-std::uint32_t CommandKey(std::size_t mesh, bool unlit, bool cull, bool mirrored) {
-    return (unlit ? 1u << 8 : 0u) | (std::uint32_t(mesh) << 2) | (cull ? 2u : 0u) | (mirrored ? 1u : 0u);
+// Sort and batch key: the shading mode (lit, unlit, shadow) last, then the
+// mesh, then the face culling and its winding, so one key means one draw state.
+std::uint32_t CommandKey(std::size_t mesh, std::uint32_t mode, bool cull, bool mirrored) {
+    return (mode << 8) | (std::uint32_t(mesh) << 2) | (cull ? 2u : 0u) | (mirrored ? 1u : 0u);
 }
+
+constexpr std::uint32_t LitMode = 0, UnlitMode = 1, ShadowMode = 2;
+// The colour of every blob; its alpha is the blob's opacity.
+constexpr glm::vec3 ShadowColour{0.12f, 0.08f, 0.05f};
+// Blobs closer than this on the ground count as one column's.
+constexpr float ShadowCellSize = 0.1f;
+// Over the ground, beyond the polygon offset, for grounds a little uneven.
+constexpr float ShadowLift = 0.01f;
 
 // The radius of the sphere around each unit shape (about its centre).
 float UnitRadius(ShapeKind shape) {
@@ -198,7 +217,7 @@ Renderer::Renderer() {
     _uLightDir = glGetUniformLocation(_program, "uLightDir");
     _uLightColour = glGetUniformLocation(_program, "uLightColour");
     _uAmbient = glGetUniformLocation(_program, "uAmbient");
-    _uUnlit = glGetUniformLocation(_program, "uUnlit");
+    _uMode = glGetUniformLocation(_program, "uMode");
 
     glGenBuffers(1, &_instanceVbo);
     auto upload = [this](const MeshData& data) {
@@ -293,7 +312,7 @@ const Renderer::GpuMesh& Renderer::MeshOf(std::uint32_t key) const {
 
 void Renderer::DrawBatch(std::uint32_t key, std::size_t first, std::size_t count) {
     const GpuMesh& mesh = MeshOf(key);
-    glUniform1i(_uUnlit, (key >> 8) & 1u ? 1 : 0);
+    glUniform1i(_uMode, int((key >> 8) & 3u));
     if (key & 2u) {
         glEnable(GL_CULL_FACE);
         // The meshes wind counter-clockwise seen from outside; the left-handed
@@ -348,7 +367,8 @@ void Renderer::Draw(const RenderFrame& frame, glm::ivec2 framebufferSize) {
 
     _opaque.clear();
     _blended.clear();
-    auto add = [&](std::size_t mesh, const glm::mat4& world, const glm::vec4& colour, bool unlit, bool cull,
+    _shadowCommands.clear();
+    auto add = [&](std::size_t mesh, const glm::mat4& world, const glm::vec4& colour, std::uint32_t mode, bool cull,
                    float radius) {
         if (!(colour.a > 0.0f)) {
             return;
@@ -366,13 +386,17 @@ void Renderer::Draw(const RenderFrame& frame, glm::ivec2 framebufferSize) {
             mesh += ShapeCount;
             ++_stats.LowDetail;
         }
-        Command c{CommandKey(mesh, unlit, cull, mirrored), depth, Instance{world, NormalMatrix(world), colour}};
-        (colour.a >= 1.0f ? _opaque : _blended).push_back(c);
+        Command c{CommandKey(mesh, mode, cull, mirrored), depth, Instance{world, NormalMatrix(world), colour}};
+        if (mode == ShadowMode) {
+            _shadowCommands.push_back(c);
+        } else {
+            (colour.a >= 1.0f ? _opaque : _blended).push_back(c);
+        }
     };
     for (const auto& item : frame.Items) {
         auto index = static_cast<std::size_t>(item.Shape);
         if (index < _shapes.size()) {
-            add(index, item.World, item.Colour, false, item.Shape != ShapeKind::Plane, UnitRadius(item.Shape));
+            add(index, item.World, item.Colour, LitMode, item.Shape != ShapeKind::Plane, UnitRadius(item.Shape));
         }
     }
     glm::mat3 cameraAxes = glm::mat3_cast(SafeRotation(camera.Rotation));
@@ -382,19 +406,48 @@ void Renderer::Draw(const RenderFrame& frame, glm::ivec2 framebufferSize) {
         world[1] = glm::vec4(cameraAxes[1] * b.Size.y, 0.0f);
         world[2] = glm::vec4(cameraAxes[2], 0.0f);
         world[3] = glm::vec4(b.Position, 1.0f);
-        add(2 * ShapeCount, world, b.Colour, true, false, 0.7072f);
+        add(2 * ShapeCount, world, b.Colour, UnlitMode, false, 0.7072f);
     }
-    // Opaque items draw in batches of one draw state; see-through ones back
-    // to front, batching only neighbours that share a state so the order holds.
-    std::stable_sort(_opaque.begin(), _opaque.end(),
-                     [](const Command& a, const Command& b) { return a.Key < b.Key; });
+    // The blobs of one column of stacked items fall on one spot: the darkest
+    // stands for them all, so a tall pile does not paint a black hole.
+    _shadowCells.clear();
+    for (std::size_t i = 0; i < frame.Shadows.size(); ++i) {
+        const ShadowDrawItem& shadow = frame.Shadows[i];
+        if (!(shadow.Opacity > 0.0f) || !(shadow.Radius > 0.0f)) continue;
+        // Far beyond any level (or not a number): no cell to put it in.
+        if (!(std::abs(shadow.Position.x) < 1e6f) || !(std::abs(shadow.Position.z) < 1e6f)) continue;
+        const auto cellX = static_cast<std::int64_t>(std::floor(shadow.Position.x / ShadowCellSize));
+        const auto cellZ = static_cast<std::int64_t>(std::floor(shadow.Position.z / ShadowCellSize));
+        _shadowCells.push_back({(cellX << 32) ^ (cellZ & 0xffffffff), shadow.Opacity, i});
+    }
+    std::sort(_shadowCells.begin(), _shadowCells.end(), [](const ShadowCell& a, const ShadowCell& b) {
+        return a.Cell != b.Cell ? a.Cell < b.Cell : a.Opacity > b.Opacity;
+    });
+    for (std::size_t i = 0; i < _shadowCells.size(); ++i) {
+        if (i > 0 && _shadowCells[i].Cell == _shadowCells[i - 1].Cell) continue;
+        const ShadowDrawItem& shadow = frame.Shadows[_shadowCells[i].Index];
+        glm::mat4 world(1.0f);
+        world[0].x = 2.0f * shadow.Radius;
+        world[2].z = 2.0f * shadow.Radius;
+        world[3] = glm::vec4(shadow.Position + glm::vec3(0.0f, ShadowLift, 0.0f), 1.0f);
+        add(static_cast<std::size_t>(ShapeKind::Plane), world, glm::vec4(ShadowColour, std::min(shadow.Opacity, 1.0f)),
+            ShadowMode, false, UnitRadius(ShapeKind::Plane));
+    }
+    // Opaque items draw in batches of one draw state, each near to far so the
+    // depth test spares the rasteriser the hidden pixels; see-through ones
+    // back to front, batching only neighbours that share a state so the order holds.
+    std::stable_sort(_opaque.begin(), _opaque.end(), [](const Command& a, const Command& b) {
+        return a.Key != b.Key ? a.Key < b.Key : a.Depth < b.Depth;
+    });
     std::stable_sort(_blended.begin(), _blended.end(),
                      [](const Command& a, const Command& b) { return a.Depth > b.Depth; });
     _instances.clear();
-    _instances.reserve(_opaque.size() + _blended.size());
+    _instances.reserve(_opaque.size() + _shadowCommands.size() + _blended.size());
     for (const auto& c : _opaque) _instances.push_back(c.Data);
+    for (const auto& c : _shadowCommands) _instances.push_back(c.Data);
     for (const auto& c : _blended) _instances.push_back(c.Data);
     _stats.Instances = _instances.size();
+    _stats.Shadows = _shadowCommands.size();
 
     glm::vec3 lightDir = frame.Light.Direction;
     lightDir = glm::length(lightDir) > 1e-6f ? glm::normalize(lightDir) : glm::vec3{0, -1, 0};
@@ -422,7 +475,16 @@ void Renderer::Draw(const RenderFrame& frame, glm::ivec2 framebufferSize) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    if (!_blended.empty()) drawRuns(_blended, _opaque.size());
+    // The blobs lie on the ground they darken; pulled towards the camera so
+    // they win the depth test against it, and hidden by whatever stands over them.
+    if (!_shadowCommands.empty()) {
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-2.0f, -4.0f);
+        // Flat at either detail, so one mesh serves them all.
+        DrawBatch(_shadowCommands.front().Key, _opaque.size(), _shadowCommands.size());
+        glDisable(GL_POLYGON_OFFSET_FILL);
+    }
+    if (!_blended.empty()) drawRuns(_blended, _opaque.size() + _shadowCommands.size());
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -433,11 +495,38 @@ void Renderer::Draw(const RenderFrame& frame, glm::ivec2 framebufferSize) {
 }
 
 void Renderer::DrawLabels(const RenderFrame& frame, glm::ivec2 windowSize, UiPainter& painter) {
+    // Icons first, far ones under near ones, then the labels over them.
+    if (!frame.Icons.empty()) {
+        const glm::mat4 view = View(frame.Camera);
+        // Sized for a 720-row window, as the HUD's layout is.
+        const float scale = float(windowSize.y) / TextReferenceHeight;
+        std::vector<std::pair<float, const IconDrawItem*>> icons;
+        icons.reserve(frame.Icons.size());
+        for (const auto& icon : frame.Icons) icons.emplace_back((view * glm::vec4(icon.Position, 1.0f)).z, &icon);
+        std::stable_sort(icons.begin(), icons.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (const auto& [depth, icon] : icons) {
+            auto at = WorldToScreen(frame.Camera, icon->Position, windowSize);
+            if (!at || depth <= 0.0f) continue;
+            const float radius = icon->SizePixels * 0.5f * scale;
+            if (icon->BadgeColour.a > 0.0f) painter.Circle(*at, radius, icon->BadgeColour);
+            // The drawing inside the badge's rim.
+            const glm::vec2 half(radius * 0.68f);
+            painter.Sprite(icon->Sprite, *at - half, *at + half, icon->Colour);
+        }
+    }
+    const float textScale = float(windowSize.y) / TextReferenceHeight;
     for (const auto& label : frame.Labels) {
         auto at = WorldToScreen(frame.Camera, label.Position, windowSize);
         if (at) {
-            painter.Text(*at, label.Text, label.Colour, label.SizePixels, TextAlign::Centre,
-                         TextAlign::Centre);
+            const float size = label.SizePixels * textScale;
+            // A dark rim keeps light text readable over light ground.
+            const glm::vec4 rim{0.08f, 0.05f, 0.03f, 0.8f * label.Colour.a};
+            const float width = std::max(1.0f, size / 16.0f);
+            for (const glm::vec2 offset : {glm::vec2(-width, 0), glm::vec2(width, 0), glm::vec2(0, -width),
+                                           glm::vec2(0, width)}) {
+                painter.Text(*at + offset, label.Text, rim, size, TextAlign::Centre, TextAlign::Centre);
+            }
+            painter.Text(*at, label.Text, label.Colour, size, TextAlign::Centre, TextAlign::Centre);
         }
     }
 }

@@ -1,5 +1,6 @@
 // Draws a RenderFrame with OpenGL 3.3: lambert plus ambient shading, depth
-// test, and blended items drawn back to front after the opaque ones. Items
+// test, soft blob shadows on the ground (all in one instanced call) after the
+// opaque items, and blended items drawn back to front after those. Items
 // outside the camera's view are skipped, and items that share a mesh and a
 // draw state go in one instanced draw call.
 // Needs the window's GL context current while it is made, used and destroyed.
@@ -29,7 +30,9 @@ public:
 
     // Clears and draws the 3D pass into the current framebuffer.
     void Draw(const RenderFrame& frame, glm::ivec2 framebufferSize);
-    // Draws the frame's labels through the painter, in window pixels.
+    // Draws the frame's icons and labels through the painter, in window
+    // pixels; both scale with the window's height from TextReferenceHeight,
+    // as the HUD's layout does.
     static void DrawLabels(const RenderFrame& frame, glm::ivec2 windowSize, UiPainter& painter);
 
     static glm::mat4 View(const CameraView& camera);
@@ -47,10 +50,14 @@ public:
         std::size_t DrawCalls = 0;
         // Drawn items that took the coarse mesh.
         std::size_t LowDetail = 0;
+        // Blob shadows drawn (one per column of stacked items), all in one call.
+        std::size_t Shadows = 0;
     };
     // Round shapes whose bounding radius shows under this many pixels take
     // the coarse mesh.
     static constexpr float LowDetailPixels = 28.0f;
+    // The window height at which icons and labels are their SizePixels.
+    static constexpr float TextReferenceHeight = 720.0f;
     const Stats& LastStats() const { return _stats; }
 
 private:
@@ -67,6 +74,12 @@ private:
         glm::vec4 Colour;
     };
     struct Command;
+    // A blob's spot on the ground, for keeping one blob per spot.
+    struct ShadowCell {
+        std::int64_t Cell;
+        float Opacity;
+        std::size_t Index;
+    };
 
     // The mesh of a command key: one of the shapes, or the billboard quad.
     const GpuMesh& MeshOf(std::uint32_t key) const;
@@ -79,10 +92,12 @@ private:
     std::array<GpuMesh, ShapeCount> _lowShapes{};
     GpuMesh _quad{};
     int _uViewProj = -1;
-    int _uLightDir = -1, _uLightColour = -1, _uAmbient = -1, _uUnlit = -1;
+    int _uLightDir = -1, _uLightColour = -1, _uAmbient = -1, _uMode = -1;
     // Kept between frames so drawing allocates nothing once warm.
     std::vector<Command> _opaque;
     std::vector<Command> _blended;
+    std::vector<Command> _shadowCommands;
+    std::vector<ShadowCell> _shadowCells;
     std::vector<Instance> _instances;
     Stats _stats;
 };

@@ -11,9 +11,11 @@
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/Billboard.hpp"
+#include "platform/render/BlobShadow.hpp"
 #include "platform/render/RenderRegistry.hpp"
 #include "platform/render/SceneRenderCamera.hpp"
 #include "platform/render/ShapeRenderer.hpp"
+#include "platform/render/WorldIcon.hpp"
 #include "platform/render/WorldLabel.hpp"
 
 namespace Brackwell::Frontend {
@@ -45,6 +47,8 @@ void SceneRenderBridge::Fill(RenderFrame& frame) const {
     frame.Items.clear();
     frame.Labels.clear();
     frame.Billboards.clear();
+    frame.Shadows.clear();
+    frame.Icons.clear();
     if (const Platform::RenderRegistry* registry = Platform::RenderRegistry::Of(*_engine)) {
         // The registry lists exactly the active and enabled drawables.
         frame.Items.reserve(registry->Shapes().Items().size());
@@ -57,6 +61,14 @@ void SceneRenderBridge::Fill(RenderFrame& frame) const {
         }
         for (const Platform::Billboard* board : registry->Billboards().Items()) {
             frame.Billboards.push_back({board->GetTransform().Position(), board->Size(), board->Colour()});
+        }
+        for (const Platform::BlobShadow* shadow : registry->Shadows().Items()) {
+            const float opacity = shadow->EffectiveOpacity();
+            if (opacity > 0.0f) frame.Shadows.push_back({shadow->GroundPoint(), shadow->Radius(), opacity});
+        }
+        for (const Platform::WorldIcon* icon : registry->Icons().Items()) {
+            if (icon->Sprite().empty()) continue;
+            frame.Icons.push_back({icon->WorldPosition(), icon->Sprite(), icon->Colour(), icon->BadgeColour(), icon->SizePixels()});
         }
         return;
     }
@@ -150,6 +162,10 @@ void SceneRenderBridge::PaintUi(UiPainter& painter, glm::ivec2 windowSize) const
     if (_uiPainter) _uiPainter(painter, windowSize);
 }
 
+void SceneRenderBridge::PaintWorldUi(UiPainter& painter, glm::ivec2 windowSize) const {
+    if (_worldUiPainter) _worldUiPainter(painter, windowSize);
+}
+
 void SceneRenderBridge::Collect(const Platform::GameObject& object, RenderFrame& frame) const {
     if (!object.ActiveInHierarchy()) return;
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
@@ -163,6 +179,14 @@ void SceneRenderBridge::Collect(const Platform::GameObject& object, RenderFrame&
             }
         } else if (auto* board = dynamic_cast<const Platform::Billboard*>(&component)) {
             frame.Billboards.push_back({object.GetTransform().Position(), board->Size(), board->Colour()});
+        } else if (auto* shadow = dynamic_cast<const Platform::BlobShadow*>(&component)) {
+            if (const float opacity = shadow->EffectiveOpacity(); opacity > 0.0f) {
+                frame.Shadows.push_back({shadow->GroundPoint(), shadow->Radius(), opacity});
+            }
+        } else if (auto* icon = dynamic_cast<const Platform::WorldIcon*>(&component)) {
+            if (!icon->Sprite().empty()) {
+                frame.Icons.push_back({icon->WorldPosition(), icon->Sprite(), icon->Colour(), icon->BadgeColour(), icon->SizePixels()});
+            }
         }
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) Collect(object.Child(i), frame);

@@ -19,7 +19,7 @@ struct NamedShape {
 };
 
 // Lower case, without a trailing "icon".
-constexpr std::array<NamedShape, 17> Shapes{{
+constexpr std::array<NamedShape, 22> Shapes{{
     {"money", SpriteShape::Coin},
     {"coin", SpriteShape::Coin},
     {"softcurrency", SpriteShape::Coin},
@@ -37,6 +37,11 @@ constexpr std::array<NamedShape, 17> Shapes{{
     {"box", SpriteShape::Crate},
     {"fish", SpriteShape::Fish},
     {"cargo", SpriteShape::Crate},
+    {"bin", SpriteShape::Bin},
+    {"trash", SpriteShape::Bin},
+    {"upgrade", SpriteShape::Upgrade},
+    {"arrow", SpriteShape::Upgrade},
+    {"levelup", SpriteShape::Upgrade},
 }};
 
 constexpr float Pi = 3.14159265f;
@@ -182,6 +187,22 @@ void Fish(const Pen& pen) {
     pen.Disc(0.20f, 0.44f, 0.04f, pen.Dark());
 }
 
+// A bin with a lid and ribs.
+void Bin(const Pen& pen) {
+    pen.Box(0.40f, 0.08f, 0.60f, 0.18f, pen.Dark(), 0.03f);
+    pen.Box(0.14f, 0.16f, 0.86f, 0.28f, pen.Dark(), 0.04f);
+    pen.List().AddQuadFilled(pen.P(0.20f, 0.30f), pen.P(0.80f, 0.30f), pen.P(0.72f, 0.94f), pen.P(0.28f, 0.94f),
+                             pen.Base());
+    for (float x : {0.38f, 0.50f, 0.62f}) pen.Line(x, 0.40f, x, 0.84f, pen.Dark(), 0.05f);
+}
+
+// A thick arrow pointing up.
+void Upgrade(const Pen& pen) {
+    pen.List().AddTriangleFilled(pen.P(0.5f, 0.06f), pen.P(0.92f, 0.50f), pen.P(0.08f, 0.50f), pen.Base());
+    pen.Box(0.32f, 0.48f, 0.68f, 0.94f, pen.Base(), 0.04f);
+    pen.Line(0.5f, 0.22f, 0.5f, 0.86f, pen.Light(), 0.06f);
+}
+
 } // namespace
 
 SpriteShape FindSpriteShape(std::string_view spriteName) {
@@ -210,6 +231,8 @@ void DrawSpriteShape(ImDrawList& drawList, SpriteShape shape, glm::vec2 min, glm
     case SpriteShape::Pass: Pass(pen); return;
     case SpriteShape::Crate: Crate(pen); return;
     case SpriteShape::Fish: Fish(pen); return;
+    case SpriteShape::Bin: Bin(pen); return;
+    case SpriteShape::Upgrade: Upgrade(pen); return;
     }
 }
 

@@ -1,6 +1,7 @@
 // Vector drawings for the sprite names the UI uses while it has no art files:
-// a coin, a pointing hand, a settings cog, the joystick's ring and knob and
-// product icons (suitcase, pass, crate, fish). Each is drawn with ImGui's draw
+// a coin, a pointing hand, a settings cog, the joystick's ring and knob,
+// product icons (suitcase, pass, crate, fish) and zone icons (a bin, an
+// upgrade arrow). Each is drawn with ImGui's draw
 // list into an image's rect, kept square and centred, in the image's colour
 // with darker and lighter shades of it for detail. Names are matched without
 // regard to case and with a trailing "Icon" ignored; other names have no
@@ -15,7 +16,7 @@ struct ImDrawList;
 
 namespace Brackwell::Frontend {
 
-enum class SpriteShape { None, Coin, Hand, Cog, Ring, Knob, Suitcase, Pass, Crate, Fish };
+enum class SpriteShape { None, Coin, Hand, Cog, Ring, Knob, Suitcase, Pass, Crate, Fish, Bin, Upgrade };
 
 SpriteShape FindSpriteShape(std::string_view spriteName);
 

@@ -1,11 +1,18 @@
 #include "frontend/UiCanvasPainter.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <utility>
 
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Scene.hpp"
+#include "platform/core/Transform.hpp"
+#include "platform/render/IRenderCamera.hpp"
+#include "frontend/Renderer.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/Image.hpp"
@@ -52,38 +59,83 @@ bool Live(const Component* component) { return component && component->IsActiveA
 
 } // namespace
 
-std::vector<UiCanvasPainter::Item> UiCanvasPainter::Collect(glm::ivec2 windowSize) const {
+
+std::vector<UiCanvasPainter::Item> UiCanvasPainter::Collect(glm::ivec2 windowSize, Canvases which) const {
     std::vector<Item> items;
     if (windowSize.x <= 0 || windowSize.y <= 0) return items;
     const Vector2 screen(static_cast<float>(windowSize.x), static_cast<float>(windowSize.y));
 
     // In hierarchy order, as the event system's hit test takes them.
     std::vector<Canvas*> overlays;
+    std::vector<std::pair<float, Canvas*>> worldCanvases;
+    std::optional<CameraView> camera;
+    if (_camera) {
+        const RenderView view = _camera->CurrentView();
+        camera = CameraView{view.Position, view.Rotation, view.VerticalFovDegrees, view.Near, view.Far};
+    }
+    const glm::mat4 cameraView = camera ? Renderer::View(*camera) : glm::mat4(1.0f);
     for (Canvas* canvas : UiRegistry::LiveCanvases(*_engine)) {
         // Nested canvases are drawn with the canvas they sit on.
-        if (!canvas->CoversScreen()) continue;
         const RectTransform* rect = canvas->GetGameObject().GetComponent<RectTransform>();
         if (rect && rect->RootCanvas() != canvas) continue;
+        if (!canvas->CoversScreen()) {
+            if (!camera || which == Canvases::Screen) continue;
+            const Vector3 at = canvas->GetTransform().Position();
+            const float depth = (cameraView * glm::vec4(at, 1.0f)).z;
+            if (depth > camera->Near) worldCanvases.emplace_back(depth, canvas);
+            continue;
+        }
         canvas->SetScreenSize(screen);
-        if (canvas->RenderMode() == CanvasRenderMode::Overlay) overlays.push_back(canvas);
+        if (canvas->RenderMode() == CanvasRenderMode::Overlay && which != Canvases::World) overlays.push_back(canvas);
     }
+
+    if (camera) {
+        std::stable_sort(worldCanvases.begin(), worldCanvases.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        const Projection world{[&](const RectTransform& rect) -> RectOnScreen {
+            const UiRect local = rect.LocalRect();
+            const Canvas* root = rect.RootCanvas();
+            if (!root) return std::nullopt;
+            const Transform& plane = root->GetTransform();
+            glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+            for (const Vector2 corner : std::array<Vector2, 4>{local.Min, local.Max, Vector2(local.Min.x, local.Max.y),
+                                                               Vector2(local.Max.x, local.Min.y)}) {
+                const auto onCanvas = rect.LocalToCanvas(corner);
+                if (!onCanvas) return std::nullopt;
+                const auto at = Renderer::WorldToScreen(*camera, plane.TransformPoint({onCanvas->x, onCanvas->y, 0.0f}),
+                                                        windowSize);
+                if (!at) return std::nullopt;
+                lo = glm::min(lo, *at);
+                hi = glm::max(hi, *at);
+            }
+            return std::make_pair(lo, hi);
+        }, true};
+        for (const auto& [depth, canvas] : worldCanvases) CollectObject(canvas->GetGameObject(), world, items);
+    }
+
     std::stable_sort(overlays.begin(), overlays.end(),
                      [](const Canvas* a, const Canvas* b) { return a->SortOrder() < b->SortOrder(); });
-    for (const Canvas* canvas : overlays) CollectObject(canvas->GetGameObject(), screen.y, items);
+    const float windowHeight = screen.y;
+    const Projection flat{[windowHeight](const RectTransform& rect) -> RectOnScreen {
+        const auto screenRect = rect.ScreenRect();
+        if (!screenRect) return std::nullopt;
+        const Vector2 lo = glm::min(screenRect->Min, screenRect->Max);
+        const Vector2 hi = glm::max(screenRect->Min, screenRect->Max);
+        return std::make_pair(glm::vec2{lo.x, windowHeight - hi.y}, glm::vec2{hi.x, windowHeight - lo.y});
+    }, false};
+    for (const Canvas* canvas : overlays) CollectObject(canvas->GetGameObject(), flat, items);
     return items;
 }
 
-void UiCanvasPainter::CollectObject(const GameObject& object, float windowHeight, std::vector<Item>& items) const {
+void UiCanvasPainter::CollectObject(const GameObject& object, const Projection& projection, std::vector<Item>& items) const {
     if (!object.ActiveInHierarchy()) return;
     const RectTransform* rect = object.GetComponent<RectTransform>();
     const Image* image = object.GetComponent<Image>();
     const Text* text = object.GetComponent<Text>();
     if (rect && (Live(image) || Live(text))) {
-        if (auto screenRect = rect->ScreenRect()) {
-            const Vector2 lo = glm::min(screenRect->Min, screenRect->Max);
-            const Vector2 hi = glm::max(screenRect->Min, screenRect->Max);
-            const glm::vec2 min{lo.x, windowHeight - hi.y};
-            const glm::vec2 max{hi.x, windowHeight - lo.y};
+        if (auto placed = projection.Place(*rect)) {
+            const glm::vec2 min = placed->first;
+            const glm::vec2 max = placed->second;
             const float groupAlpha = CanvasGroup::EffectiveAlpha(object);
             if (Live(image)) {
                 Item item;
@@ -104,18 +156,19 @@ void UiCanvasPainter::CollectObject(const GameObject& object, float windowHeight
                 item.Text = text->GetText();
                 // Text scales with its rect, as a scaled button's label does.
                 const float layoutHeight = rect->RectSize().y;
-                const float scale = layoutHeight > 0 ? (hi.y - lo.y) / layoutHeight : 1.0f;
+                const float scale = layoutHeight > 0 ? (max.y - min.y) / layoutHeight : 1.0f;
                 item.FontSize = text->FontSize() * (std::isfinite(scale) ? scale : 1.0f);
                 std::tie(item.Horizontal, item.Vertical) = Placement(text->Alignment());
+                item.Outlined = projection.OutlineText;
                 if (item.Colour.a > 0 && item.FontSize > 0) items.push_back(std::move(item));
             }
         }
     }
-    for (const GameObject* child : object.Children()) CollectObject(*child, windowHeight, items);
+    for (const GameObject* child : object.Children()) CollectObject(*child, projection, items);
 }
 
-void UiCanvasPainter::Paint(UiPainter& painter, glm::ivec2 windowSize) const {
-    for (const Item& item : Collect(windowSize)) {
+void UiCanvasPainter::Paint(UiPainter& painter, glm::ivec2 windowSize, Canvases which) const {
+    for (const Item& item : Collect(windowSize, which)) {
         if (item.Kind == ItemKind::Rect) {
             if (item.Fill >= 1) {
                 // A sprite with a drawing is drawn as it; any other is a plain rect.
@@ -127,6 +180,14 @@ void UiCanvasPainter::Paint(UiPainter& painter, glm::ivec2 windowSize) const {
         } else {
             const glm::vec2 anchor{Anchor(item.Horizontal, item.Min.x, item.Max.x),
                                    Anchor(item.Vertical, item.Min.y, item.Max.y)};
+            if (item.Outlined) {
+                const glm::vec4 rim{0.08f, 0.05f, 0.03f, 0.8f * item.Colour.a};
+                const float width = std::max(1.0f, item.FontSize / 16.0f);
+                for (const glm::vec2 offset : {glm::vec2(-width, 0), glm::vec2(width, 0), glm::vec2(0, -width),
+                                               glm::vec2(0, width), glm::vec2(width, width)}) {
+                    painter.Text(anchor + offset, item.Text, rim, item.FontSize, item.Horizontal, item.Vertical);
+                }
+            }
             painter.Text(anchor, item.Text, item.Colour, item.FontSize, item.Horizontal, item.Vertical);
         }
     }

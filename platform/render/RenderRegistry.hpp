@@ -1,8 +1,8 @@
 // The engine's list of what a window draws, a frame system (the Render slot)
-// with no phase of its own: shape renderers, world labels and billboards add
-// themselves when they become active and enabled and leave when they stop, so
-// a frame collects its drawables without walking every object and testing
-// every component's type.
+// with no phase of its own: shape renderers, world labels, world icons,
+// billboards and blob shadows add themselves when they become active and
+// enabled and leave when they stop, so a frame collects its drawables without
+// walking every object and testing every component's type.
 //
 // The lists hold the components themselves; a component always leaves before
 // it goes (its disable comes before its destruction), and each remembers its
@@ -17,8 +17,10 @@
 namespace Brackwell::Platform {
 
 class Billboard;
+class BlobShadow;
 class Engine;
 class ShapeRenderer;
+class WorldIcon;
 class WorldLabel;
 
 // A component's place in its list; copies (clones) start outside any list.
@@ -68,6 +70,10 @@ public:
     const RenderList<WorldLabel>& Labels() const { return _labels; }
     RenderList<Billboard>& Billboards() { return _billboards; }
     const RenderList<Billboard>& Billboards() const { return _billboards; }
+    RenderList<BlobShadow>& Shadows() { return _shadows; }
+    const RenderList<BlobShadow>& Shadows() const { return _shadows; }
+    RenderList<WorldIcon>& Icons() { return _icons; }
+    const RenderList<WorldIcon>& Icons() const { return _icons; }
 
     // The registry of a component's engine, or null when the engine was made
     // without one.
@@ -77,6 +83,8 @@ private:
     RenderList<ShapeRenderer> _shapes;
     RenderList<WorldLabel> _labels;
     RenderList<Billboard> _billboards;
+    RenderList<BlobShadow> _shadows;
+    RenderList<WorldIcon> _icons;
 };
 
 } // namespace Brackwell::Platform

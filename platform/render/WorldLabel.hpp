@@ -21,7 +21,8 @@ public:
     void SetText(std::string text) { _text = std::move(text); }
     const glm::vec4& Colour() const { return _colour; }
     void SetColour(const glm::vec4& colour) { _colour = colour; }
-    // Text height in window pixels.
+    // Text height in pixels of a 720-row window (the HUD's layout height);
+    // the window scales it with its own height.
     float SizePixels() const { return _sizePixels; }
     void SetSizePixels(float size) { _sizePixels = size; }
     // Added to the object's world position, unrotated.

@@ -1,12 +1,14 @@
 // Runs the real dockmere binary offscreen into the gameplay scene and checks
 // that its heads-up display is drawn over the harbour: the money counter's
 // panel, its coin and amount and the settings cog at the top of the picture,
-// scaled from the 1280x720 layout to the window, and the tutorial hand.
+// scaled from the 1280x720 layout to the window, the tutorial hand, and the
+// player's soft shadow on the quay.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -120,6 +122,18 @@ TEST_F(HudScreenshotTest, TheScaledHudAndTheTutorialHandAreDrawnOverTheHarbour) 
         for (int x = 280; x < 360; ++x)
             if (const glm::ivec3 p = shot.At(x, y); p.r > 235 && p.g > 235 && p.b > 235) ++hand;
     EXPECT_GT(hand, 300) << "the white hand is drawn at the bottom centre";
+
+    // The player stands at the centre of the picture, his feet about 177
+    // rows down; the blob just below them is clearly darker than the quay
+    // beside, in the quay's own hue (not the orange body's).
+    const glm::ivec3 quay = shot.At(360, 180);
+    int darkest = 3 * 255;
+    for (int y = 177; y < 188; ++y)
+        for (int x = 306; x < 334; ++x)
+            if (const glm::ivec3 p = shot.At(x, y); p.r > p.b && p.g * 10 > p.r * 7)
+                darkest = std::min(darkest, p.r + p.g + p.b);
+    EXPECT_LT(darkest + 90, quay.r + quay.g + quay.b)
+        << "a shadow under the player's feet; the quay beside is " << Describe(quay);
 
     const glm::ivec3 below = shot.At(320, 200);
     EXPECT_FALSE(Near(below, panel)) << "the HUD covers only the top of the picture: " << Describe(below);

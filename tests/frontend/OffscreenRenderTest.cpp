@@ -2,6 +2,7 @@
 // rasteriser) and checks the pixels that come back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -228,7 +229,8 @@ TEST_F(OffscreenRenderTest, TextAndLabelsDrawNearTheirAnchors) {
     RenderFrame frame;
     frame.ClearColour = {0, 0, 0, 1};
     frame.Camera.Position = {0, 0, -5};
-    frame.Labels.push_back({{0, 0, 0}, "MMMM", {1, 1, 1, 1}, 32.0f});
+    // 96 pixels high at 720 rows: 32 in this 240-row window.
+    frame.Labels.push_back({{0, 0, 0}, "MMMM", {1, 1, 1, 1}, 96.0f});
     auto shot = Render(frame, [](UiPainter& p) {
         glm::vec2 size = p.MeasureText("MMMM", 24);
         EXPECT_GT(size.x, 40.0f);
@@ -247,6 +249,35 @@ TEST_F(OffscreenRenderTest, TextAndLabelsDrawNearTheirAnchors) {
     EXPECT_GT(litIn(140, 105, 180, 135), 20) << "label not drawn at the screen centre";
     EXPECT_GT(litIn(240, 10, 310, 36), 20) << "right-aligned text missing";
     EXPECT_EQ(litIn(0, 180, 320, 240), 0) << "text drawn where none was asked";
+}
+
+TEST_F(OffscreenRenderTest, LabelsScaleWithTheWindowsHeightAndKeepADarkRim) {
+    RenderFrame ground;
+    ground.ClearColour = {0.9f, 0.8f, 0.6f, 1};
+    RenderFrame labels;
+    labels.Camera.Position = {0, 0, -5};
+    labels.Labels.push_back({{0, 0, 0}, "MMMM", {1, 1, 1, 1}, 96.0f});
+    // The labels laid out for a window of the given size, drawn into this one.
+    auto widthOfText = [&](glm::ivec2 windowSize) {
+        const Screenshot shot =
+            Render(ground, [&](UiPainter& painter) { Renderer::DrawLabels(labels, windowSize, painter); });
+        int left = shot.Width(), right = -1, dark = 0;
+        for (int y = 0; y < shot.Height(); ++y) {
+            for (int x = 0; x < shot.Width(); ++x) {
+                const glm::u8vec4 p = shot.Pixel(x, y);
+                if (p.r > 245 && p.g > 245 && p.b > 245) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+                dark += p.r < 80 && p.g < 80;
+            }
+        }
+        EXPECT_GT(dark, 20) << "the rim around light text over light ground";
+        return right - left;
+    };
+    const int full = widthOfText(Size);
+    const int half = widthOfText(Size / 2);
+    EXPECT_NEAR(double(full) / double(half), 2.0, 0.25) << "twice the rows, twice the text: " << half << " and " << full;
 }
 
 TEST_F(OffscreenRenderTest, BlendedItemShowsWhatIsBehindWhateverTheListOrder) {
@@ -329,6 +360,103 @@ TEST_F(OffscreenRenderTest, MisuseIsReportedNotIgnored) {
 TEST(ScreenshotTest, RejectsPixelDataOfTheWrongSize) {
     EXPECT_THROW(Screenshot(2, 2, std::vector<std::uint8_t>(15)), Platform::ArgumentOutOfRange);
     EXPECT_THROW(Screenshot(0, 2, {}), Platform::ArgumentOutOfRange);
+}
+
+// Looking down at 45 degrees from six up and six back at the origin, over a
+// grey quay.
+RenderFrame LookingDownAtTheQuay() {
+    RenderFrame frame;
+    frame.ClearColour = {0, 0, 0, 1};
+    frame.Camera.Position = {0, 6, -6};
+    frame.Camera.Rotation = glm::angleAxis(glm::radians(45.0f), glm::vec3(1, 0, 0));
+    frame.Items.push_back({ShapeKind::Plane, Placed({0, 0, 0}, {40, 1, 40}), {0.6f, 0.6f, 0.6f, 1}});
+    return frame;
+}
+
+int Brightness(glm::u8vec4 p) { return int(p.r) + int(p.g) + int(p.b); }
+
+TEST_F(OffscreenRenderTest, BlobShadowDarkensTheGroundUnderACharacterButNotTheCharacter) {
+    RenderFrame bare = LookingDownAtTheQuay();
+    // A character: a body standing on the origin.
+    bare.Items.push_back({ShapeKind::Box, Placed({0, 0.9f, 0}, {0.5f, 1.8f, 0.5f}), {0.9f, 0.5f, 0.1f, 1}});
+    RenderFrame shaded = bare;
+    shaded.Shadows.push_back({{0, 0, 0}, 0.8f, 0.5f});
+
+    auto pixelOf = [&](glm::vec3 world) {
+        auto at = Renderer::WorldToScreen(bare.Camera, world, _window->Size());
+        EXPECT_TRUE(at.has_value());
+        return glm::ivec2(*at);
+    };
+    // The ground just in front of the feet, the body, and ground well clear of the blob.
+    const glm::ivec2 feet = pixelOf({0, 0, -0.4f});
+    const glm::ivec2 body = pixelOf({0, 1.2f, -0.25f});
+    const glm::ivec2 clear = pixelOf({2.5f, 0, 0});
+
+    const Screenshot without = Render(bare);
+    const Screenshot with = Render(shaded);
+    EXPECT_LT(Brightness(with.Pixel(feet.x, feet.y)) + 60, Brightness(without.Pixel(feet.x, feet.y)))
+        << "the ground at the feet should darken: " << Describe(without.Pixel(feet.x, feet.y)) << " became "
+        << Describe(with.Pixel(feet.x, feet.y));
+    EXPECT_EQ(with.Pixel(body.x, body.y), without.Pixel(body.x, body.y)) << "the shadow paints over the body";
+    EXPECT_EQ(with.Pixel(clear.x, clear.y), without.Pixel(clear.x, clear.y)) << "the shadow spreads past its radius";
+    // Soft: halfway out it is lighter than in the middle.
+    const glm::ivec2 half = pixelOf({0.5f, 0, 0});
+    EXPECT_GT(Brightness(with.Pixel(half.x, half.y)), Brightness(with.Pixel(feet.x, feet.y)))
+        << "the blob's edge should be lighter than its middle";
+}
+
+TEST_F(OffscreenRenderTest, BlobShadowsDrawInOneCallAndAPileCastsOneBlob) {
+    RenderFrame frame = LookingDownAtTheQuay();
+    Render(frame);
+    const std::size_t groundCalls = _renderer->LastStats().DrawCalls;
+    // Thirty characters in a row, and a pile of ten items on one spot.
+    for (int i = 0; i < 30; ++i) frame.Shadows.push_back({{float(i % 6) - 2.5f, 0, float(i / 6) - 2}, 0.3f, 0.4f});
+    Render(frame);
+    EXPECT_EQ(_renderer->LastStats().DrawCalls, groundCalls + 1) << "every blob in one draw call";
+    EXPECT_EQ(_renderer->LastStats().Shadows, 30u);
+
+    RenderFrame one = LookingDownAtTheQuay();
+    one.Shadows.push_back({{0, 0, 0}, 0.6f, 0.4f});
+    RenderFrame pile = LookingDownAtTheQuay();
+    for (int i = 0; i < 10; ++i) pile.Shadows.push_back({{0, 0, 0}, 0.6f, 0.4f - 0.02f * float(i)});
+    const glm::u8vec4 single = Render(one).Pixel(Size.x / 2, Size.y / 2);
+    const glm::u8vec4 piled = Render(pile).Pixel(Size.x / 2, Size.y / 2);
+    EXPECT_EQ(_renderer->LastStats().Shadows, 1u) << "a pile's blobs on one spot are drawn once";
+    EXPECT_NEAR(Brightness(piled), Brightness(single), 3)
+        << "a pile is as dark as one item: " << Describe(piled) << " vs " << Describe(single);
+}
+
+TEST_F(OffscreenRenderTest, IconShowsAboveItsPile) {
+    RenderFrame frame = LookingDownAtTheQuay();
+    // A pile one unit high at the origin, its icon a metre over it.
+    frame.Items.push_back({ShapeKind::Box, Placed({0, 0.5f, 0}, {1, 1, 1}), {0.2f, 0.4f, 0.9f, 1}});
+    const glm::vec3 iconAt{0, 2, 0};
+    // 120 pixels across at 720 rows: 40 in this 240-row window.
+    frame.Icons.push_back({iconAt, "PassIcon", {1.0f, 0.85f, 0.2f, 1}, {0.1f, 0.1f, 0.1f, 0.9f}, 120.0f});
+    const Screenshot shot = Render(frame);
+
+    const glm::vec2 at = *Renderer::WorldToScreen(frame.Camera, iconAt, _window->Size());
+    const glm::vec2 pileTop = *Renderer::WorldToScreen(frame.Camera, {0, 1, 0}, _window->Size());
+    EXPECT_LT(at.y + 20.0f, pileTop.y) << "the icon should stand clear above the pile";
+    int tint = 0, badge = 0;
+    for (int y = int(at.y) - 20; y < int(at.y) + 20; ++y) {
+        for (int x = int(at.x) - 20; x < int(at.x) + 20; ++x) {
+            const glm::u8vec4 p = shot.Pixel(x, y);
+            if (p.r > 200 && p.g > 170 && p.b < 110) ++tint;
+            if (p.r < 60 && p.g < 60 && p.b < 60) ++badge;
+        }
+    }
+    EXPECT_GT(tint, 150) << "the pass drawing in its tint over the pile";
+    EXPECT_GT(badge, 100) << "the dark badge around the drawing";
+    const glm::u8vec4 pile = shot.Pixel(int(pileTop.x), int(pileTop.y) + 12);
+    EXPECT_GT(pile.b, pile.r + 60) << "the pile under its icon is still drawn: " << Describe(pile);
+
+    RenderFrame behind = LookingDownAtTheQuay();
+    behind.Icons.push_back({{0, 6, -10}, "PassIcon", {1.0f, 0.85f, 0.2f, 1}, {0.1f, 0.1f, 0.1f, 0.9f}, 400.0f});
+    const Screenshot empty = Render(behind);
+    const Screenshot ground = Render(LookingDownAtTheQuay());
+    EXPECT_EQ(empty.Pixel(Size.x / 2, Size.y / 2), ground.Pixel(Size.x / 2, Size.y / 2))
+        << "an icon behind the camera is not drawn";
 }
 
 struct ProjectionCase {

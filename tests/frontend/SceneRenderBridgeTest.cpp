@@ -12,9 +12,11 @@
 #include "frontend/UiPainter.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/render/Billboard.hpp"
+#include "platform/render/BlobShadow.hpp"
 #include "platform/render/GameCamera.hpp"
 #include "platform/render/SceneRenderCamera.hpp"
 #include "platform/render/ShapeRenderer.hpp"
+#include "platform/render/WorldIcon.hpp"
 #include "platform/render/WorldLabel.hpp"
 
 namespace Brackwell::Frontend {
@@ -89,12 +91,19 @@ TEST_F(SceneRenderBridgeTest, HiddenInEveryWayIsLeftOut) {
             &child.AddComponent<ShapeRenderer>(RenderShape::Box),
             &child.AddComponent<Platform::WorldLabel>("Fish"),
             &child.AddComponent<Platform::Billboard>(glm::vec4(1.0f)),
+            &child.AddComponent<Platform::BlobShadow>(0.4f),
+            &child.AddComponent<Platform::WorldIcon>("Pass"),
         };
         RenderFrame before = bridge.BuildFrame();
-        EXPECT_EQ(before.Items.size() + before.Labels.size() + before.Billboards.size(), 3u) << c.Name;
+        EXPECT_EQ(before.Items.size() + before.Labels.size() + before.Billboards.size() + before.Shadows.size() +
+                      before.Icons.size(),
+                  5u)
+            << c.Name;
         for (auto* component : components) c.Hide(child, *component);
         RenderFrame after = bridge.BuildFrame();
-        EXPECT_TRUE(after.Items.empty() && after.Labels.empty() && after.Billboards.empty()) << c.Name;
+        EXPECT_TRUE(after.Items.empty() && after.Labels.empty() && after.Billboards.empty() && after.Shadows.empty() &&
+                    after.Icons.empty())
+            << c.Name;
         engine.Destroy(parent);
         engine.Step(0);
     }
@@ -147,6 +156,53 @@ TEST_F(SceneRenderBridgeTest, LabelsBillboardsAndKeptObjectsAreCollected) {
     EXPECT_EQ(frame.Billboards[0].Size, glm::vec2(2, 3));
     ASSERT_EQ(frame.Items.size(), 1u) << "objects kept across scene loads are drawn too";
     EXPECT_EQ(frame.Items[0].Shape, ShapeKind::Capsule);
+}
+
+TEST_F(SceneRenderBridgeTest, BlobShadowsLieOnTheGroundAndFadeAsTheirObjectRises) {
+    struct Case {
+        const char* Name;
+        float Height;
+        float Expected;
+    } cases[] = {
+        {"standing on the ground", 0.0f, 0.4f},
+        {"carried a metre up", 1.0f, 0.4f * 0.75f},
+        {"held above the fade height", 5.0f, 0.0f},
+        {"sunk below the ground", -1.0f, 0.0f},
+    };
+    for (const auto& c : cases) {
+        auto& item = Spawn("Item");
+        item.GetTransform().SetLocalPosition({2, 0.5f + c.Height, -3});
+        auto& shadow = item.AddComponent<Platform::BlobShadow>(0.3f, 0.4f);
+        shadow.SetGroundHeight(0.5f);
+        shadow.SetFadeHeight(4.0f);
+        RenderFrame frame = bridge.BuildFrame();
+        if (c.Expected == 0.0f) {
+            EXPECT_TRUE(frame.Shadows.empty()) << c.Name << ": a blob that has faded out is left out";
+        } else {
+            ASSERT_EQ(frame.Shadows.size(), 1u) << c.Name;
+            ExpectNear(frame.Shadows[0].Position, {2, 0.5f, -3}, c.Name);
+            EXPECT_FLOAT_EQ(frame.Shadows[0].Radius, 0.3f) << c.Name;
+            EXPECT_NEAR(frame.Shadows[0].Opacity, c.Expected, 1e-5f) << c.Name;
+        }
+        engine.Destroy(item);
+        engine.Step(0);
+    }
+}
+
+TEST_F(SceneRenderBridgeTest, WorldIconsFloatAtTheirOffsetAndNeedASprite) {
+    auto& pile = Spawn("Pile");
+    pile.GetTransform().SetLocalPosition({1, 0, 2});
+    auto& icon = pile.AddComponent<Platform::WorldIcon>("Suitcase");
+    icon.SetWorldOffset({0, 1.5f, 0});
+    icon.SetColour({0.2f, 0.4f, 0.9f, 1});
+    icon.SetSizePixels(48);
+    Spawn("Blank").AddComponent<Platform::WorldIcon>("");
+    RenderFrame frame = bridge.BuildFrame();
+    ASSERT_EQ(frame.Icons.size(), 1u) << "an icon without a sprite draws nothing";
+    ExpectNear(frame.Icons[0].Position, {1, 1.5f, 2}, "icon position");
+    EXPECT_EQ(frame.Icons[0].Sprite, "Suitcase");
+    EXPECT_EQ(frame.Icons[0].Colour, glm::vec4(0.2f, 0.4f, 0.9f, 1));
+    EXPECT_FLOAT_EQ(frame.Icons[0].SizePixels, 48.0f);
 }
 
 TEST_F(SceneRenderBridgeTest, FillReplacesTheLastFrameButKeepsTheCallersLight) {

@@ -63,9 +63,9 @@ std::string Describe(glm::u8vec3 p) {
     return "rgb(" + std::to_string(p.r) + "," + std::to_string(p.g) + "," + std::to_string(p.b) + ")";
 }
 
-// The placeholder harbour's colours as lit from above: sand, sea, red marker.
+// The harbour's colours as lit from above: sand, teal sea, red marker.
 bool Sandy(glm::u8vec3 p) { return p.r > 180 && p.g > 160 && p.r > p.b + 50; }
-bool Sea(glm::u8vec3 p) { return p.b > 150 && p.b > p.r + 60; }
+bool Sea(glm::u8vec3 p) { return p.b > 110 && p.g > 110 && p.b > p.r + 60 && p.g > p.r + 60; }
 bool Reddish(glm::u8vec3 p) { return p.r > 120 && p.r > p.g + 60 && p.r > p.b + 60; }
 bool PlayerOrange(glm::u8vec3 p) { return p.r > 170 && p.g > 80 && p.g < 150 && p.b < 70; }
 bool Wooden(glm::u8vec3 p) { return p.r > 90 && p.r < 180 && p.r > p.g + 20 && p.g > p.b + 15; }

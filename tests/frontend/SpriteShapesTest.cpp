@@ -17,6 +17,7 @@ TEST(SpriteShapesTest, ShippedAndProductSpriteNamesFindTheirDrawingAndOthersNone
         {"JoystickBackground", SpriteShape::Ring}, {"JoystickStick", SpriteShape::Knob},
         {"SuitcaseIcon", SpriteShape::Suitcase},  {"pass", SpriteShape::Pass},
         {"CRATE", SpriteShape::Crate},            {"FishIcon", SpriteShape::Fish},
+        {"BinIcon", SpriteShape::Bin},            {"Upgrade", SpriteShape::Upgrade},
         {"", SpriteShape::None},                  {"Icon", SpriteShape::None},
         {"Panel", SpriteShape::None},             {"MoneyIconIcon", SpriteShape::None},
         {"Money Icon", SpriteShape::None},

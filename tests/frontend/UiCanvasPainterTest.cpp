@@ -18,6 +18,8 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/core/Transform.hpp"
+#include "platform/render/IRenderCamera.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/Image.hpp"
@@ -159,6 +161,64 @@ TEST_F(UiCanvasTest, ColourAlphaMultipliesByEveryEnabledCanvasGroupAndFillAndTex
     EXPECT_EQ(items[1].Horizontal, TextAlign::End);
     EXPECT_EQ(items[1].Vertical, TextAlign::Start);
     EXPECT_EQ(items[1].Max - items[1].Min, (glm::vec2{200, 100}));
+}
+
+// A camera fixed at the origin looking along +Z, 90 degrees high.
+class FixedCamera final : public IRenderCamera {
+public:
+    RenderView CurrentView() const override {
+        RenderView view;
+        view.VerticalFovDegrees = 90.0f;
+        return view;
+    }
+};
+
+TEST_F(UiCanvasTest, WorldSpaceCanvasesAreSeenThroughTheCameraFarOnesFirstAndTheirTextsRimmed) {
+    UiCanvasPainter seen{engine, std::make_shared<FixedCamera>()};
+    // A toast 100 x 50 units at a hundredth scale (1 x 0.5 m), centred 4 m
+    // ahead; another twice as far; one behind the camera.
+    auto toast = [&](const std::string& name, Vector3 at) -> Text& {
+        Canvas& canvas = MakeCanvas(name);
+        canvas.SetRenderMode(CanvasRenderMode::WorldSpace);
+        canvas.GetTransform().SetLocalPosition(at);
+        canvas.GetTransform().SetLocalScale(Vector3(0.01f));
+        canvas.GetGameObject().GetComponent<RectTransform>()->SetSize({100, 50});
+        auto& label = engine.CreateObject("Label", &canvas.GetGameObject()).AddComponent<RectTransform>();
+        label.SetAnchors({0, 0}, {1, 1});
+        label.SetSize({0, 0});
+        auto& text = label.GetGameObject().AddComponent<Text>();
+        text.SetText(name);
+        text.SetFontSize(40);
+        return text;
+    };
+    toast("Near", {0, 0, 4});
+    toast("Far", {0, 0, 8});
+    toast("Behind", {0, 0, -4});
+    Canvas& hud = MakeCanvas("Hud");
+
+    EXPECT_TRUE(painter.Collect(Window).empty()) << "without a camera world-space canvases are not drawn";
+    auto items = seen.Collect(Window);
+    ASSERT_EQ(items.size(), 2u) << "the canvas behind the camera is left out";
+    EXPECT_EQ(items[0].Text, "Far");
+    EXPECT_EQ(items[1].Text, "Near") << "the nearer toast is drawn over the farther";
+    // 90 degrees over 240 rows: 120 pixels per unit at 1 m; 4 m away a 1 x
+    // 0.5 m toast is 30 x 15 pixels around the centre.
+    const Item& near = items[1];
+    EXPECT_NEAR(near.Min.x, 160 - 15, 0.01f);
+    EXPECT_NEAR(near.Max.x, 160 + 15, 0.01f);
+    EXPECT_NEAR(near.Min.y, 120 - 7.5f, 0.01f);
+    EXPECT_NEAR(near.Max.y, 120 + 7.5f, 0.01f);
+    EXPECT_NEAR(near.FontSize, 40 * 15.0f / 50.0f, 0.01f) << "the text shrinks with the toast's distance";
+    EXPECT_TRUE(near.Outlined) << "text over the 3D view has a rim";
+    EXPECT_NEAR(items[0].FontSize, near.FontSize / 2, 0.01f);
+
+    // The window paints the two kinds apart, the world's icons between them.
+    ImageAt("Counter", hud.GetGameObject(), {0, 0}, {10, 10}, {1, 1, 1, 1});
+    EXPECT_EQ(seen.Collect(Window).size(), 3u);
+    EXPECT_EQ(seen.Collect(Window, UiCanvasPainter::Canvases::World).size(), 2u);
+    const auto screen = seen.Collect(Window, UiCanvasPainter::Canvases::Screen);
+    ASSERT_EQ(screen.size(), 1u);
+    EXPECT_EQ(screen[0].Max - screen[0].Min, (glm::vec2{10, 10})) << "only the HUD's counter";
 }
 
 TEST_F(UiCanvasTest, AnImageAndATextLandOnTheirPixelsOffscreen) {

@@ -10,8 +10,10 @@
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneOperation.hpp"
 #include "platform/render/Billboard.hpp"
+#include "platform/render/BlobShadow.hpp"
 #include "platform/render/GameCamera.hpp"
 #include "platform/render/ShapeRenderer.hpp"
+#include "platform/render/WorldIcon.hpp"
 #include "platform/render/WorldLabel.hpp"
 #include "platform/scene_io/ContentLibrary.hpp"
 #include "tests/support/SceneFromJsonTest.hpp"
@@ -28,6 +30,9 @@ TEST_F(RenderContentTest, EveryFieldReachesTheComponent) {
                                               "MeshOffset": [0, 0.5, 0], "MeshScale": [2, 1, 3] } },
         { "type": "WorldLabel", "fields": { "Text": "Pier", "Color": "#ff0000", "SizePixels": 24, "WorldOffset": [0, 3, 0] } },
         { "type": "Billboard", "fields": { "Color": [0, 1, 0, 1], "Size": [2, 0.5] } },
+        { "type": "BlobShadow", "fields": { "Radius": 0.6, "Opacity": 0.5, "GroundHeight": 0.2, "FadeHeight": 2 } },
+        { "type": "WorldIcon", "fields": { "Sprite": "Pass", "Color": "#00ff00", "BadgeColor": [0, 0, 1, 0.5],
+                                           "SizePixels": 30, "WorldOffset": [0, 2, 0] } },
         { "type": "GameCamera", "fields": { "VerticalFov": 45, "Near": 0.5, "Far": 300 } })"),
               "");
     const auto* shape = Thing()->GetComponent<ShapeRenderer>();
@@ -48,6 +53,21 @@ TEST_F(RenderContentTest, EveryFieldReachesTheComponent) {
     ASSERT_NE(billboard, nullptr);
     EXPECT_EQ(billboard->Colour(), glm::vec4(0, 1, 0, 1));
     EXPECT_EQ(billboard->Size(), glm::vec2(2, 0.5f));
+
+    const auto* shadow = Thing()->GetComponent<BlobShadow>();
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_FLOAT_EQ(shadow->Radius(), 0.6f);
+    EXPECT_FLOAT_EQ(shadow->Opacity(), 0.5f);
+    EXPECT_FLOAT_EQ(shadow->GroundHeight(), 0.2f);
+    EXPECT_FLOAT_EQ(shadow->FadeHeight(), 2.0f);
+
+    const auto* icon = Thing()->GetComponent<WorldIcon>();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->Sprite(), "Pass");
+    EXPECT_EQ(icon->Colour(), glm::vec4(0, 1, 0, 1));
+    EXPECT_EQ(icon->BadgeColour(), glm::vec4(0, 0, 1, 0.5f));
+    EXPECT_FLOAT_EQ(icon->SizePixels(), 30.0f);
+    EXPECT_EQ(icon->WorldOffset(), Vector3(0, 2, 0));
 
     const auto* camera = Thing()->GetComponent<GameCamera>();
     ASSERT_NE(camera, nullptr);
@@ -71,6 +91,11 @@ TEST(RenderContentFaults, WhatCannotDrawIsRefusedNamingTheField) {
         {R"({ "type": "ShapeRenderer", "fields": { "Shape": "Cone" } })", "Shape"},
         {R"({ "type": "ShapeRenderer", "fields": { "Color": "red" } })", "Color"},
         {R"({ "type": "WorldLabel", "fields": { "SizePixels": 0 } })", "SizePixels"},
+        {R"({ "type": "WorldIcon", "fields": { "SizePixels": -4 } })", "SizePixels"},
+        {R"({ "type": "BlobShadow", "fields": { "Radius": 0 } })", "Radius"},
+        {R"({ "type": "BlobShadow", "fields": { "Opacity": 1.5 } })", "Opacity"},
+        {R"({ "type": "BlobShadow", "fields": { "Opacity": -0.1 } })", "Opacity"},
+        {R"({ "type": "BlobShadow", "fields": { "FadeHeight": 0 } })", "FadeHeight"},
         {R"({ "type": "GameCamera", "fields": { "Near": 0 } })", "Near"},
         {R"({ "type": "GameCamera", "fields": { "VerticalFov": 180 } })", "VerticalFov"},
         {R"({ "type": "GameCamera", "fields": { "Near": 5, "Far": 5 } })", "Far"},

@@ -12,7 +12,9 @@
 #include "foundation/sounds/SoundIdAsset.hpp"
 #include "platform/text/Guid.hpp"
 #include "game/session/RecordingAnalyticsSdk.hpp"
+#include "level/departures/DepartureLevelServiceExtension.hpp"
 #include "level/departures/DepartureRewardPresenter.hpp"
+#include "shell/review/GameplayRateAppPresenter.hpp"
 #include "platform/core/FieldAssigner.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/particles/ParticleSystem.hpp"
@@ -53,6 +55,7 @@ protected:
     std::shared_ptr<IPlayerCharacterService> Player;
     std::shared_ptr<MotionInputRegistry> MotionInput;
     std::shared_ptr<TotalDeparturesStartedService> TotalDepartures;
+    std::shared_ptr<Brackwell::Dockmere::Level::ILevelService> Level;
     DepartureArea* Area = nullptr;
 
     void SetUp() override {
@@ -63,6 +66,8 @@ protected:
         Player = scope->Resolve<IPlayerCharacterService>();
         MotionInput = scope->Resolve<MotionInputRegistry>();
         TotalDepartures = scope->Resolve<TotalDeparturesStartedService>();
+        Level = scope->Resolve<Brackwell::Dockmere::Level::ILevelService>();
+        ASSERT_NE(scope->Resolve<Brackwell::Dockmere::RateApp::GameplayRateAppPresenter>(), nullptr) << "the review prompt is bound";
         GameObject* area = Driver.Find("Level/DepartureAreaA");
         ASSERT_NE(area, nullptr);
         Area = area->GetComponent<DepartureArea>();
@@ -134,6 +139,11 @@ TEST_F(DepartureFlightTest, OneWholeFlightFromBoardingToTheCollectedReward) {
     ASSERT_TRUE(Driver.WaitUntil([&] { return IsActive("Level/DepartureAreaA/LaunchPad/Pad"); }, 1.0, "the launch pad shown"));
     ASSERT_TRUE(Driver.WaitUntil([&] { return !IsActive("Level/DepartureAreaA/Board/Panel"); }, 1.0, "the board hidden"));
 
+    // The level-wide mid-flight signal the review prompt would wait for.
+    int midFlightPoints = 0;
+    Disposable points = DepartureLevelServiceExtension::ObserveUnlockedDepartureAreaTimelinePoints(Level).Subscribe(
+        [&](const Unit&) { ++midFlightPoints; });
+
     // The pad fills under the player (one fill unit a second) and launches.
     const Vector3 pad = At("Level/DepartureAreaA/LaunchPad");
     ASSERT_TRUE(Driver.SteerAlong({pad}, [this] { return Where(); }, 0.4f, 20.0));
@@ -144,6 +154,14 @@ TEST_F(DepartureFlightTest, OneWholeFlightFromBoardingToTheCollectedReward) {
             return fill > 0.2f && fill < 0.9f;
         },
         1.5, "the pad half filled"));
+    // Stepping off drains it within 0.3 s; stepping back on fills it again from there.
+    const Vector3 off = pad + Vector3(0.0f, 0.0f, 2.5f);
+    ASSERT_TRUE(Driver.SteerAlong({off}, [this] { return Where(); }, 0.4f, 10.0));
+    Driver.ReleaseJoystick();
+    ASSERT_TRUE(Driver.WaitUntil([&] { return Area->ButtonPresenter()->FillAmountProp().Value() == 0.0f; }, 0.6, "the pad drained"));
+    EXPECT_FALSE(Area->IsFlightPlaying());
+    ASSERT_TRUE(Driver.SteerAlong({pad}, [this] { return Where(); }, 0.4f, 10.0));
+    Driver.ReleaseJoystick();
     ASSERT_TRUE(Driver.WaitUntil([&] { return Area->IsFlightPlaying(); }, 2.0, "the launch"));
     EXPECT_EQ(TotalDepartures->CountProp().Value(), 1) << "the departure is counted as it starts";
     EXPECT_GE(MotionInput->BlocksCount(), 1) << "the player is held during the flight";
@@ -167,6 +185,8 @@ TEST_F(DepartureFlightTest, OneWholeFlightFromBoardingToTheCollectedReward) {
     EXPECT_EQ(complete->Get<std::int32_t>("Amount"), 100);
     EXPECT_EQ(complete->Get<std::int32_t>("Level"), 0);
     EXPECT_EQ(MotionInput->BlocksCount(), 0) << "the block is released";
+    EXPECT_EQ(midFlightPoints, 1) << "the flight passed its mid-flight point once";
+    points.Dispose();
     EXPECT_FALSE(Area->IsFlightPlaying());
     EXPECT_EQ(Area->Seats()->TakenCountProp().Value(), 0);
     EXPECT_EQ(Area->Seats()->ReservedCountProp().Value(), 0);

@@ -241,6 +241,26 @@ TEST_F(DepartureFlightTest, AFlightWithoutItsEndMarkerOrItsTakeOffSoundStillRetu
     EXPECT_EQ(MotionInput->BlocksCount(), 0);
 }
 
+TEST_F(DepartureFlightTest, AFlightThatCannotTakeOffLeavesTheAreaShownAndThePlayerFree) {
+    ASSERT_TRUE(Driver.PressButton("Canvas/MoveHand"));
+    Area->FlightTimeline()->Director()->SetAsset(nullptr);
+    LogCapture capture;
+    ReadyAFlight(0);
+    ASSERT_TRUE(Driver.WaitUntil([&] { return IsActive("Level/DepartureAreaA/LaunchPad/Pad"); }, 1.0, "the launch pad shown"));
+    ASSERT_TRUE(Driver.SteerAlong({At("Level/DepartureAreaA/LaunchPad")}, [this] { return Where(); }, 0.4f, 20.0));
+    Driver.ReleaseJoystick();
+    ASSERT_TRUE(Driver.WaitUntil([&] { return TotalDepartures->CountProp().Value() == 1; }, 2.5, "the launch"));
+    Driver.Session().RunFor(0.5);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "no timeline to play")) << "the failed cycle is logged";
+    EXPECT_EQ(MotionInput->BlocksCount(), 0) << "the player is not left frozen";
+    EXPECT_FALSE(Area->IsFlightPlaying()) << "the gate serves again";
+    EXPECT_TRUE(IsActive("Level/DepartureAreaA/Aircraft"));
+    EXPECT_TRUE(IsActive("Level/DepartureAreaA/Board/Panel"));
+    EXPECT_FALSE(IsActive("Level/DepartureAreaA/LaunchPad/Pad"));
+    EXPECT_TRUE(Area->ProductsLoading()->IsEnabled());
+    EXPECT_EQ(Driver.Analytics().Count("DepartureComplete"), 0);
+}
+
 TEST_F(DepartureFlightTest, CountersFallOnlyAsFarAsTheyGoAndTheRewardPileGetsExactlyItsItems) {
     using Brackwell::Dockmere::Configs::FlightConditions;
     using Brackwell::Dockmere::Configs::FlightProductCondition;

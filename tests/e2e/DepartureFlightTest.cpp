@@ -60,6 +60,19 @@ protected:
 
     void SetUp() override {
         Driver.Boot();
+        Resolve();
+    }
+    // Gameplay services are not kept across a restart: the next session resolves its own.
+    void Relaunch() {
+        Player.reset();
+        MotionInput.reset();
+        TotalDepartures.reset();
+        Level.reset();
+        Driver.Close();
+        Driver.Boot();
+        Resolve();
+    }
+    void Resolve() {
         ASSERT_TRUE(Driver.WaitForGameplay());
         Scene* gameplay = Driver.Engine().FindScene("Gameplay");
         auto scope = Driver.Session().Context().SceneContainer(*gameplay);
@@ -314,6 +327,17 @@ TEST_F(DepartureFlightTest, CountersFallOnlyAsFarAsTheyGoAndTheRewardPileGetsExa
     EXPECT_EQ(pileSender->ProductsAmountProp().Value(), 7) << "the saved count rose by as many";
     Driver.Session().RunFor(0.5);
     EXPECT_EQ(origin->ChildCount(), 0u) << "the burst is gone";
+
+    // The uncollected pile comes back with the next launch, from its saved count.
+    reward.reset();
+    Relaunch();
+    auto* rebuilt = Driver.Find("Level/DepartureAreaA/RewardPile/Pile")->GetComponent<Brackwell::Dockmere::ItemsStacking::ProductsStack>();
+    EXPECT_EQ(rebuilt->CountOf(money), 7);
+    const long long before = Money();
+    ASSERT_TRUE(Driver.PressButton("Canvas/MoveHand"));
+    ASSERT_TRUE(Driver.SteerAlong({At("Level/DepartureAreaA/RewardPile/Zone")}, [this] { return Where(); }, 0.5f, 20.0));
+    Driver.ReleaseJoystick();
+    ASSERT_TRUE(Driver.WaitUntil([&] { return Money() == before + 70; }, 3.0, "seven coins worth ten each"));
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 
 namespace Brackwell::Dockmere::Game {
 
-void RecordingAnalyticsSdk::Report(std::string_view name, const Platform::AnalyticsDictionary&) {
-    Reports.push_back({std::string(name), FrameOf ? FrameOf() : 0});
+void RecordingAnalyticsSdk::Report(std::string_view name, const Platform::AnalyticsDictionary& params) {
+    Reports.push_back({std::string(name), FrameOf ? FrameOf() : 0, params.Clone()});
     if (OnReport) OnReport(Reports.back().Name);
 }
 

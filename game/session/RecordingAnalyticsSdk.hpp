@@ -17,6 +17,8 @@ public:
     struct Report {
         std::string Name;
         std::int64_t Frame = 0;
+        // A copy of the parameters as they were during the call.
+        Platform::AnalyticsDictionary Params;
     };
 
     void Report(std::string_view name, const Platform::AnalyticsDictionary& params) override;

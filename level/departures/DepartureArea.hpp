@@ -3,7 +3,9 @@
 // cargo counters, and its upgrade levels. On Init it builds its own
 // sub-container (the SubContext on its object, run by code, with the area's
 // config bound first) from the installers on its object; on Run it starts
-// the cargo counters, the loading and the board.
+// the cargo counters, the loading and the board, and, when its installers
+// bound them, the launch pad, the flight plane's skins, the quest progress
+// and the departure cycle.
 //
 // Passengers ask CanReserveSeat() while they wait at the gate, then, after
 // the gate service time, TryReserveSeat(), which checks again (the seat may

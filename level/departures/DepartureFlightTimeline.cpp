@@ -79,6 +79,13 @@ void DepartureFlightTimeline::Update() {
     if (_isPlayingProp.Value()) PlaceOnPath();
 }
 
+void DepartureFlightTimeline::OnDisable() {
+    // The director may go before or after this component; either way its
+    // stop no longer reaches here, and a flight cut short ends now.
+    _stoppedSubscription.Dispose();
+    if (_isPlayingProp.Value()) _isPlayingProp.SetValue(false);
+}
+
 void DepartureFlightTimeline::OnDestroy() {
     _stoppedSubscription.Dispose();
     _pointSubject.OnCompleted();

@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/sounds/SoundId.hpp"
+#include "foundation/sounds/SoundIdAsset.hpp"
 #include "foundation/sounds/SoundService.hpp"
 #include "level/departures/DepartureAreaUpgrades.hpp"
 #include "platform/core/ComponentBase.hpp"
@@ -62,6 +62,7 @@ public:
 
     void Awake() override;
     void Update() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     template <class V>
@@ -71,7 +72,7 @@ private:
     void PlaceOnPath();
 
     Platform::Handle<Platform::TimelinePlayer> _director;
-    std::vector<std::shared_ptr<const Utils::Sounds::SoundId>> _planeSkinToDepartureSound;
+    std::vector<std::shared_ptr<const Utils::Sounds::SoundIdAsset>> _planeSkinToDepartureSound;
     Platform::Handle<Platform::GameObject> _flightPlane;
     Platform::Handle<Platform::Spline> _flightPath;
 

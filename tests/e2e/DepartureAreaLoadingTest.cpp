@@ -57,8 +57,9 @@ protected:
         return std::dynamic_pointer_cast<const ProductPersistenceId>(Driver.Session().Context().Content().Ids().Find(name));
     }
     Vector3 Where() const { return Player->Character()->GetTransform().Position(); }
+    // Found while hidden too: a ready flight hides the board.
     std::string Text(const char* path) const {
-        GameObject* object = Driver.Find(path);
+        GameObject* object = Driver.Find(path, false);
         auto* view = object ? object->GetComponent<DepartureAreaConditionView>() : nullptr;
         return view ? view->ShownText() : "<missing>";
     }

@@ -207,7 +207,7 @@ protected:
 TEST(AudioClipLibraryShipped, LoadsEveryShippedSound) {
     auto library = AudioClipLibrary::LoadFolder(SoundsFolder());
     EXPECT_EQ(library.Names(), (std::vector<std::string>{"Cash", "Click", "LaunchButtonAppear", "MusicLoop",
-                                                         "StackPop", "StackPush", "Unlock"}));
+                                                         "PlaneTakeOff", "StackPop", "StackPush", "Unlock"}));
     std::uintmax_t total = 0;
     for (const auto& name : library.Names()) {
         SCOPED_TRACE(name);

@@ -29,6 +29,7 @@
 #include "progression/upgrades/GameplayUpgradesPresenter.hpp"
 #include "progression/upgrades/UpgradesService.hpp"
 #include "world/environment/IWavesService.hpp"
+#include "world/customers/ICustomerGeneratorService.hpp"
 #include "world/player/IPlayerCharacterService.hpp"
 #include "world/navigation/INavigationService.hpp"
 
@@ -55,6 +56,7 @@ public:
     using LevelService = typename Services::LevelService;
     using OfflineProfitStartup = typename Services::OfflineProfitStartup;
     using FreeRewardStartup = typename Services::FreeRewardStartup;
+    using CustomerGeneratorService = typename Services::CustomerGeneratorService;
 
     DOCKMERE_INJECT(BasicGameplayStartup, std::shared_ptr<GameplayScreenPresenter>, std::shared_ptr<GameplayScreenTracker>,
                     std::shared_ptr<TotalDeparturesStartedService>, std::shared_ptr<ToastsService>,
@@ -64,7 +66,7 @@ public:
                     std::shared_ptr<GameplayUpgradesLevelStorage>, std::shared_ptr<PlayerCharacterService>,
                     std::shared_ptr<GameplayUpgradesPresenter>, std::shared_ptr<UpgradesService>,
                     std::shared_ptr<LevelService>, std::shared_ptr<OfflineProfitStartup>,
-                    std::shared_ptr<FreeRewardStartup>)
+                    std::shared_ptr<FreeRewardStartup>, std::shared_ptr<CustomerGeneratorService>)
     BasicGameplayStartup(std::shared_ptr<GameplayScreenPresenter> gameplayScreenPresenter,
                          std::shared_ptr<GameplayScreenTracker> gameplayScreenTracker,
                          std::shared_ptr<TotalDeparturesStartedService> totalDeparturesStartedService,
@@ -79,7 +81,8 @@ public:
                          std::shared_ptr<UpgradesService> upgradesService,
                          std::shared_ptr<LevelService> levelService,
                          std::shared_ptr<OfflineProfitStartup> offlineProfitStartup,
-                         std::shared_ptr<FreeRewardStartup> freeRewardStartup)
+                         std::shared_ptr<FreeRewardStartup> freeRewardStartup,
+                         std::shared_ptr<CustomerGeneratorService> customerGeneratorService)
         : _gameplayScreenPresenter(std::move(gameplayScreenPresenter)),
           _gameplayScreenTracker(std::move(gameplayScreenTracker)),
           _totalDeparturesStartedService(std::move(totalDeparturesStartedService)),
@@ -97,7 +100,8 @@ public:
           _upgradesService(std::move(upgradesService)),
           _levelService(std::move(levelService)),
           _offlineProfitStartup(std::move(offlineProfitStartup)),
-          _freeRewardStartup(std::move(freeRewardStartup)) {}
+          _freeRewardStartup(std::move(freeRewardStartup)),
+          _customerGeneratorService(std::move(customerGeneratorService)) {}
 
     // Each call of the fixed order has its place; a service not built yet
     // keeps its place as a comment naming the layer that will bring it.
@@ -107,7 +111,7 @@ public:
         _levelService->Init();
         _navigationService->Init();
         _playerCharacterService->Init();
-        // ICustomerGeneratorService.Init: world/ (not built yet)
+        _customerGeneratorService->Init();
         // IAssistantGeneratorService.Init: world/ (not built yet)
         // IQuestService.Init: progression/ (not built yet)
         _gameplayScreenPresenter->Init();
@@ -120,7 +124,7 @@ public:
         _navigationService->Run();
         _totalDeparturesStartedService->Run();
         _playerCharacterService->Run();
-        // ICustomerGeneratorService.Run: world/ (not built yet)
+        _customerGeneratorService->Run();
         // IAssistantGeneratorService.Run: world/ (not built yet)
         // IQuestService.Run: progression/ (not built yet)
         _gameplayScreenTracker->Run();
@@ -164,6 +168,7 @@ private:
     std::shared_ptr<LevelService> _levelService;
     std::shared_ptr<OfflineProfitStartup> _offlineProfitStartup;
     std::shared_ptr<FreeRewardStartup> _freeRewardStartup;
+    std::shared_ptr<CustomerGeneratorService> _customerGeneratorService;
 };
 
 struct GameplayStartupServices {
@@ -185,6 +190,7 @@ struct GameplayStartupServices {
     using LevelService = Level::ILevelService;
     using OfflineProfitStartup = OfflineProfit::IOfflineProfitStartup;
     using FreeRewardStartup = FreeReward::IFreeRewardStartup;
+    using CustomerGeneratorService = Gameplay::Characters::ICustomerGeneratorService;
 };
 
 using GameplayStartup = BasicGameplayStartup<GameplayStartupServices>;

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "level/departures/AircraftSeats.hpp"
 #include "level/departures/AircraftSkinsView.hpp"
@@ -82,13 +83,17 @@ public:
     const std::shared_ptr<Platform::Container>& SubContainer() const;
 
     // A free seat, someone in the gate officer's zone and no flight playing.
-    bool CanReserveSeat() const;
+    bool CanReserveSeat() const override;
     // A free seat and no flight playing (the officer is not asked); otherwise InvalidOperation.
     void ReserveSeat();
     // ReserveSeat when it would succeed; false and no change otherwise.
-    bool TryReserveSeat();
+    bool TryReserveSeat() override;
     // A reserved seat not yet taken; otherwise InvalidOperation.
-    void TakeSeat();
+    void TakeSeat() override;
+    // The passengers' view of the gate service time and the cargo conditions.
+    float GetGateServiceDuration() const override;
+    std::optional<Gameplay::Characters::ProductConditionProgress> FindProductCondition(
+        const std::shared_ptr<const Products::ProductPersistenceId>& productId) const override;
 
     // Set by the departure cycle while the flight cut-scene plays.
     void SetFlightPlaying(bool isPlaying) { _isFlightPlaying = isPlaying; }

@@ -75,6 +75,7 @@ constexpr char NavigationName[] = "Navigation";
 constexpr char WavesName[] = "Waves";
 constexpr char UpgradeLevelsName[] = "UpgradeLevels";
 constexpr char PlayerName[] = "Player";
+constexpr char CustomersName[] = "Customers";
 constexpr char UpgradeSpotsName[] = "UpgradeSpots";
 constexpr char LevelName[] = "Level";
 using RecordingScreenPresenter = RecordingService<ScreenPresenterName>;
@@ -85,6 +86,7 @@ using RecordingNavigation = RecordingService<NavigationName>;
 using RecordingWaves = RecordingService<WavesName>;
 using RecordingUpgradeLevels = RecordingService<UpgradeLevelsName>;
 using RecordingPlayer = RecordingService<PlayerName>;
+using RecordingCustomers = RecordingService<CustomersName>;
 using RecordingUpgradeSpots = RecordingService<UpgradeSpotsName>;
 using RecordingLevel = RecordingService<LevelName>;
 
@@ -137,6 +139,7 @@ struct RecordingServices {
     using LevelService = RecordingLevel;
     using OfflineProfitStartup = RecordingOfflineProfitStartup;
     using FreeRewardStartup = RecordingFreeRewardStartup;
+    using CustomerGeneratorService = RecordingCustomers;
 };
 using RecordingGameplayStartup = BasicGameplayStartup<RecordingServices>;
 
@@ -162,6 +165,7 @@ protected:
         container->Bind<RecordingWaves>().ToSelf().FromInstance(std::make_shared<RecordingWaves>(Log));
         container->Bind<RecordingUpgradeLevels>().ToSelf().FromInstance(std::make_shared<RecordingUpgradeLevels>(Log));
         container->Bind<RecordingPlayer>().ToSelf().FromInstance(std::make_shared<RecordingPlayer>(Log));
+        container->Bind<RecordingCustomers>().ToSelf().FromInstance(std::make_shared<RecordingCustomers>(Log));
         container->Bind<RecordingUpgradeSpots>().ToSelf().FromInstance(std::make_shared<RecordingUpgradeSpots>(Log));
         container->Bind<RecordingUpgradesPresenter>().ToSelf().FromInstance(std::make_shared<RecordingUpgradesPresenter>(Log));
         container->Bind<RecordingLevel>().ToSelf().FromInstance(std::make_shared<RecordingLevel>(Log));
@@ -177,10 +181,10 @@ protected:
 
 const std::vector<std::string> FullOrder = {
     "UpgradeLevels.Init",    "UpgradeSpots.Init",    "Level.Init",      "Navigation.Init",
-    "Player.Init",           "ScreenPresenter.Init", "Sound.Init",      "Vibration.Init",
+    "Player.Init",           "Customers.Init",       "ScreenPresenter.Init", "Sound.Init",      "Vibration.Init",
     "UpgradeSpots.Run",      "Level.Run",
     "Waves.Init",            "Navigation.Run",
-    "TotalDepartures.Run",   "Player.Run",
+    "TotalDepartures.Run",   "Player.Run",           "Customers.Run",
     "ScreenTracker.Run",     "ScreenPresenter.Run",  "Toasts.Run",     "Sound.Run",
     "Sound.Play LevelMusic", "Vibration.Run",        "UpgradesPresenter.RunAsync",
     "Cheats.Run",            "Flow.RunAsync",
@@ -217,10 +221,10 @@ TEST_F(GameplayStartupTest, APlaylistWithoutLevelMusicStopsBeforeTheLaterService
     LogCapture capture;
     InitializeThroughContainer();
     EXPECT_EQ(Log->Calls, (std::vector<std::string>{"UpgradeLevels.Init", "UpgradeSpots.Init", "Level.Init",
-                                                    "Navigation.Init", "Player.Init", "ScreenPresenter.Init",
+                                                    "Navigation.Init", "Player.Init", "Customers.Init", "ScreenPresenter.Init",
                                                     "Sound.Init", "Vibration.Init", "UpgradeSpots.Run", "Level.Run",
                                                     "Waves.Init", "Navigation.Run", "TotalDepartures.Run",
-                                                    "Player.Run", "ScreenTracker.Run", "ScreenPresenter.Run", "Toasts.Run",
+                                                    "Player.Run", "Customers.Run", "ScreenTracker.Run", "ScreenPresenter.Run", "Toasts.Run",
                                                     "Sound.Run"}));
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "no Level sound"));
 }

@@ -173,6 +173,16 @@ TEST_F(PassengerJourneyTest, TheGeneratorKeepsSendingPassengersUntilTheQueuesAre
     EXPECT_EQ(static_cast<int>(Passengers().size()), capacity) << "no passenger is sent without a place at the counter";
     EXPECT_EQ(Area->GateCharacterQueue()->ReservedPlacesCount(), capacity);
     EXPECT_EQ(Generator->SpawnedCount(), static_cast<std::size_t>(capacity));
+
+    // Quitting with passengers on the road and launching again starts with empty lines.
+    Driver.Close();
+    Driver.Boot();
+    ASSERT_TRUE(Driver.WaitForGameplay());
+    Gameplay = Driver.Engine().FindScene("Gameplay");
+    EXPECT_TRUE(Passengers().empty());
+    auto* counter = Driver.Find("Level/CheckInCounter")->GetComponent<Level::ProductExchanger>();
+    EXPECT_EQ(counter->Queue().ReservedPlacesCount(), 0);
+    ASSERT_TRUE(Driver.WaitUntil([&] { return !Passengers().empty(); }, 4.0, "passengers come again"));
 }
 
 } // namespace

@@ -23,6 +23,8 @@
 #include "world/characters/CharacterTemplatePoolBehaviour.hpp"
 #include "world/customers/CustomerBlackboard.hpp"
 #include "world/customers/CustomerGenerator.hpp"
+#include "world/customers/CustomerPopup.hpp"
+#include "platform/render/WorldLabel.hpp"
 #include "world/player/IPlayerCharacterService.hpp"
 
 namespace {
@@ -107,6 +109,15 @@ TEST_F(PassengerJourneyTest, APassengerQueuesChecksInIsFittedPassesTheGateSitsAn
     EXPECT_EQ(Counter->Queue().ReservedPlacesCount(), 1) << "a place was reserved at the counter";
     EXPECT_EQ(Area->GateCharacterQueue()->ReservedPlacesCount(), 1);
 
+    // On its way into the line its bubble asks for what the counter hands out.
+    auto* popup = first->GetGameObject().FindChild("Popup")->GetComponent<Gameplay::Characters::CustomerPopup>();
+    ASSERT_NE(popup, nullptr);
+    auto* icon = first->GetGameObject().FindChild("Popup")->FindChild("Bubble")->FindChild("Icon")->GetComponent<WorldLabel>();
+    ASSERT_NE(icon, nullptr);
+    GameObject* progressBar = first->GetGameObject().FindChild("Popup")->FindChild("Bubble")->FindChild("Progress");
+    ASSERT_TRUE(Driver.WaitUntil([&] { return popup->IsShown() && icon->Text() == "Boarding pass"; }, 5.0,
+                                 "the bubble shows the boarding pass"));
+
     // It walks to the head of the counter's line and is served: suitcase in, pass out.
     ASSERT_TRUE(Driver.WaitUntil(
         [&] {
@@ -114,8 +125,12 @@ TEST_F(PassengerJourneyTest, APassengerQueuesChecksInIsFittedPassesTheGateSitsAn
             return head && head->Character.Get() == &traveller && head->IsReached;
         },
         20.0, "the passenger stands at the head of the counter's line"));
+    ASSERT_TRUE(Driver.WaitUntil([&] { return popup->IsShown() && progressBar->ActiveSelf(); }, 10.0,
+                                 "the bubble fills while the passenger is served"));
     ASSERT_TRUE(Driver.WaitUntil([&] { return traveller.ProductsStack().CountOf(pass) == 1; }, 10.0,
                                  "the counter hands the passenger a boarding pass"));
+    Driver.Session().RunFrames(2);
+    EXPECT_FALSE(popup->IsShown()) << "the bubble goes when the service ends";
     EXPECT_EQ(traveller.ProductsStack().CountOf(luggage), 0) << "the suitcase was handed in";
 
     // At the equipment point nobody stands on the officer's mat: the passenger waits without a vest.
@@ -146,6 +161,8 @@ TEST_F(PassengerJourneyTest, APassengerQueuesChecksInIsFittedPassesTheGateSitsAn
         },
         30.0, "the passenger stands at the head of the gate's line"));
     EXPECT_EQ(Area->Seats()->ReservedCountProp().Value(), 0) << "no seat without someone at the gate";
+    ASSERT_TRUE(Driver.WaitUntil([&] { return popup->IsShown() && icon->Text() == "Plane"; }, 5.0,
+                                 "the bubble shows the plane while the passenger waits at the gate"));
     const Vector3 gate = Driver.Find("Level/DepartureAreaA/GateOfficerZone")->GetTransform().Position();
     ASSERT_TRUE(Driver.SteerAlong({gate}, [this] { return PlayerAt(); }, 0.4f, 20.0));
     ASSERT_TRUE(Driver.WaitUntil([&] { return Area->Seats()->ReservedCountProp().Value() == 1; }, 5.0,

@@ -20,7 +20,9 @@ using State = ServeSelfAtEquipmentPointTask::State;
 Platform::Task<> PlayEquipAsync(Platform::Handle<CharacterView> view, Platform::CancellationToken ct, std::shared_ptr<State> state) {
     CharacterView* wearer = view.Get();
     if (!wearer) co_return;
-    co_await wearer->Animations().PlayEquipAsync(ct);
+    // A named task: g++ 12 mishandles temporaries inside a co_await expression.
+    Platform::Task<> animation = wearer->Animations().PlayEquipAsync(ct);
+    co_await animation;
     if (*state == State::AnimatingEquip) *state = State::EquipAnimationCompleted;
 }
 

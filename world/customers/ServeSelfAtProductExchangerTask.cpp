@@ -19,7 +19,11 @@ Platform::Task<> ExchangeAsync(Platform::Handle<IProductExchangerTarget> counter
     IProductExchangerTarget* target = counter.Get();
     CharacterBase* passenger = character.Get();
     if (!target || !passenger) co_return;
-    co_await target->ExchangeAsync(*passenger, ct, [progress](float value) { progress->SetValue(value); });
+    // The report and the exchange are named locals: g++ 12 mishandles
+    // temporaries with destructors inside a co_await expression.
+    IProductExchangerTarget::Progress report = [progress](float value) { progress->SetValue(value); };
+    Platform::Task<> exchange = target->ExchangeAsync(*passenger, ct, std::move(report));
+    co_await exchange;
     *completed = true;
 }
 

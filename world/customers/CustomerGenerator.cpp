@@ -52,6 +52,7 @@ void CustomerGenerator::OnRun() {
 
 void CustomerGenerator::OnDestroy() {
     _subscriptions.Dispose();
+    _passengerSubscriptions.clear();
     if (_animalsCondition) _animalsCondition->Subscription.Dispose();
     _animalsCondition.reset();
     CharacterGeneratorBase::OnDestroy();
@@ -135,7 +136,7 @@ void CustomerGenerator::FillPassenger(Platform::GameObject& passenger, const std
     Platform::Handle<CustomerGenerator> self(*this);
     Platform::Handle<Platform::GameObject> object(passenger);
     Platform::Handle<CustomerBlackboard> board(*blackboard);
-    _subscriptions.Add(blackboard->OnTasksCompletedAsObservable().Subscribe([self, object, board, kind](const Platform::Unit&) {
+    _passengerSubscriptions[&passenger] = blackboard->OnTasksCompletedAsObservable().Subscribe([self, object, board, kind](const Platform::Unit&) {
         CustomerGenerator* generator = self.Get();
         Platform::GameObject* done = object.Get();
         if (CustomerBlackboard* b = board.Get()) b->ResetState();
@@ -145,7 +146,7 @@ void CustomerGenerator::FillPassenger(Platform::GameObject& passenger, const std
             ItemsStacking::ItemsStackExtension::Clear(carrier->ProductsStack());
         }
         generator->DestroyCharacter(kind, *done);
-    }));
+    });
 }
 
 void CustomerGenerator::BindAnimalCondition(IDepartureAreaTarget& area) {

@@ -85,6 +85,9 @@ private:
     // Only the animal product is entered.
     std::map<const Products::ProductPersistenceId*, int> _productToGeneratedAmount;
     Platform::CompositeDisposable _subscriptions;
+    // Each passenger's route-done subscription, by passenger object: a pooled
+    // passenger sent again replaces its finished one, so this stays as small as the pool.
+    std::map<const Platform::GameObject*, Platform::Disposable> _passengerSubscriptions;
 };
 
 } // namespace Brackwell::Dockmere::Gameplay::Characters

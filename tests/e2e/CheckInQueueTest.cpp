@@ -117,10 +117,13 @@ protected:
 };
 
 TEST_F(CheckInQueueTest, PassengersStandInLineAlongTheCurveAndMoveUpAsTheHeadIsServed) {
-    auto levels = Driver.Session().Context().SceneContainer(*Gameplay)->Resolve<Level::ILevelService>();
-    const auto counters = levels->Get<Level::ProductExchanger>();
-    ASSERT_EQ(counters.size(), 1u);
-    EXPECT_EQ(counters[0], Counter) << "the level service registered the counter";
+    {
+        // Not held past this block: a service kept across Close() outlives its engine.
+        auto levels = Driver.Session().Context().SceneContainer(*Gameplay)->Resolve<Level::ILevelService>();
+        const auto counters = levels->Get<Level::ProductExchanger>();
+        ASSERT_EQ(counters.size(), 1u);
+        EXPECT_EQ(counters[0], Counter) << "the level service registered the counter";
+    }
     EXPECT_EQ(Queue->Capacity(), 4);
     EXPECT_NEAR(Queue->Gap(), 2.0f, 1e-4f) << "4 places on a 6 m path";
 

@@ -33,6 +33,7 @@
 #include "world/assistants/IAssistantGeneratorService.hpp"
 #include "world/environment/IWavesService.hpp"
 #include "world/fish/IFishService.hpp"
+#include "world/customers/ICustomerGeneratorService.hpp"
 #include "world/player/IPlayerCharacterService.hpp"
 #include "world/navigation/INavigationService.hpp"
 
@@ -63,6 +64,7 @@ public:
     using FishService = typename Services::FishService;
     using AssistantGeneratorService = typename Services::AssistantGeneratorService;
     using GameplayRateAppPresenter = typename Services::GameplayRateAppPresenter;
+    using CustomerGeneratorService = typename Services::CustomerGeneratorService;
 
     DOCKMERE_INJECT(BasicGameplayStartup, std::shared_ptr<GameplayScreenPresenter>, std::shared_ptr<GameplayScreenTracker>,
                     std::shared_ptr<TotalDeparturesStartedService>, std::shared_ptr<ToastsService>,
@@ -73,7 +75,8 @@ public:
                     std::shared_ptr<GameplayUpgradesPresenter>, std::shared_ptr<UpgradesService>,
                     std::shared_ptr<LevelService>, std::shared_ptr<OfflineProfitStartup>,
                     std::shared_ptr<FreeRewardStartup>, std::shared_ptr<WeaponService>, std::shared_ptr<FishService>,
-                    std::shared_ptr<AssistantGeneratorService>, std::shared_ptr<GameplayRateAppPresenter>)
+                    std::shared_ptr<AssistantGeneratorService>, std::shared_ptr<GameplayRateAppPresenter>,
+                    std::shared_ptr<CustomerGeneratorService>)
     BasicGameplayStartup(std::shared_ptr<GameplayScreenPresenter> gameplayScreenPresenter,
                          std::shared_ptr<GameplayScreenTracker> gameplayScreenTracker,
                          std::shared_ptr<TotalDeparturesStartedService> totalDeparturesStartedService,
@@ -91,7 +94,8 @@ public:
                          std::shared_ptr<FreeRewardStartup> freeRewardStartup,
                          std::shared_ptr<WeaponService> weaponService, std::shared_ptr<FishService> fishService,
                          std::shared_ptr<AssistantGeneratorService> assistantGeneratorService,
-                         std::shared_ptr<GameplayRateAppPresenter> gameplayRateAppPresenter)
+                         std::shared_ptr<GameplayRateAppPresenter> gameplayRateAppPresenter,
+                         std::shared_ptr<CustomerGeneratorService> customerGeneratorService)
         : _gameplayScreenPresenter(std::move(gameplayScreenPresenter)),
           _gameplayScreenTracker(std::move(gameplayScreenTracker)),
           _totalDeparturesStartedService(std::move(totalDeparturesStartedService)),
@@ -113,7 +117,8 @@ public:
           _weaponService(std::move(weaponService)),
           _fishService(std::move(fishService)),
           _assistantGeneratorService(std::move(assistantGeneratorService)),
-          _gameplayRateAppPresenter(std::move(gameplayRateAppPresenter)) {}
+          _gameplayRateAppPresenter(std::move(gameplayRateAppPresenter)),
+          _customerGeneratorService(std::move(customerGeneratorService)) {}
 
     // Each call of the fixed order has its place; a service not built yet
     // keeps its place as a comment naming the layer that will bring it.
@@ -123,7 +128,7 @@ public:
         _levelService->Init();
         _navigationService->Init();
         _playerCharacterService->Init();
-        // ICustomerGeneratorService.Init: world/ (not built yet)
+        _customerGeneratorService->Init();
         _assistantGeneratorService->Init();
         // IQuestService.Init: progression/ (not built yet)
         _gameplayScreenPresenter->Init();
@@ -136,7 +141,7 @@ public:
         _navigationService->Run();
         _totalDeparturesStartedService->Run();
         _playerCharacterService->Run();
-        // ICustomerGeneratorService.Run: world/ (not built yet)
+        _customerGeneratorService->Run();
         _assistantGeneratorService->Run();
         // IQuestService.Run: progression/ (not built yet)
         _gameplayScreenTracker->Run();
@@ -183,6 +188,7 @@ private:
     std::shared_ptr<FishService> _fishService;
     std::shared_ptr<AssistantGeneratorService> _assistantGeneratorService;
     std::shared_ptr<GameplayRateAppPresenter> _gameplayRateAppPresenter;
+    std::shared_ptr<CustomerGeneratorService> _customerGeneratorService;
 };
 
 struct GameplayStartupServices {
@@ -208,6 +214,7 @@ struct GameplayStartupServices {
     using FishService = Fishing::IFishService;
     using AssistantGeneratorService = Gameplay::Assistants::IAssistantGeneratorService;
     using GameplayRateAppPresenter = RateApp::GameplayRateAppPresenter;
+    using CustomerGeneratorService = Gameplay::Characters::ICustomerGeneratorService;
 };
 
 using GameplayStartup = BasicGameplayStartup<GameplayStartupServices>;

@@ -117,6 +117,23 @@ void DepartureArea::TakeSeat() {
     _seats->Take();
 }
 
+float DepartureArea::GetGateServiceDuration() const {
+    return GetCurrentNumberUpgradeConfig(Configs::DepartureAreaUpgradeKind::AssistantGateServiceDuration).ValueAsFloat();
+}
+
+std::optional<Gameplay::Characters::ProductConditionProgress> DepartureArea::FindProductCondition(
+    const std::shared_ptr<const Products::ProductPersistenceId>& productId) const {
+    if (!_productConditionStatesStorage || !productId || !_productConditionStatesStorage->HasConditionStateProp(productId)) {
+        return std::nullopt;
+    }
+    auto state = _productConditionStatesStorage->GetConditionStateProp(productId);
+    Gameplay::Characters::ProductConditionProgress progress;
+    progress.Key = state.Source().get();
+    progress.TargetValue = [state] { return state.Value().TargetValue(); };
+    progress.CurrentValues = state.Select([](const DepartureConditionState& value) { return value.CurrentValue(); });
+    return progress;
+}
+
 const Configs::NumberUpgradeConfig& DepartureArea::GetCurrentNumberUpgradeConfig(Configs::DepartureAreaUpgradeKind kind) const {
     RequireInitialised("GetCurrentNumberUpgradeConfig");
     return _upgrades->GetCurrentNumberUpgradeConfig(kind);

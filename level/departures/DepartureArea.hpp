@@ -18,6 +18,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "level/departures/AircraftSeats.hpp"
 #include "level/departures/AircraftSkinsView.hpp"
@@ -90,13 +91,17 @@ public:
     const std::shared_ptr<Platform::Container>& SubContainer() const;
 
     // A free seat, someone in the gate officer's zone and no flight playing.
-    bool CanReserveSeat() const;
+    bool CanReserveSeat() const override;
     // A free seat and no flight playing (the officer is not asked); otherwise InvalidOperation.
     void ReserveSeat();
     // ReserveSeat when it would succeed; false and no change otherwise.
-    bool TryReserveSeat();
+    bool TryReserveSeat() override;
     // A reserved seat not yet taken; otherwise InvalidOperation.
-    void TakeSeat();
+    void TakeSeat() override;
+    // The passengers' view of the gate service time and the cargo conditions.
+    float GetGateServiceDuration() const override;
+    std::optional<Gameplay::Characters::ProductConditionProgress> FindProductCondition(
+        const std::shared_ptr<const Products::ProductPersistenceId>& productId) const override;
 
     // The departure cycle's parts: null when the area has no launch pad.
     const std::shared_ptr<DepartureFlow>& Flow() const { return _departureFlow; }

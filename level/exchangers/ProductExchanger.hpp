@@ -27,6 +27,7 @@
 #include "shell/settings/GameplayUpgradesConfig.hpp"
 #include "shell/upgrades/IUpgradesLevelStorage.hpp"
 #include "world/characters/CharacterBase.hpp"
+#include "world/customers/IProductExchangerTarget.hpp"
 #include "world/stacking/ProductsStack.hpp"
 #include "level/level/LevelObjectBehaviourBase.hpp"
 
@@ -36,11 +37,12 @@ class FieldReader;
 
 namespace Brackwell::Dockmere::Level {
 
-class ProductExchanger : public Platform::ComponentBase<ProductExchanger, LevelObjectBehaviourBase>, public Platform::IInjectable {
+class ProductExchanger : public Platform::ComponentBase<ProductExchanger, LevelObjectBehaviourBase>,
+                         public Platform::IInjectable,
+                         public Gameplay::Characters::IProductExchangerTarget {
 public:
     using LevelStorage = Upgrades::IUpgradesLevelStorage<Configs::GameplayUpgradeKind>;
-    // Told the service progress, 0 to 1; may be empty.
-    using Progress = std::function<void(float)>;
+    using Progress = Gameplay::Characters::IProductExchangerTarget::Progress;
 
     ProductExchanger() = default;
     ProductExchanger(const ProductExchanger& other);
@@ -50,14 +52,14 @@ public:
     void Construct(std::shared_ptr<Utils::Persistence::IPersistenceService> persistence, std::shared_ptr<LevelStorage> levels,
                    std::shared_ptr<const Configs::GameplayUpgradesConfig> config);
 
-    Gameplay::Queues::CharacterQueue& Queue() const;
-    const std::shared_ptr<const Products::ProductPersistenceId>& OutProductId() const;
+    Gameplay::Queues::CharacterQueue& Queue() const override;
+    const std::shared_ptr<const Products::ProductPersistenceId>& OutProductId() const override;
     ProductExchangerView& View() const;
     ItemsStacking::ProductsStack& SendingStack() const;
     // The saved count of the out product; null before OnInit.
     const std::shared_ptr<Persistence::ProductPersistentComponent>& OutProducts() const { return _outProducts; }
 
-    bool CanExchange(const Gameplay::Characters::CharacterBase& character) const;
+    bool CanExchange(const Gameplay::Characters::CharacterBase& character) const override;
     // The largest count, over the receive modules, of a module's product on the stack.
     int GetExchangeSize(const ItemsStacking::ProductsStack& characterProductsStack) const;
     // Takes what the character hands in, waits the service time (read again
@@ -65,7 +67,7 @@ public:
     // ends it at once), then hands over one out item per round, as many as
     // the pile still holds. Cancelling during the service time keeps what was
     // taken and hands nothing over.
-    Platform::Task<> ExchangeAsync(Gameplay::Characters::CharacterBase& character, Platform::CancellationToken ct, Progress progress = {});
+    Platform::Task<> ExchangeAsync(Gameplay::Characters::CharacterBase& character, Platform::CancellationToken ct, Progress progress = {}) override;
     // The service time in force, in seconds.
     float GetCurrentServiceDuration() const;
 

@@ -72,6 +72,10 @@ bool CharacterQueue::TryReservePlace() {
     return true;
 }
 
+void CharacterQueue::ReleaseReservedPlace() {
+    if (_reservedPlacesCount > 0) --_reservedPlacesCount;
+}
+
 CharacterQueue::PlacePtr CharacterQueue::GetOrEnqueueEmptyPlace() {
     EnsureSetUp();
     if (auto empty = _queue->GetEmpty()) {

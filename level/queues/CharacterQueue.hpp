@@ -16,17 +16,18 @@
 #include <optional>
 #include <vector>
 
-#include "level/queues/CharacterPlace.hpp"
+#include "world/queues/CharacterPlace.hpp"
 #include "level/queues/Queue.hpp"
 #include "platform/core/ComponentBase.hpp"
 #include "platform/core/Handle.hpp"
 #include "platform/rx/Observable.hpp"
 #include "platform/rx/Subject.hpp"
 #include "platform/spline/Spline.hpp"
+#include "world/queues/ICharacterQueue.hpp"
 
 namespace Brackwell::Dockmere::Gameplay::Queues {
 
-class CharacterQueue : public Platform::ComponentBase<CharacterQueue> {
+class CharacterQueue : public Platform::ComponentBase<CharacterQueue>, public ::Brackwell::Utils::Queue::ICharacterQueue {
 public:
     using PlacePtr = std::shared_ptr<CharacterPlace>;
 
@@ -39,22 +40,23 @@ public:
 
     int Capacity() const { return _capacity; }
     // Places in the line, claimed or still waiting for their character.
-    int Count() const;
+    int Count() const override;
     int ReservedPlacesCount() const { return _reservedPlacesCount; }
     // The distance between neighbouring places along the spline.
     float Gap() const;
 
-    bool HasPlaceToReserve() const;
-    bool TryReservePlace();
+    bool HasPlaceToReserve() const override;
+    bool TryReservePlace() override;
+    void ReleaseReservedPlace() override;
 
     // The first place nobody holds, laid again on the path; else a new place
     // at the back (announced by OnEnqueueFreePlace); null when all capacity
     // places exist and are claimed.
-    PlacePtr GetOrEnqueueEmptyPlace();
+    PlacePtr GetOrEnqueueEmptyPlace() override;
     // GetOrEnqueueEmptyPlace with the place claimed by the character.
     PlacePtr ClaimPlace(Characters::CharacterBase& character);
 
-    PlacePtr GetFirst() const;
+    PlacePtr GetFirst() const override;
     // Every place, head first.
     std::vector<PlacePtr> GetPlaces() const;
     // The line index of a place still in the line.
@@ -63,14 +65,14 @@ public:
     // Removes the head place, moves every place behind it up one index and
     // ends one reservation (never going below none); null and no effect on
     // an empty line.
-    PlacePtr DequeuePlace();
+    PlacePtr DequeuePlace() override;
 
     // The world point at the spline's start.
     Platform::Vector3 GetHeadPosition() const;
 
     // Both complete when the queue is destroyed.
     Platform::Observable<PlacePtr> OnEnqueueFreePlaceAsObservable() const { return _onEnqueueFreePlace; }
-    Platform::Observable<PlacePtr> OnDequeuePlaceAsObservable() const { return _onDequeuePlace; }
+    Platform::Observable<PlacePtr> OnDequeuePlaceAsObservable() const override { return _onDequeuePlace; }
 
     template <class V>
     void Fields(V& v);

@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "level/queues/IQueueItemData.hpp"
+#include "world/queues/IQueueItemData.hpp"
 #include "level/queues/QueueItem.hpp"
 
 namespace Brackwell::Dockmere::Gameplay::Queues {

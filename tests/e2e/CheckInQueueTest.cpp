@@ -50,6 +50,10 @@ protected:
         ASSERT_TRUE(Driver.WaitForGameplay());
         Gameplay = Driver.Engine().FindScene("Gameplay");
         ASSERT_NE(Gameplay, nullptr);
+        // The line is stood by hand here: the harbour's own passengers stay away.
+        GameObject* generators = Driver.Find("Harbour/CustomerGenerators");
+        ASSERT_NE(generators, nullptr);
+        Driver.Engine().Destroy(*generators);
         GameObject* counter = Driver.Find("Level/CheckInCounter");
         ASSERT_NE(counter, nullptr) << "the level places the check-in counter";
         Counter = counter->GetComponent<Level::ProductExchanger>();

@@ -75,6 +75,7 @@ constexpr char NavigationName[] = "Navigation";
 constexpr char WavesName[] = "Waves";
 constexpr char UpgradeLevelsName[] = "UpgradeLevels";
 constexpr char PlayerName[] = "Player";
+constexpr char CustomersName[] = "Customers";
 constexpr char UpgradeSpotsName[] = "UpgradeSpots";
 constexpr char LevelName[] = "Level";
 constexpr char WeaponName[] = "Weapon";
@@ -88,6 +89,7 @@ using RecordingNavigation = RecordingService<NavigationName>;
 using RecordingWaves = RecordingService<WavesName>;
 using RecordingUpgradeLevels = RecordingService<UpgradeLevelsName>;
 using RecordingPlayer = RecordingService<PlayerName>;
+using RecordingCustomers = RecordingService<CustomersName>;
 using RecordingUpgradeSpots = RecordingService<UpgradeSpotsName>;
 using RecordingLevel = RecordingService<LevelName>;
 using RecordingWeapon = RecordingService<WeaponName>;
@@ -149,6 +151,7 @@ struct RecordingServices {
     using FishService = RecordingFish;
     using AssistantGeneratorService = RecordingAssistants;
     using GameplayRateAppPresenter = RecordingRateAppPresenter;
+    using CustomerGeneratorService = RecordingCustomers;
 };
 using RecordingGameplayStartup = BasicGameplayStartup<RecordingServices>;
 
@@ -174,6 +177,7 @@ protected:
         container->Bind<RecordingWaves>().ToSelf().FromInstance(std::make_shared<RecordingWaves>(Log));
         container->Bind<RecordingUpgradeLevels>().ToSelf().FromInstance(std::make_shared<RecordingUpgradeLevels>(Log));
         container->Bind<RecordingPlayer>().ToSelf().FromInstance(std::make_shared<RecordingPlayer>(Log));
+        container->Bind<RecordingCustomers>().ToSelf().FromInstance(std::make_shared<RecordingCustomers>(Log));
         container->Bind<RecordingUpgradeSpots>().ToSelf().FromInstance(std::make_shared<RecordingUpgradeSpots>(Log));
         container->Bind<RecordingUpgradesPresenter>().ToSelf().FromInstance(std::make_shared<RecordingUpgradesPresenter>(Log));
         container->Bind<RecordingLevel>().ToSelf().FromInstance(std::make_shared<RecordingLevel>(Log));
@@ -193,10 +197,11 @@ protected:
 
 const std::vector<std::string> FullOrder = {
     "UpgradeLevels.Init",    "UpgradeSpots.Init",    "Level.Init",      "Navigation.Init",
-    "Player.Init",           "Assistants.Init",      "ScreenPresenter.Init", "Sound.Init",      "Vibration.Init",
+    "Player.Init",           "Customers.Init",       "Assistants.Init",
+    "ScreenPresenter.Init", "Sound.Init",      "Vibration.Init",
     "UpgradeSpots.Run",      "Level.Run",
     "Waves.Init",            "Navigation.Run",
-    "TotalDepartures.Run",   "Player.Run",           "Assistants.Run",
+    "TotalDepartures.Run",   "Player.Run",           "Customers.Run",        "Assistants.Run",
     "ScreenTracker.Run",     "ScreenPresenter.Run",  "Toasts.Run",     "Sound.Run",
     "Sound.Play LevelMusic", "Vibration.Run",        "UpgradesPresenter.RunAsync",
     "Cheats.Run",            "Flow.RunAsync",
@@ -233,10 +238,10 @@ TEST_F(GameplayStartupTest, APlaylistWithoutLevelMusicStopsBeforeTheLaterService
     LogCapture capture;
     InitializeThroughContainer();
     EXPECT_EQ(Log->Calls, (std::vector<std::string>{"UpgradeLevels.Init", "UpgradeSpots.Init", "Level.Init",
-                                                    "Navigation.Init", "Player.Init", "Assistants.Init", "ScreenPresenter.Init",
+                                                    "Navigation.Init", "Player.Init", "Customers.Init", "Assistants.Init", "ScreenPresenter.Init",
                                                     "Sound.Init", "Vibration.Init", "UpgradeSpots.Run", "Level.Run",
                                                     "Waves.Init", "Navigation.Run", "TotalDepartures.Run",
-                                                    "Player.Run", "Assistants.Run", "ScreenTracker.Run", "ScreenPresenter.Run", "Toasts.Run",
+                                                    "Player.Run", "Customers.Run", "Assistants.Run", "ScreenTracker.Run", "ScreenPresenter.Run", "Toasts.Run",
                                                     "Sound.Run"}));
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "no Level sound"));
 }

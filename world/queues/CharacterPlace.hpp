@@ -3,7 +3,7 @@
 // character that has since been destroyed no longer holds the place.
 #pragma once
 
-#include "level/queues/IQueueItemData.hpp"
+#include "world/queues/IQueueItemData.hpp"
 #include "platform/core/Handle.hpp"
 #include "platform/core/Math.hpp"
 #include "world/characters/CharacterBase.hpp"

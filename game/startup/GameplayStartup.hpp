@@ -25,6 +25,7 @@
 #include "shell/ui/ToastsService.hpp"
 #include "progression/free_reward/IFreeRewardStartup.hpp"
 #include "progression/offline_profit/IOfflineProfitStartup.hpp"
+#include "progression/quests/IQuestService.hpp"
 #include "progression/upgrades/GameplayUpgradesLevelStorage.hpp"
 #include "progression/upgrades/GameplayUpgradesPresenter.hpp"
 #include "progression/upgrades/UpgradesService.hpp"
@@ -55,6 +56,7 @@ public:
     using LevelService = typename Services::LevelService;
     using OfflineProfitStartup = typename Services::OfflineProfitStartup;
     using FreeRewardStartup = typename Services::FreeRewardStartup;
+    using QuestService = typename Services::QuestService;
 
     DOCKMERE_INJECT(BasicGameplayStartup, std::shared_ptr<GameplayScreenPresenter>, std::shared_ptr<GameplayScreenTracker>,
                     std::shared_ptr<TotalDeparturesStartedService>, std::shared_ptr<ToastsService>,
@@ -64,7 +66,7 @@ public:
                     std::shared_ptr<GameplayUpgradesLevelStorage>, std::shared_ptr<PlayerCharacterService>,
                     std::shared_ptr<GameplayUpgradesPresenter>, std::shared_ptr<UpgradesService>,
                     std::shared_ptr<LevelService>, std::shared_ptr<OfflineProfitStartup>,
-                    std::shared_ptr<FreeRewardStartup>)
+                    std::shared_ptr<FreeRewardStartup>, std::shared_ptr<QuestService>)
     BasicGameplayStartup(std::shared_ptr<GameplayScreenPresenter> gameplayScreenPresenter,
                          std::shared_ptr<GameplayScreenTracker> gameplayScreenTracker,
                          std::shared_ptr<TotalDeparturesStartedService> totalDeparturesStartedService,
@@ -79,7 +81,8 @@ public:
                          std::shared_ptr<UpgradesService> upgradesService,
                          std::shared_ptr<LevelService> levelService,
                          std::shared_ptr<OfflineProfitStartup> offlineProfitStartup,
-                         std::shared_ptr<FreeRewardStartup> freeRewardStartup)
+                         std::shared_ptr<FreeRewardStartup> freeRewardStartup,
+                         std::shared_ptr<QuestService> questService)
         : _gameplayScreenPresenter(std::move(gameplayScreenPresenter)),
           _gameplayScreenTracker(std::move(gameplayScreenTracker)),
           _totalDeparturesStartedService(std::move(totalDeparturesStartedService)),
@@ -97,7 +100,8 @@ public:
           _upgradesService(std::move(upgradesService)),
           _levelService(std::move(levelService)),
           _offlineProfitStartup(std::move(offlineProfitStartup)),
-          _freeRewardStartup(std::move(freeRewardStartup)) {}
+          _freeRewardStartup(std::move(freeRewardStartup)),
+          _questService(std::move(questService)) {}
 
     // Each call of the fixed order has its place; a service not built yet
     // keeps its place as a comment naming the layer that will bring it.
@@ -109,7 +113,7 @@ public:
         _playerCharacterService->Init();
         // ICustomerGeneratorService.Init: world/ (not built yet)
         // IAssistantGeneratorService.Init: world/ (not built yet)
-        // IQuestService.Init: progression/ (not built yet)
+        _questService->Init();
         _gameplayScreenPresenter->Init();
         _soundService->Init();
         _vibrationService->Init();
@@ -122,7 +126,7 @@ public:
         _playerCharacterService->Run();
         // ICustomerGeneratorService.Run: world/ (not built yet)
         // IAssistantGeneratorService.Run: world/ (not built yet)
-        // IQuestService.Run: progression/ (not built yet)
+        _questService->Run();
         _gameplayScreenTracker->Run();
         _gameplayScreenPresenter->Run();
         _toastsService->Run();
@@ -164,6 +168,7 @@ private:
     std::shared_ptr<LevelService> _levelService;
     std::shared_ptr<OfflineProfitStartup> _offlineProfitStartup;
     std::shared_ptr<FreeRewardStartup> _freeRewardStartup;
+    std::shared_ptr<QuestService> _questService;
 };
 
 struct GameplayStartupServices {
@@ -185,6 +190,7 @@ struct GameplayStartupServices {
     using LevelService = Level::ILevelService;
     using OfflineProfitStartup = OfflineProfit::IOfflineProfitStartup;
     using FreeRewardStartup = FreeReward::IFreeRewardStartup;
+    using QuestService = ::Brackwell::Quests::IQuestService;
 };
 
 using GameplayStartup = BasicGameplayStartup<GameplayStartupServices>;

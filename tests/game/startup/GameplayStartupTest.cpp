@@ -77,6 +77,7 @@ constexpr char UpgradeLevelsName[] = "UpgradeLevels";
 constexpr char PlayerName[] = "Player";
 constexpr char UpgradeSpotsName[] = "UpgradeSpots";
 constexpr char LevelName[] = "Level";
+constexpr char QuestsName[] = "Quests";
 using RecordingScreenPresenter = RecordingService<ScreenPresenterName>;
 using RecordingScreenTracker = RecordingService<ScreenTrackerName>;
 using RecordingToasts = RecordingService<ToastsName>;
@@ -87,6 +88,7 @@ using RecordingUpgradeLevels = RecordingService<UpgradeLevelsName>;
 using RecordingPlayer = RecordingService<PlayerName>;
 using RecordingUpgradeSpots = RecordingService<UpgradeSpotsName>;
 using RecordingLevel = RecordingService<LevelName>;
+using RecordingQuests = RecordingService<QuestsName>;
 
 // Held start-ups: a call would show in the log, and the full order has none.
 template <const char* Name>
@@ -137,6 +139,7 @@ struct RecordingServices {
     using LevelService = RecordingLevel;
     using OfflineProfitStartup = RecordingOfflineProfitStartup;
     using FreeRewardStartup = RecordingFreeRewardStartup;
+    using QuestService = RecordingQuests;
 };
 using RecordingGameplayStartup = BasicGameplayStartup<RecordingServices>;
 
@@ -168,6 +171,7 @@ protected:
         container->Bind<RecordingOfflineProfitStartup>().ToSelf().FromInstance(
             std::make_shared<RecordingOfflineProfitStartup>(Log));
         container->Bind<RecordingFreeRewardStartup>().ToSelf().FromInstance(std::make_shared<RecordingFreeRewardStartup>(Log));
+        container->Bind<RecordingQuests>().ToSelf().FromInstance(std::make_shared<RecordingQuests>(Log));
         container->Bind<RecordingGameplayStartup>().ToSelfAnd<IInitializable>().AsSingle();
         container->Build();
         container->InitializeAll();
@@ -177,10 +181,10 @@ protected:
 
 const std::vector<std::string> FullOrder = {
     "UpgradeLevels.Init",    "UpgradeSpots.Init",    "Level.Init",      "Navigation.Init",
-    "Player.Init",           "ScreenPresenter.Init", "Sound.Init",      "Vibration.Init",
+    "Player.Init",           "Quests.Init",          "ScreenPresenter.Init", "Sound.Init", "Vibration.Init",
     "UpgradeSpots.Run",      "Level.Run",
     "Waves.Init",            "Navigation.Run",
-    "TotalDepartures.Run",   "Player.Run",
+    "TotalDepartures.Run",   "Player.Run",           "Quests.Run",
     "ScreenTracker.Run",     "ScreenPresenter.Run",  "Toasts.Run",     "Sound.Run",
     "Sound.Play LevelMusic", "Vibration.Run",        "UpgradesPresenter.RunAsync",
     "Cheats.Run",            "Flow.RunAsync",
@@ -217,10 +221,10 @@ TEST_F(GameplayStartupTest, APlaylistWithoutLevelMusicStopsBeforeTheLaterService
     LogCapture capture;
     InitializeThroughContainer();
     EXPECT_EQ(Log->Calls, (std::vector<std::string>{"UpgradeLevels.Init", "UpgradeSpots.Init", "Level.Init",
-                                                    "Navigation.Init", "Player.Init", "ScreenPresenter.Init",
+                                                    "Navigation.Init", "Player.Init", "Quests.Init", "ScreenPresenter.Init",
                                                     "Sound.Init", "Vibration.Init", "UpgradeSpots.Run", "Level.Run",
                                                     "Waves.Init", "Navigation.Run", "TotalDepartures.Run",
-                                                    "Player.Run", "ScreenTracker.Run", "ScreenPresenter.Run", "Toasts.Run",
+                                                    "Player.Run", "Quests.Run", "ScreenTracker.Run", "ScreenPresenter.Run", "Toasts.Run",
                                                     "Sound.Run"}));
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "no Level sound"));
 }

@@ -2,7 +2,10 @@
 
 #include "foundation/persistence/PersistenceServiceExtension.hpp"
 #include "platform/core/Exceptions.hpp"
+#include "platform/core/GameObject.hpp"
 #include "platform/di/Resolver.hpp"
+#include "platform/tasks/Forget.hpp"
+#include "platform/tasks/Waits.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
 #include "platform/scene_io/FieldReader.hpp"
 
@@ -56,6 +59,13 @@ void QueueQuestContainer::InitCurrent() {
     }
 }
 
+Platform::Task<> QueueQuestContainer::InitNextAsync(Platform::Handle<QueueQuestContainer> self, int questIndex,
+                                                   Platform::CancellationToken ct) {
+    co_await Platform::NextFrame(ct);
+    QueueQuestContainer* container = self.Get();
+    if (container && container->_record && container->_record->QuestIndex == questIndex) container->InitCurrent();
+}
+
 void QueueQuestContainer::OnCounted(const QuestTargetCounted& message) {
     if (!IsCurrent(message.Quest) || message.Quest->State() != QuestState::Running) return;
     _record->Amount += message.Amount;
@@ -73,10 +83,13 @@ void QueueQuestContainer::OnStateChanged(const QuestStateChanged& message) {
             _record->State = static_cast<int>(state);
             _messages->Publish(QuestContainerRewarded{this, ContainerIndex()});
         } else {
-            // The next quest starts now, from nothing.
+            // The next quest starts from nothing once this report has been
+            // delivered, so the report that finished one quest is not
+            // counted again by the next.
             _record->State = static_cast<int>(QuestState::Running);
             _record->Amount = 0;
-            InitCurrent();
+            Platform::Forget(InitNextAsync(Platform::Handle<QueueQuestContainer>(this), _record->QuestIndex,
+                                           GetGameObject().DestroyToken()));
         }
     }
 }

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "progression/quests/QuestData.hpp"
-#include "progression/quests/QuestSourcePersistenceId.hpp"
+#include "shell/settings/QuestSourcePersistenceId.hpp"
 #include "progression/quests/QuestState.hpp"
 
 namespace Brackwell::Platform {

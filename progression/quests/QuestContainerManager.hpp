@@ -17,7 +17,7 @@
 #include "platform/tasks/Task.hpp"
 #include "progression/quests/QuestContainerFactory.hpp"
 #include "progression/quests/QuestContainerManagerData.hpp"
-#include "progression/quests/QuestSourcePersistenceId.hpp"
+#include "shell/settings/QuestSourcePersistenceId.hpp"
 
 namespace Brackwell::Quests {
 

@@ -15,7 +15,7 @@
 #include "platform/di/IInstaller.hpp"
 #include "progression/quests/QuestContainerManager.hpp"
 #include "progression/quests/QuestContainerManagerData.hpp"
-#include "progression/quests/QuestSourcePersistenceId.hpp"
+#include "shell/settings/QuestSourcePersistenceId.hpp"
 
 namespace Brackwell::Quests {
 

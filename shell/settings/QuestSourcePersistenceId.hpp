@@ -1,5 +1,7 @@
 // The id of one quest source (one chain of quest containers): the saved
-// object with this id holds the chain's progress.
+// object with this id holds the chain's progress. Declared with the game's
+// other id kinds so that every layer that reads the content's id files knows
+// the kind.
 #pragma once
 
 #include <memory>

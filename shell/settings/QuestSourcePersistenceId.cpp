@@ -1,4 +1,4 @@
-#include "progression/quests/QuestSourcePersistenceId.hpp"
+#include "shell/settings/QuestSourcePersistenceId.hpp"
 
 #include "platform/scene_io/IdKindRegistry.hpp"
 

@@ -11,6 +11,7 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
+#include "platform/ui/UiRegistry.hpp"
 
 namespace Brackwell::Frontend {
 
@@ -56,21 +57,15 @@ std::vector<UiCanvasPainter::Item> UiCanvasPainter::Collect(glm::ivec2 windowSiz
     if (windowSize.x <= 0 || windowSize.y <= 0) return items;
     const Vector2 screen(static_cast<float>(windowSize.x), static_cast<float>(windowSize.y));
 
-    std::vector<Scene*> scenes = _engine->LoadedScenes();
-    scenes.push_back(&_engine->KeptBucket());
+    // In hierarchy order, as the event system's hit test takes them.
     std::vector<Canvas*> overlays;
-    for (Scene* scene : scenes) {
-        for (GameObject* root : scene->RootObjects()) {
-            if (!root->ActiveInHierarchy()) continue;
-            for (Canvas* canvas : root->GetComponentsInChildren<Canvas>()) {
-                // Nested canvases are drawn with the canvas they sit on.
-                if (!Live(canvas) || !canvas->CoversScreen()) continue;
-                const RectTransform* rect = canvas->GetGameObject().GetComponent<RectTransform>();
-                if (rect && rect->RootCanvas() != canvas) continue;
-                canvas->SetScreenSize(screen);
-                if (canvas->RenderMode() == CanvasRenderMode::Overlay) overlays.push_back(canvas);
-            }
-        }
+    for (Canvas* canvas : UiRegistry::LiveCanvases(*_engine)) {
+        // Nested canvases are drawn with the canvas they sit on.
+        if (!canvas->CoversScreen()) continue;
+        const RectTransform* rect = canvas->GetGameObject().GetComponent<RectTransform>();
+        if (rect && rect->RootCanvas() != canvas) continue;
+        canvas->SetScreenSize(screen);
+        if (canvas->RenderMode() == CanvasRenderMode::Overlay) overlays.push_back(canvas);
     }
     std::stable_sort(overlays.begin(), overlays.end(),
                      [](const Canvas* a, const Canvas* b) { return a->SortOrder() < b->SortOrder(); });

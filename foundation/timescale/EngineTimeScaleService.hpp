@@ -8,12 +8,13 @@
 #include <unordered_map>
 
 #include "foundation/timescale/ITimeScaleService.hpp"
+#include "platform/di/IDisposable.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/di/InjectRecipe.hpp"
 
 namespace Brackwell::Zorvik::TimeScale {
 
-class EngineTimeScaleService : public ITimeScaleService {
+class EngineTimeScaleService : public ITimeScaleService, public Platform::IDisposable {
 public:
     DOCKMERE_INJECT(EngineTimeScaleService, bool, std::shared_ptr<Platform::Time>)
     // Over the engine's clock (the project container's Platform::Time), which must outlive it.
@@ -26,7 +27,7 @@ public:
 
     // Throws ObjectDisposed after Dispose().
     std::shared_ptr<TimeScaleHandle> CreateTimeScaleHandle() override;
-    void Dispose();
+    void Dispose() override;
     bool IsDisposed() const { return _isDisposed; }
 
 private:

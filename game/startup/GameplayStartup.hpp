@@ -23,13 +23,17 @@
 #include "shell/ui/GameplayScreenPresenter.hpp"
 #include "shell/ui/GameplayScreenTracker.hpp"
 #include "shell/ui/ToastsService.hpp"
+#include "shell/review/GameplayRateAppPresenter.hpp"
 #include "progression/free_reward/IFreeRewardStartup.hpp"
 #include "progression/offline_profit/IOfflineProfitStartup.hpp"
 #include "progression/quests/IQuestService.hpp"
 #include "progression/upgrades/GameplayUpgradesLevelStorage.hpp"
 #include "progression/upgrades/GameplayUpgradesPresenter.hpp"
 #include "progression/upgrades/UpgradesService.hpp"
+#include "world/boat/IWeaponService.hpp"
+#include "world/assistants/IAssistantGeneratorService.hpp"
 #include "world/environment/IWavesService.hpp"
+#include "world/fish/IFishService.hpp"
 #include "world/player/IPlayerCharacterService.hpp"
 #include "world/navigation/INavigationService.hpp"
 
@@ -56,6 +60,10 @@ public:
     using LevelService = typename Services::LevelService;
     using OfflineProfitStartup = typename Services::OfflineProfitStartup;
     using FreeRewardStartup = typename Services::FreeRewardStartup;
+    using WeaponService = typename Services::WeaponService;
+    using FishService = typename Services::FishService;
+    using AssistantGeneratorService = typename Services::AssistantGeneratorService;
+    using GameplayRateAppPresenter = typename Services::GameplayRateAppPresenter;
     using QuestService = typename Services::QuestService;
 
     DOCKMERE_INJECT(BasicGameplayStartup, std::shared_ptr<GameplayScreenPresenter>, std::shared_ptr<GameplayScreenTracker>,
@@ -66,7 +74,9 @@ public:
                     std::shared_ptr<GameplayUpgradesLevelStorage>, std::shared_ptr<PlayerCharacterService>,
                     std::shared_ptr<GameplayUpgradesPresenter>, std::shared_ptr<UpgradesService>,
                     std::shared_ptr<LevelService>, std::shared_ptr<OfflineProfitStartup>,
-                    std::shared_ptr<FreeRewardStartup>, std::shared_ptr<QuestService>)
+                    std::shared_ptr<FreeRewardStartup>, std::shared_ptr<WeaponService>, std::shared_ptr<FishService>,
+                    std::shared_ptr<AssistantGeneratorService>, std::shared_ptr<GameplayRateAppPresenter>,
+                    std::shared_ptr<QuestService>)
     BasicGameplayStartup(std::shared_ptr<GameplayScreenPresenter> gameplayScreenPresenter,
                          std::shared_ptr<GameplayScreenTracker> gameplayScreenTracker,
                          std::shared_ptr<TotalDeparturesStartedService> totalDeparturesStartedService,
@@ -82,6 +92,9 @@ public:
                          std::shared_ptr<LevelService> levelService,
                          std::shared_ptr<OfflineProfitStartup> offlineProfitStartup,
                          std::shared_ptr<FreeRewardStartup> freeRewardStartup,
+                         std::shared_ptr<WeaponService> weaponService, std::shared_ptr<FishService> fishService,
+                         std::shared_ptr<AssistantGeneratorService> assistantGeneratorService,
+                         std::shared_ptr<GameplayRateAppPresenter> gameplayRateAppPresenter,
                          std::shared_ptr<QuestService> questService)
         : _gameplayScreenPresenter(std::move(gameplayScreenPresenter)),
           _gameplayScreenTracker(std::move(gameplayScreenTracker)),
@@ -101,6 +114,10 @@ public:
           _levelService(std::move(levelService)),
           _offlineProfitStartup(std::move(offlineProfitStartup)),
           _freeRewardStartup(std::move(freeRewardStartup)),
+          _weaponService(std::move(weaponService)),
+          _fishService(std::move(fishService)),
+          _assistantGeneratorService(std::move(assistantGeneratorService)),
+          _gameplayRateAppPresenter(std::move(gameplayRateAppPresenter)),
           _questService(std::move(questService)) {}
 
     // Each call of the fixed order has its place; a service not built yet
@@ -112,7 +129,7 @@ public:
         _navigationService->Init();
         _playerCharacterService->Init();
         // ICustomerGeneratorService.Init: world/ (not built yet)
-        // IAssistantGeneratorService.Init: world/ (not built yet)
+        _assistantGeneratorService->Init();
         _questService->Init();
         _gameplayScreenPresenter->Init();
         _soundService->Init();
@@ -125,7 +142,7 @@ public:
         _totalDeparturesStartedService->Run();
         _playerCharacterService->Run();
         // ICustomerGeneratorService.Run: world/ (not built yet)
-        // IAssistantGeneratorService.Run: world/ (not built yet)
+        _assistantGeneratorService->Run();
         _questService->Run();
         _gameplayScreenTracker->Run();
         _gameplayScreenPresenter->Run();
@@ -140,13 +157,12 @@ public:
         _cheatsStartup->Run();
         Platform::Forget(_gameplayFlow->RunAsync());
         _gameStartTracker->Run();
-        // IWeaponService.Init: world/ (not built yet)
-        // IFishService.Run: world/ (not built yet)
+        _weaponService->Init();
+        _fishService->Run();
 
         // Held and never run: the offline-profit and free-reward start-ups
-        // (_offlineProfitStartup, _freeRewardStartup), and
-        // GameplayRateAppPresenter (held once the level hands it the
-        // flights' mid-flight signals).
+        // (_offlineProfitStartup, _freeRewardStartup) and the review prompt
+        // after the second flight (_gameplayRateAppPresenter).
     }
 
 private:
@@ -168,6 +184,10 @@ private:
     std::shared_ptr<LevelService> _levelService;
     std::shared_ptr<OfflineProfitStartup> _offlineProfitStartup;
     std::shared_ptr<FreeRewardStartup> _freeRewardStartup;
+    std::shared_ptr<WeaponService> _weaponService;
+    std::shared_ptr<FishService> _fishService;
+    std::shared_ptr<AssistantGeneratorService> _assistantGeneratorService;
+    std::shared_ptr<GameplayRateAppPresenter> _gameplayRateAppPresenter;
     std::shared_ptr<QuestService> _questService;
 };
 
@@ -190,6 +210,10 @@ struct GameplayStartupServices {
     using LevelService = Level::ILevelService;
     using OfflineProfitStartup = OfflineProfit::IOfflineProfitStartup;
     using FreeRewardStartup = FreeReward::IFreeRewardStartup;
+    using WeaponService = Boat::IWeaponService;
+    using FishService = Fishing::IFishService;
+    using AssistantGeneratorService = Gameplay::Assistants::IAssistantGeneratorService;
+    using GameplayRateAppPresenter = RateApp::GameplayRateAppPresenter;
     using QuestService = ::Brackwell::Quests::IQuestService;
 };
 

@@ -16,7 +16,9 @@
 #include "shell/settings/ConfigsInstaller.hpp"
 #include "foundation/persistence/IPersistenceService.hpp"
 #include "game/startup/GameplayStartup.hpp"
+#include "level/departures/DepartureLevelServiceExtension.hpp"
 #include "level/level/LevelService.hpp"
+#include "shell/review/GameplayRateAppPresenter.hpp"
 #include "shell/ui/GameplayScreenTracker.hpp"
 
 namespace Brackwell::Dockmere::Startup {
@@ -71,6 +73,17 @@ void LevelInstaller::InstallBindings(Container& container) {
         .To<Level::ILevelService, IDisposable>()
         .AsSingle()
         .WithArguments(Level::LevelServiceArgs{_levelRoot, _unlockOrderConfig});
+    // Held by the start-up and never run: a review prompt after the second
+    // flight, over the mid-flight signals of every area in play.
+    container.Bind<RateApp::GameplayRateAppPresenter>()
+        .ToSelf()
+        .FromFactory([](Resolver& resolver) {
+            return std::make_shared<RateApp::GameplayRateAppPresenter>(
+                resolver.Resolve<RateApp::IRateAppService>(),
+                Level::Departures::DepartureLevelServiceExtension::ObserveUnlockedDepartureAreaTimelinePoints(
+                    resolver.Resolve<Level::ILevelService>()));
+        })
+        .AsSingle();
     container.Bind<GameplayStartup>().ToSelfAnd<IInitializable>().AsSingle();
     container.Bind<GameplayFlow>().ToSelfAnd<IDisposable>().AsSingle().WithArguments(FlowHand());
 }

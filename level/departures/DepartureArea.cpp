@@ -5,6 +5,7 @@
 #include "platform/di/Resolver.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
 #include "platform/scene_io/FieldReader.hpp"
+#include "platform/rx/Observables.hpp"
 #include "platform/tasks/Forget.hpp"
 #include "shell/settings/DepartureAreaConfig.hpp"
 
@@ -22,6 +23,17 @@ void DepartureArea::Construct(Resolver& resolver) {
     _productsLoading = resolver.Resolve<DepartureAreaProductsLoading>();
     _boardingPresenter = resolver.Resolve<DepartureAreaBoardingPresenter>();
     _prependingConditionsPassed = resolver.Resolve<Persistence::DepartureAreaPrependingConditionsPassedPersistentComponent>();
+    _departureButtonPresenter = resolver.TryResolve<Departures::DepartureButtonPresenter>();
+    _departureBonusPresenter = resolver.TryResolve<IDepartureBonusPresenter>();
+    _flightTimelineAircraftSkinsPresenter = resolver.TryResolve<ImmediateAircraftSkinsPresenter>();
+    if (auto timeline = resolver.TryResolve<Handle<DepartureFlightTimeline>>()) _flightTimeline = *timeline;
+    _departureFlow = resolver.TryResolve<DepartureFlow>();
+    _quests = resolver.TryResolve<DepartureAreaQuests>();
+}
+
+Observable<Unit> DepartureArea::OnFlightTimelinePointReachAsObservable() const {
+    if (const auto* timeline = _flightTimeline.Get()) return timeline->OnPointReachAsObservable();
+    return Never<Unit>();
 }
 
 const std::shared_ptr<Container>& DepartureArea::SubContainer() const {
@@ -49,6 +61,7 @@ void DepartureArea::OnInit() {
     });
     if (!_seats) throw InvalidOperation("The departure area '" + GetGameObject().Name() + "' was not injected by its sub-context");
     if (auto* skins = _upgradableAircraftSkinsView.Get()) skins->SetSkinActive(_upgrades->GetAircraftSkinIndexProp().Value());
+    if (_departureBonusPresenter) _departureBonusPresenter->Init();
 }
 
 void DepartureArea::OnRun() {
@@ -56,6 +69,12 @@ void DepartureArea::OnRun() {
     _productsLoading->Run();
     _boardingPresenter->Run();
     _boardingPresenter->SetShowing(true, false);
+    if (_departureButtonPresenter) _departureButtonPresenter->Run();
+    if (_flightTimelineAircraftSkinsPresenter) _flightTimelineAircraftSkinsPresenter->Run();
+    // The quests subscribe to the launch pad before the cycle waits for it,
+    // so a launch is counted before the cycle hides the pad.
+    if (_quests) _quests->Run();
+    if (_departureFlow) _departureFlow->RunAsync();
     // A further tutorial flight shows its conditions on the board (the first value is the current one).
     _prependingConditionsPassed->ValueProperty()
         .Skip(1)
@@ -70,6 +89,10 @@ void DepartureArea::OnDestroy() { _subscriptions.Dispose(); }
 
 void DepartureArea::RequireInitialised(const char* operation) const {
     if (!_seats) throw InvalidOperation(std::string(operation) + " on departure area '" + GetGameObject().Name() + "' before Init");
+}
+
+::Brackwell::Utils::Queue::ICharacterQueue* DepartureArea::GateQueue() const {
+    return dynamic_cast<::Brackwell::Utils::Queue::ICharacterQueue*>(_gateQueue.Get());
 }
 
 bool DepartureArea::CanReserveSeat() const {
@@ -111,6 +134,8 @@ void DepartureArea::Fields(V& v) {
         .Field("GateOfficerTrigger", _gateOfficerTrigger)
         .Field("CustomerAircraftAnchor", _customerAircraftAnchor)
         .Field("UpgradableAircraftSkinsView", _upgradableAircraftSkinsView)
+        .Field("EquipmentPoint", _equipmentPoint)
+        .Field("ProductLoadingQueue", _productLoadingQueue)
         .Field("SubContext", _subContext);
 }
 

@@ -11,6 +11,7 @@
 // which a reservation always backs.
 // Content: "GateQueue" (a CharacterQueue), "GateOfficerTrigger" (a
 // CharacterTrigger), "CustomerAircraftAnchor", "UpgradableAircraftSkinsView",
+// "EquipmentPoint", "ProductLoadingQueue" (a LooseQueue),
 // "SubContext" (references; the sub-context on its own object when unset).
 #pragma once
 
@@ -23,6 +24,12 @@
 #include "level/departures/DepartureAreaProductConditionStatesStorage.hpp"
 #include "level/departures/DepartureAreaProductsLoading.hpp"
 #include "level/departures/DepartureAreaUpgrades.hpp"
+#include "level/departures/DepartureAreaQuests.hpp"
+#include "level/departures/DepartureButtonPresenter.hpp"
+#include "level/departures/DepartureFlightTimeline.hpp"
+#include "level/departures/DepartureFlow.hpp"
+#include "level/departures/IDepartureBonusPresenter.hpp"
+#include "level/departures/ImmediateAircraftSkinsPresenter.hpp"
 #include "level/level/LevelObjectBehaviourBase.hpp"
 #include "level/queues/CharacterQueue.hpp"
 #include "platform/core/ComponentBase.hpp"
@@ -33,25 +40,38 @@
 #include "platform/scene_io/SubContext.hpp"
 #include "shell/persistence/DepartureAreaPrependingConditionsPassedPersistentComponent.hpp"
 #include "shell/settings/IDepartureAreaConfig.hpp"
+#include "world/customers/IDepartureAreaTarget.hpp"
+#include "world/environment/EquipmentPoint.hpp"
+#include "world/queues/LooseQueue.hpp"
 #include "world/triggers/CharacterTrigger.hpp"
 
 namespace Brackwell::Dockmere::Level::Departures {
 
-class DepartureArea : public Platform::ComponentBase<DepartureArea, LevelObjectBehaviourBase>, public Platform::IInjectable {
+class DepartureArea : public Platform::ComponentBase<DepartureArea, LevelObjectBehaviourBase>,
+                      public Platform::IInjectable,
+                      public Gameplay::Characters::IDepartureAreaTarget {
 public:
     DepartureArea() = default;
     // A copy takes the scene's references, not the parts built at run time.
     DepartureArea(const DepartureArea& other)
         : ComponentBase(other), _gateQueue(other._gateQueue), _gateOfficerTrigger(other._gateOfficerTrigger),
           _customerAircraftAnchor(other._customerAircraftAnchor),
-          _upgradableAircraftSkinsView(other._upgradableAircraftSkinsView), _subContext(other._subContext) {}
+          _upgradableAircraftSkinsView(other._upgradableAircraftSkinsView), _equipmentPoint(other._equipmentPoint),
+          _productLoadingQueue(other._productLoadingQueue),
+          _subContext(other._subContext) {}
 
     // Called by the area's sub-container when it injects the area.
     void Construct(Platform::Resolver& resolver) override;
 
-    Gameplay::Queues::CharacterQueue* GateQueue() const { return _gateQueue.Get(); }
-    Platform::GameObject* CustomerAircraftAnchor() const { return _customerAircraftAnchor.Get(); }
+    Gameplay::Queues::CharacterQueue* GateCharacterQueue() const { return _gateQueue.Get(); }
+    // The gate queue as the passengers' tasks see it (null while the level's
+    // queue does not offer that view).
+    ::Brackwell::Utils::Queue::ICharacterQueue* GateQueue() const override;
+    Platform::GameObject* CustomerAircraftAnchor() const override { return _customerAircraftAnchor.Get(); }
+    Gameplay::Env::EquipmentPoint* EquipmentPoint() const override { return _equipmentPoint.Get(); }
     Gameplay::Triggers::CharacterTrigger* GateOfficerTrigger() const { return _gateOfficerTrigger.Get(); }
+    // Standing places in the loading zone for carrying assistants.
+    ::Brackwell::Utils::Queue::LooseQueue* ProductLoadingQueue() const { return _productLoadingQueue.Get(); }
 
     // The parts below exist once the area is initialised (null before).
     const std::shared_ptr<DepartureAreaProductConditionStatesStorage>& ProductConditionStatesStorage() const {
@@ -75,6 +95,13 @@ public:
     bool TryReserveSeat();
     // A reserved seat not yet taken; otherwise InvalidOperation.
     void TakeSeat();
+
+    // The departure cycle's parts: null when the area has no launch pad.
+    const std::shared_ptr<DepartureFlow>& Flow() const { return _departureFlow; }
+    const std::shared_ptr<Departures::DepartureButtonPresenter>& ButtonPresenter() const { return _departureButtonPresenter; }
+    DepartureFlightTimeline* FlightTimeline() const { return _flightTimeline.Get(); }
+    // The flight cut-scene's mid-flight signal (never, without a cut-scene).
+    Platform::Observable<Platform::Unit> OnFlightTimelinePointReachAsObservable() const;
 
     // Set by the departure cycle while the flight cut-scene plays.
     void SetFlightPlaying(bool isPlaying) { _isFlightPlaying = isPlaying; }
@@ -101,6 +128,8 @@ private:
     Platform::Handle<Gameplay::Triggers::CharacterTrigger> _gateOfficerTrigger;
     Platform::Handle<Platform::GameObject> _customerAircraftAnchor;
     Platform::Handle<AircraftSkinsView> _upgradableAircraftSkinsView;
+    Platform::Handle<Gameplay::Env::EquipmentPoint> _equipmentPoint;
+    Platform::Handle<::Brackwell::Utils::Queue::LooseQueue> _productLoadingQueue;
     Platform::Handle<Platform::SubContext> _subContext;
 
     std::shared_ptr<const Configs::IDepartureAreaConfig> _config;
@@ -111,6 +140,12 @@ private:
     std::shared_ptr<DepartureAreaProductsLoading> _productsLoading;
     std::shared_ptr<DepartureAreaBoardingPresenter> _boardingPresenter;
     std::shared_ptr<Persistence::DepartureAreaPrependingConditionsPassedPersistentComponent> _prependingConditionsPassed;
+    std::shared_ptr<Departures::DepartureButtonPresenter> _departureButtonPresenter;
+    std::shared_ptr<IDepartureBonusPresenter> _departureBonusPresenter;
+    std::shared_ptr<ImmediateAircraftSkinsPresenter> _flightTimelineAircraftSkinsPresenter;
+    std::shared_ptr<DepartureFlow> _departureFlow;
+    std::shared_ptr<DepartureAreaQuests> _quests;
+    Platform::Handle<DepartureFlightTimeline> _flightTimeline;
     Platform::CompositeDisposable _subscriptions;
     bool _isFlightPlaying = false;
 };

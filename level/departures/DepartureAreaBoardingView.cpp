@@ -89,6 +89,7 @@ const DepartureAreaBoardingView::RowMap& DepartureAreaBoardingView::ResetProduct
         auto* view = row.GetComponent<DepartureAreaProductConditionView>();
         if (!view) throw InvalidOperation("The board's row template has no DepartureAreaProductConditionView");
         view->SetIconSprite(product.Icon());
+        view->SetTitle(product.ReadableName());
         _rowObjects.emplace_back(&row);
         _productConditionViews.emplace_back(id, Handle<DepartureAreaProductConditionView>(view));
     }

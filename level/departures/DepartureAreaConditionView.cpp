@@ -14,11 +14,21 @@ DOCKMERE_REGISTER(Component, DepartureAreaConditionView, "DepartureAreaCondition
 void DepartureAreaConditionView::SetState(const DepartureConditionState& state) {
     _shownText = CompositeFormat::Format(_labelFormat, state.CurrentValue(), state.TargetValue());
     if (Text* label = _label.Get()) label->SetText(_shownText);
+    ShowOnWorldLabel();
+}
+
+void DepartureAreaConditionView::SetTitle(std::string title) {
+    _title = std::move(title);
+    ShowOnWorldLabel();
+}
+
+void DepartureAreaConditionView::ShowOnWorldLabel() {
+    if (WorldLabel* label = _worldLabel.Get()) label->SetText(_title.empty() ? _shownText : _title + " " + _shownText);
 }
 
 template <class V>
 void DepartureAreaConditionView::Fields(V& v) {
-    v.Field("Label", _label).Field("LabelFormat", _labelFormat);
+    v.Field("Label", _label).Field("LabelFormat", _labelFormat).Field("WorldLabel", _worldLabel).Field("Title", _title);
 }
 
 void DepartureAreaConditionView::CheckFields(FieldReader& reader) const {

@@ -3,7 +3,11 @@
 #include "foundation/persistence/IPersistenceService.hpp"
 #include "foundation/persistence/PersistenceServiceExtension.hpp"
 #include "level/departures/AircraftSeats.hpp"
+#include "level/departures/DepartureArea.hpp"
 #include "level/departures/DepartureAreaBoardingPresenter.hpp"
+#include "level/departures/DepartureAreaQuests.hpp"
+#include "level/departures/DepartureButtonPresenter.hpp"
+#include "level/departures/DepartureFlow.hpp"
 #include "level/departures/DepartureAreaFlightConditions.hpp"
 #include "level/departures/DepartureAreaProductConditionStatesStorage.hpp"
 #include "level/departures/DepartureAreaProductsLoading.hpp"
@@ -16,6 +20,10 @@
 #include "platform/scene_io/FieldReader.hpp"
 #include "shell/persistence/DepartureAreaPrependingConditionsPassedPersistentComponent.hpp"
 #include "shell/products/ProductsData.hpp"
+#include "foundation/analytics/IAnalyticsService.hpp"
+#include "foundation/sounds/SoundService.hpp"
+#include "shell/input/IMotionInputBlockService.hpp"
+#include "shell/persistence/DeparturesStartedPersistentComponent.hpp"
 
 namespace Brackwell::Dockmere::Level::Departures {
 
@@ -92,6 +100,55 @@ void DepartureAreaMainInstaller::InstallBindings(Container& container) {
                 resolver.Resolve<Products::ProductsData>(), resolver.Resolve<DepartureAreaProductConditionStatesStorage>());
         })
         .AsSingle();
+    if (_departureButton) InstallDepartureCycle(container, areaId);
+}
+
+void DepartureAreaMainInstaller::InstallDepartureCycle(Container& container, std::shared_ptr<const LevelObjectPersistenceId> areaId) {
+    auto button = _departureButton;
+    auto aircraft = _aircraftView;
+    Handle<DepartureArea> area(GetGameObject().GetComponent<DepartureArea>());
+    container.Bind<DepartureButtonPresenter>()
+        .ToSelfAnd<IDisposable>()
+        .FromFactory([button](Resolver& resolver) {
+            return std::make_shared<DepartureButtonPresenter>(
+                button, resolver.Resolve<Configs::IDepartureAreaConfig>()->DepartureButtonFillDuration(),
+                resolver.TryResolve<Utils::Sounds::SoundService>());
+        })
+        .AsSingle();
+    container.Bind<DepartureFlow>()
+        .ToSelfAnd<IDisposable>()
+        .FromFactory([aircraft, area, areaId](Resolver& resolver) {
+            DepartureFlowArgs args;
+            args.Seats = resolver.Resolve<AircraftSeats>();
+            args.ProductConditionStatesStorage = resolver.Resolve<DepartureAreaProductConditionStatesStorage>();
+            args.ProductsLoading = resolver.Resolve<DepartureAreaProductsLoading>();
+            args.BoardingPresenter = resolver.Resolve<DepartureAreaBoardingPresenter>();
+            args.ButtonPresenter = resolver.Resolve<DepartureButtonPresenter>();
+            args.AircraftView = aircraft;
+            args.FlightTimeline = *resolver.Resolve<Handle<DepartureFlightTimeline>>();
+            args.RewardPresenter = resolver.Resolve<DepartureRewardPresenter>();
+            args.BonusPresenter = resolver.Resolve<IDepartureBonusPresenter>();
+            args.Upgrades = resolver.Resolve<DepartureAreaUpgrades>();
+            args.FlightConditions = resolver.Resolve<DepartureAreaFlightConditions>();
+            args.FlightRewardMultiplier = resolver.Resolve<Configs::IDepartureAreaConfig>()->FlightRewardMultiplier();
+            args.AnalyticsService = resolver.Resolve<Utils::Analytics::IAnalyticsService>();
+            args.DepartureConfigName = areaId->Name();
+            args.MotionInputBlockService = resolver.Resolve<Input::IMotionInputBlockService>();
+            args.DeparturesStarted = PersistenceServiceExtension::GetOrAddComponent<Persistence::DeparturesStartedPersistentComponent>(
+                *resolver.Resolve<IPersistenceService>(), areaId);
+            args.SetFlightPlaying = [area](bool playing) {
+                if (auto* a = area.Get()) a->SetFlightPlaying(playing);
+            };
+            return std::make_shared<DepartureFlow>(std::move(args));
+        })
+        .AsSingle();
+    container.Bind<DepartureAreaQuests>()
+        .ToSelfAnd<IDisposable>()
+        .FromFactory([areaId](Resolver& resolver) {
+            return std::make_shared<DepartureAreaQuests>(resolver.Resolve<AircraftSeats>(), resolver.Resolve<DepartureButtonPresenter>(),
+                                                         resolver.Resolve<MessageBroker>(), areaId);
+        })
+        .AsSingle();
 }
 
 template <class V>
@@ -100,7 +157,8 @@ void DepartureAreaMainInstaller::Fields(V& v) {
         .Required("ProductsLoadingTrigger", _productsLoadingTrigger)
         .Required("ProductsTweenAnchor", _productsTweenAnchor)
         .Required("BoardingView", _boardingView)
-        .Required("AircraftView", _aircraftView);
+        .Required("AircraftView", _aircraftView)
+        .Field("DepartureButton", _departureButton);
 }
 
 DOCKMERE_FIELDS(DepartureAreaMainInstaller);

@@ -6,11 +6,15 @@
 // Content: "PersistenceIdProvider" ({"ref": ...}; the provider on its own
 // object when unset), "ProductsLoadingTrigger" (a CharacterTrigger),
 // "ProductsTweenAnchor" (where loaded items fly to), "BoardingView",
-// "AircraftView" (all references, required but the id provider).
+// "AircraftView" (all references, required but the id provider), and
+// "DepartureButton" (the launch pad): with it the installer also binds the
+// launch pad's presenter, the departure cycle and its quest progress, which
+// need the flight-timeline and rewards installers' parts.
 #pragma once
 
 #include "level/departures/DepartureAreaAircraftView.hpp"
 #include "level/departures/DepartureAreaBoardingView.hpp"
+#include "level/departures/DepartureButton.hpp"
 #include "level/level/LevelObjectPersistenceIdProvider.hpp"
 #include "platform/core/ComponentBase.hpp"
 #include "platform/core/GameObject.hpp"
@@ -33,6 +37,9 @@ private:
     Platform::Handle<Platform::GameObject> _productsTweenAnchor;
     Platform::Handle<DepartureAreaBoardingView> _boardingView;
     Platform::Handle<DepartureAreaAircraftView> _aircraftView;
+    Platform::Handle<DepartureButton> _departureButton;
+
+    void InstallDepartureCycle(Platform::Container& container, std::shared_ptr<const LevelObjectPersistenceId> areaId);
 };
 
 } // namespace Brackwell::Dockmere::Level::Departures

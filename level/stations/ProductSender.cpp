@@ -12,7 +12,6 @@
 #include "platform/scene_io/ComponentRegistry.hpp"
 #include "platform/scene_io/FieldReader.hpp"
 #include "platform/tween/Tweens.hpp"
-#include "world/stacking/ItemsStackExtension.hpp"
 
 namespace Brackwell::Dockmere::Level {
 
@@ -224,7 +223,10 @@ void ProductSender::SendGoods(CharacterBase& character, int amount) {
     auto& stack = Stack();
     const auto& product = ProductId();
     for (int i = 0; i < amount && character.CanReceiveProduct(product); ++i) {
-        const auto popped = ItemsStacking::ItemsStackExtension::Pop(stack, product);
+        // The pile holds what the count says; should a scene break that, the
+        // hand-over stops rather than counting out an item that is not there.
+        ItemsStacking::ItemPopResult popped;
+        if (!stack.TryPop(product, popped)) return;
         products.SetValue(products.Value() - 1);
         character.ProductsStack().Push({product, true}, popped.Position, popped.Rotation);
         _messages->Publish(Quests::ProductSendQuestTargetData::CreateCompleteMessage(character.TypeId(), GetPersistenceId(), product, 1));

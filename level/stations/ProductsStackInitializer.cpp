@@ -4,6 +4,7 @@
 
 #include "platform/core/Exceptions.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/di/Resolver.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
 #include "platform/scene_io/FieldReader.hpp"
@@ -49,6 +50,14 @@ void ProductsStackInitializer::OnInit() {
     auto* stack = _productsStack.Get();
     const auto* product = _productPersistenceIdProvider.Get();
     if (!stack || !product) throw Platform::InvalidOperation("The pile initialiser " + GetGameObject().Name() + " is not set up");
+    // A pile holds real objects; a saved count no station could reach (an
+    // edited or damaged save) would hang the start building millions of them.
+    // The count is brought down with the pile, so the two stay equal.
+    if (count->Value() > MaxPileItems) {
+        Platform::Log::Warning("The pile of " + GetGameObject().Name() + " was saved with " + std::to_string(count->Value()) +
+                               " items, more than a pile holds; it starts with " + std::to_string(MaxPileItems));
+        count->SetValue(MaxPileItems);
+    }
     ItemsStacking::ItemsStackExtension::PushWithCount(*stack, {product->Id(), false}, count->Value());
 }
 

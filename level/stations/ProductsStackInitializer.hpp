@@ -24,6 +24,9 @@ namespace Brackwell::Dockmere::Level {
 class ProductsStackInitializer : public Platform::ComponentBase<ProductsStackInitializer, LevelObjectBehaviourBase>,
                                  public Platform::IInjectable {
 public:
+    // The most items a rebuilt pile takes from its saved count.
+    static constexpr int MaxPileItems = 10'000;
+
     // Resolves IPersistenceService.
     void Construct(Platform::Resolver& resolver) override;
     void Construct(std::shared_ptr<::Brackwell::Utils::Persistence::IPersistenceService> persistence);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "platform/core/Handle.hpp"
 
@@ -37,6 +38,11 @@ inline constexpr HookMask AllHooks = (1u << HookCount) - 1;
 constexpr HookMask operator|(Hook a, Hook b) { return static_cast<HookMask>(a) | static_cast<HookMask>(b); }
 constexpr HookMask operator|(HookMask a, Hook b) { return a | static_cast<HookMask>(b); }
 
+namespace Detail {
+// The dense number of a dynamic type: 1, 2, ... in order of first use.
+std::uint32_t ComponentTypeIndexOf(const std::type_info& type);
+} // namespace Detail
+
 class Component : public Tracked {
 public:
     ~Component() override;
@@ -59,6 +65,13 @@ public:
     // The per-frame and app hooks this type overrides; all of them unless a
     // subclass says otherwise (ComponentBase works it out).
     virtual HookMask DeclaredHooks() const { return AllHooks; }
+
+    // A dense number for the component's dynamic type, shared by every
+    // component of that type (ComponentCast.hpp keys its answers on it).
+    std::uint32_t DynamicTypeIndex() const {
+        if (_typeIndex == 0) _typeIndex = Detail::ComponentTypeIndexOf(typeid(*this));
+        return _typeIndex;
+    }
 
     // A copy with the same fields, not yet attached to any object.
     virtual std::unique_ptr<Component> Clone() const = 0;
@@ -102,6 +115,8 @@ private:
     bool _startQueued = false;
     bool _destroyRequested = false;
     bool _destroyed = false;
+    // 0 until first asked; not copied, a copy asks for itself.
+    mutable std::uint32_t _typeIndex = 0;
 };
 
 } // namespace Brackwell::Platform

@@ -144,6 +144,7 @@ void Engine::OnActiveChanged(GameObject& object) {
 }
 
 void Engine::ActivateSubtree(GameObject& root) {
+    ++_structureVersion;
     // Flags first, so every Awake sees the whole subtree active.
     std::vector<GameObject*> activated;
     auto visit = [&](auto& self, GameObject& o) -> void {
@@ -162,6 +163,7 @@ void Engine::ActivateSubtree(GameObject& root) {
 }
 
 void Engine::DeactivateSubtree(GameObject& root) {
+    ++_structureVersion;
     std::vector<GameObject*> deactivated;
     auto visit = [&](auto& self, GameObject& o) -> void {
         if (!o._activeInHierarchy) return;
@@ -200,7 +202,10 @@ void Engine::DisableComponent(Component& c) {
     Guard(c, [&] { c.OnDisable(); });
 }
 
-void Engine::OnComponentAdded(Component& component) { RefreshComponent(component); }
+void Engine::OnComponentAdded(Component& component) {
+    ++_structureVersion;
+    RefreshComponent(component);
+}
 
 void Engine::RunStartPass() {
     if (_pendingStart.empty()) return;
@@ -360,6 +365,7 @@ void Engine::ProcessDestroyQueue() {
         auto& list = c->_gameObject->_components;
         auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
         if (it != list.end()) list.erase(it);
+        ++_structureVersion;
     }
     for (auto& h : doomed) {
         if (GameObject* o = h.Get()) o->DetachFromOwner().reset();
@@ -414,6 +420,7 @@ void Engine::Keep(GameObject& root) {
     auto owned = root.DetachFromOwner();
     root.SetSceneRecursive(*_kept);
     _kept->_roots.push_back(std::move(owned));
+    ++_hierarchyVersion;
     OnActiveChanged(root);
 }
 
@@ -451,6 +458,7 @@ GameObject& Engine::PlaceCopy(const GameObject& original, Scene& scene, GameObje
     GameObject& ref = *copy;
     ref._parent = parent;
     (parent ? parent->_children : scene._roots).push_back(std::move(copy));
+    ++_structureVersion;
     return ref;
 }
 
@@ -529,6 +537,8 @@ SceneOperation Engine::LoadSceneAdditive(std::string_view name) {
 
 Scene& Engine::AddLoadedScene(std::string name) {
     _scenes.push_back(std::make_unique<Scene>(Scene::CreationKey{}, std::move(name), SceneKind::Loaded, *this));
+    ++_hierarchyVersion;
+    ++_structureVersion;
     return *_scenes.back();
 }
 
@@ -617,6 +627,8 @@ void Engine::RemoveScene(Scene& scene) {
     if (it == _scenes.end()) return;
     std::unique_ptr<Scene> owned = std::move(*it);
     _scenes.erase(it);
+    ++_hierarchyVersion;
+    ++_structureVersion;
     owned.reset();
     if (!_activeScene.IsAlive()) {
         _activeScene = _scenes.empty() ? Handle<Scene>() : Handle<Scene>(*_scenes.front());

@@ -15,10 +15,14 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Component.hpp"
@@ -103,6 +107,11 @@ public:
     Scene* ActiveScene() const { return _activeScene.Get(); }
     void SetActiveScene(Scene& scene);
     Scene& KeptBucket() { return *_kept; }
+    // Changes whenever an object moves to another parent or scene, or a scene
+    // comes or goes: an order worked out over existing objects (such as
+    // hierarchy order) may no longer hold. New objects go after their
+    // siblings and leave the order of the others as it was.
+    std::uint64_t HierarchyVersion() const { return _hierarchyVersion; }
     Scene& TemplateStore() { return *_templates; }
 
     // A new object under parent, or a root of the active scene.
@@ -126,9 +135,26 @@ public:
     void Destroy(GameObject& object, double delaySeconds = 0);
     void DestroyComponent(Component& component);
 
-    // The first active T across the loaded scenes in load order, then the kept bucket.
+    // The first active T across the loaded scenes in load order, then the
+    // kept bucket. The answer is kept per type and given again until an
+    // object is activated, deactivated, moved, freed or given a component,
+    // or a scene comes or goes, so a caller asking every frame walks the
+    // scenes only after such a change.
     template <class T>
     T* FindFirstObjectOfType() const {
+        FoundFirst& cached = _foundFirst[std::type_index(typeid(T))];
+        if (cached.Known && cached.Version == _structureVersion) return static_cast<T*>(cached.Found);
+        T* found = SearchFirstObjectOfType<T>();
+        cached = {true, _structureVersion, const_cast<std::remove_cv_t<T>*>(found)};
+        return found;
+    }
+
+    // Changes whenever what FindFirstObjectOfType could find changes (see there).
+    std::uint64_t StructureVersion() const { return _structureVersion; }
+
+private:
+    template <class T>
+    T* SearchFirstObjectOfType() const {
         for (auto& scene : _scenes) {
             for (auto& root : scene->_roots) {
                 if (T* t = root->GetComponentInChildren<T>(false)) return t;
@@ -140,6 +166,7 @@ public:
         return nullptr;
     }
 
+public:
     // App events are delivered at the Begin phase of the next frame.
     void QueuePause(bool paused);
     void QueueFocus(bool focused);
@@ -227,6 +254,14 @@ private:
     std::unique_ptr<Scene> _templates;
     Handle<Scene> _activeScene;
     int _loadFrames = 4;
+    std::uint64_t _hierarchyVersion = 0;
+    std::uint64_t _structureVersion = 0;
+    struct FoundFirst {
+        bool Known = false;
+        std::uint64_t Version = 0;
+        void* Found = nullptr;
+    };
+    mutable std::unordered_map<std::type_index, FoundFirst> _foundFirst;
 
     std::vector<Handle<Component>> _pendingStart;
     HookList _hookLists[HookCount];

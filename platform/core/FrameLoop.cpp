@@ -66,16 +66,31 @@ void FrameLoop::RunPhase(FramePhase phase) {
     auto& list = _phases[static_cast<int>(phase)];
     std::erase_if(list, [](const EntryPtr& e) { return e->Removed; });
     if (list.empty()) return;
-    // Snapshot: entries added while running wait for the next run.
-    std::vector<EntryPtr> snapshot = list;
+    // Snapshot: entries added while running wait for the next run. A phase
+    // run from inside a callback takes the next snapshot along.
+    if (_snapshots.size() <= _running) _snapshots.resize(_running + 1);
+    const std::size_t depth = _running++;
+    // Let go of the entries as a local snapshot would, keeping the room,
+    // however the run ends.
+    struct Release {
+        FrameLoop& Loop;
+        std::size_t Depth;
+        ~Release() {
+            Loop._snapshots[Depth].clear();
+            --Loop._running;
+        }
+    } release{*this, depth};
+    _snapshots[depth].assign(list.begin(), list.end());
     std::erase_if(list, [](const EntryPtr& e) { return e->Once; });
     auto previous = _currentPhase;
     _currentPhase = phase;
-    for (auto& entry : snapshot) {
-        if (entry->Removed) continue;
-        if (entry->Once) entry->Removed = true;
+    // Indexed: a nested run may grow the list of snapshots.
+    for (std::size_t i = 0; i < _snapshots[depth].size(); ++i) {
+        Entry& entry = *_snapshots[depth][i];
+        if (entry.Removed) continue;
+        if (entry.Once) entry.Removed = true;
         // The snapshot keeps the entry (and its callable) alive while it runs.
-        if (entry->Fn) ErrorGuard::Run(entry->Tag, entry->Fn);
+        if (entry.Fn) ErrorGuard::Run(entry.Tag, entry.Fn);
     }
     _currentPhase = previous;
 }

@@ -96,6 +96,10 @@ private:
     std::uint64_t _nextId = 1;
     std::vector<EntryPtr> _phases[static_cast<int>(FramePhase::Count)];
     FramePhase _currentPhase = FramePhase::Count;
+    // The snapshots of the phases running now, outermost first, reused
+    // from frame to frame so a phase run allocates nothing once warm.
+    std::vector<std::vector<EntryPtr>> _snapshots;
+    std::size_t _running = 0;
     bool _inFrame = false;
     std::shared_ptr<bool> _alive;
     // The engine that owns this loop, if any; Engine::Current() reads it.

@@ -11,6 +11,7 @@ const char* FrameSystemSlotName(FrameSystemSlot slot) {
     case FrameSystemSlot::Tweens: return "Tweens";
     case FrameSystemSlot::Splines: return "Splines";
     case FrameSystemSlot::Render: return "Render";
+    case FrameSystemSlot::Ui: return "Ui";
     case FrameSystemSlot::Audio: return "Audio";
     case FrameSystemSlot::Count: break;
     }

@@ -25,6 +25,7 @@ enum class FrameSystemSlot : int {
     Tweens,         // Tweens
     Splines,        // no phase of its own: the curves that movers and agents query
     Render,         // no phase of its own: the enabled shapes, labels and billboards a window draws
+    Ui,             // no phase of its own: the enabled canvases pointers and the UI painter look at
     Audio,          // LateUpdate: advances the sound device with real time
     Count
 };

@@ -59,6 +59,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
     auto it = std::find_if(list.begin(), list.end(), [this](auto& p) { return p.get() == this; });
     std::unique_ptr<GameObject> self = std::move(*it);
     list.erase(it);
+    ++GetEngine()._structureVersion;
     _parent = nullptr;
     _transform.MarkDirty();
     return self;
@@ -85,6 +86,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     _transform.MarkDirty();
     if (_scene != &target) SetSceneRecursive(target);
     OwnerList().push_back(std::move(self));
+    ++GetEngine()._hierarchyVersion;
 
     if (worldPositionStays) {
         _transform.SetPosition(position);

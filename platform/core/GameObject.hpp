@@ -12,6 +12,7 @@
 
 #include "platform/core/CancellationToken.hpp"
 #include "platform/core/Component.hpp"
+#include "platform/core/ComponentCast.hpp"
 #include "platform/core/Disposable.hpp"
 #include "platform/core/Handle.hpp"
 #include "platform/core/Transform.hpp"
@@ -92,7 +93,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : _components) {
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentCast<T>(c.get())) return t;
         }
         return nullptr;
     }
@@ -101,7 +102,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : _components) {
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         }
         return out;
     }
@@ -147,7 +148,7 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !_activeInHierarchy) return;
         for (auto& c : _components) {
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         }
         for (auto& child : _children) child->CollectInChildren(out, includeInactive);
     }

@@ -21,6 +21,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     GameObject& ref = *owned;
     ref._parent = parent;
     (parent ? parent->_children : _roots).push_back(std::move(owned));
+    ++_engine->_structureVersion;
     _engine->OnActiveChanged(ref);
     return ref;
 }

@@ -52,7 +52,9 @@ private:
     // The trigger receivers on the object, kept while its components are the
     // same: a removed one leaves a dead handle, an added one changes the count.
     std::vector<Handle<Component>> _receivers;
-    std::size_t _receiversComponentCount = std::numeric_limits<std::size_t>::max();
+    // The engine's StructureVersion when _receivers was made: any component
+    // added to or freed from the object since changes it.
+    std::uint64_t _receiversVersion = std::numeric_limits<std::uint64_t>::max();
 };
 
 } // namespace Brackwell::Platform

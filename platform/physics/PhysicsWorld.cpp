@@ -66,15 +66,16 @@ PhysicsWorld& PhysicsWorld::Of(Engine& engine) { return engine.System<PhysicsWor
 const std::vector<Handle<Component>>& PhysicsWorld::ReceiversOf(Collider& collider) {
     const GameObject& object = collider.GetGameObject();
     auto& cache = collider._receivers;
-    const bool valid = collider._receiversComponentCount == object.ComponentCount() &&
+    const std::uint64_t version = object.GetEngine().StructureVersion();
+    const bool valid = collider._receiversVersion == version &&
                        std::all_of(cache.begin(), cache.end(), [](const Handle<Component>& h) { return h.IsAlive(); });
     if (!valid) {
         cache.clear();
         for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
             Component& c = object.ComponentAt(i);
-            if (dynamic_cast<ITriggerReceiver*>(&c)) cache.emplace_back(c);
+            if (ComponentCast<ITriggerReceiver>(&c)) cache.emplace_back(c);
         }
-        collider._receiversComponentCount = object.ComponentCount();
+        collider._receiversVersion = version;
     }
     return cache;
 }

@@ -7,6 +7,7 @@
 #include "platform/core/Exceptions.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/ui/RectTransform.hpp"
+#include "platform/ui/UiRegistry.hpp"
 
 namespace Brackwell::Platform {
 
@@ -27,6 +28,14 @@ std::string_view ToString(CanvasScaleMatch match) {
 
 void Canvas::Awake() {
     GetGameObject().GetOrAddComponent<RectTransform>();
+}
+
+void Canvas::OnEnable() {
+    if (UiRegistry* registry = UiRegistry::Of(GetEngine())) registry->Add(*this);
+}
+
+void Canvas::OnDisable() {
+    if (UiRegistry* registry = UiRegistry::Of(GetEngine())) registry->Remove(*this);
 }
 
 void Canvas::SetScreenSize(const Vector2& size) {

@@ -38,6 +38,9 @@ class Canvas : public ComponentBase<Canvas> {
 public:
     // A canvas always has a rect transform; one is added if missing.
     void Awake() override;
+    // An enabled canvas is on the engine's UiRegistry.
+    void OnEnable() override;
+    void OnDisable() override;
 
     CanvasRenderMode RenderMode() const { return _renderMode; }
     void SetRenderMode(CanvasRenderMode mode) { _renderMode = mode; }

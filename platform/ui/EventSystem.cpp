@@ -20,6 +20,7 @@
 #include "platform/ui/IPointerUpHandler.hpp"
 #include "platform/ui/PointerDevice.hpp"
 #include "platform/ui/RectTransform.hpp"
+#include "platform/ui/UiRegistry.hpp"
 
 namespace Brackwell::Platform {
 
@@ -125,21 +126,40 @@ void EventSystem::OnDisable() {
     _pressed = {};
 }
 
+const std::vector<EventSystem::UiTargets::Root>& EventSystem::CurrentUiTargets() const {
+    Engine& engine = GetEngine();
+    UiRegistry* registry = UiRegistry::Of(engine);
+    // Without a registry nothing tells when canvases come and go.
+    if (registry && _uiTargets.Known && _uiTargets.Structure == engine.StructureVersion() &&
+        _uiTargets.Canvases == registry->MembershipVersion()) {
+        return _uiTargets.Roots;
+    }
+    _uiTargets.Roots.clear();
+    for (Canvas* canvas : UiRegistry::LiveCanvases(engine)) {
+        auto* rect = canvas->GetGameObject().GetComponent<RectTransform>();
+        if (!rect || rect->RootCanvas() != canvas) continue;
+        UiTargets::Root root{canvas, {}};
+        for (Graphic* graphic : canvas->GetGameObject().GetComponentsInChildren<Graphic>()) {
+            root.Targets.push_back({graphic, graphic->GetGameObject().GetComponent<RectTransform>()});
+        }
+        _uiTargets.Roots.push_back(std::move(root));
+    }
+    _uiTargets.Known = registry != nullptr;
+    _uiTargets.Structure = engine.StructureVersion();
+    _uiTargets.Canvases = registry ? registry->MembershipVersion() : 0;
+    return _uiTargets.Roots;
+}
+
 std::optional<PointerHit> EventSystem::RaycastUi(const Vector2& screenPoint) const {
     struct Candidate {
-        Canvas* Root;
+        const UiTargets::Root* Root;
         int Rank;
         int Order;
         std::size_t Index;
     };
     std::vector<Candidate> canvases;
-    for (GameObject* root : AllRoots(GetEngine())) {
-        for (Canvas* canvas : root->GetComponentsInChildren<Canvas>()) {
-            if (!canvas->IsActiveAndEnabled()) continue;
-            auto* rect = canvas->GetGameObject().GetComponent<RectTransform>();
-            if (!rect || rect->RootCanvas() != canvas) continue;
-            canvases.push_back({canvas, ModeRank(canvas->RenderMode()), canvas->SortOrder(), canvases.size()});
-        }
+    for (const UiTargets::Root& root : CurrentUiTargets()) {
+        canvases.push_back({&root, ModeRank(root.RootCanvas->RenderMode()), root.RootCanvas->SortOrder(), canvases.size()});
     }
     // Topmost first: a later canvas of equal rank and order is drawn above.
     std::sort(canvases.begin(), canvases.end(), [](const Candidate& a, const Candidate& b) {
@@ -148,16 +168,16 @@ std::optional<PointerHit> EventSystem::RaycastUi(const Vector2& screenPoint) con
     });
 
     for (const Candidate& candidate : canvases) {
-        Canvas& canvas = *candidate.Root;
+        Canvas& canvas = *candidate.Root->RootCanvas;
         IEventCamera* camera = canvas.RenderMode() == CanvasRenderMode::Overlay ? nullptr : canvas.WorldCamera();
         if (canvas.RenderMode() == CanvasRenderMode::WorldSpace && !camera) continue;
-        std::vector<Graphic*> graphics = canvas.GetGameObject().GetComponentsInChildren<Graphic>();
+        const auto& graphics = candidate.Root->Targets;
         // Pre-order is draw order, so the last hit is the topmost.
         for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
-            Graphic& graphic = **it;
+            Graphic& graphic = *it->Element;
             if (!graphic.IsActiveAndEnabled() || !graphic.RaycastTarget()) continue;
             GameObject& object = graphic.GetGameObject();
-            auto* rect = object.GetComponent<RectTransform>();
+            RectTransform* rect = it->Rect;
             if (!rect || !CanvasGroup::AllowsRaycasts(object)) continue;
             auto local = RectTransform::ScreenToLocal(*rect, screenPoint, camera);
             if (!local || !rect->LocalRect().Contains(*local)) continue;

@@ -16,8 +16,10 @@
 // error guard.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/core/ComponentBase.hpp"
 #include "platform/core/Disposable.hpp"
@@ -29,7 +31,10 @@
 
 namespace Brackwell::Platform {
 
+class Canvas;
 class GameObject;
+class Graphic;
+class RectTransform;
 
 class EventSystem : public ComponentBase<EventSystem> {
 public:
@@ -68,6 +73,26 @@ public:
     static bool SendPointerClick(GameObject& target, const PointerEventData& eventData);
 
 private:
+    // What the hit test walks, which depends only on which canvases are
+    // enabled and on the objects' activity, places and components: each root
+    // canvas with the graphics under it in draw order. Enabled flags, rects,
+    // sort orders and cameras are read afresh at every hit test.
+    struct UiTargets {
+        struct Target {
+            Graphic* Element;
+            RectTransform* Rect;
+        };
+        struct Root {
+            Canvas* RootCanvas;
+            std::vector<Target> Targets;
+        };
+        std::vector<Root> Roots;
+        bool Known = false;
+        std::uint64_t Structure = 0;
+        std::uint64_t Canvases = 0;
+    };
+    const std::vector<UiTargets::Root>& CurrentUiTargets() const;
+
     std::shared_ptr<IPointerDevice> _device;
     std::shared_ptr<IPointerRaycaster> _worldRaycaster;
     Disposable _dispatch;
@@ -76,6 +101,7 @@ private:
     Handle<GameObject> _pressed;
     Handle<IEventCamera> _pressCamera;
     bool _wasHeld = false;
+    mutable UiTargets _uiTargets;
 };
 
 } // namespace Brackwell::Platform

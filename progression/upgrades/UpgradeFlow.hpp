@@ -11,7 +11,7 @@
 #include "platform/core/Handle.hpp"
 #include "progression/upgrades/UpgradeBlackboard.hpp"
 #include "world/objects/WorldObjectFlowBase.hpp"
-#include "world/objects/WorldObjectId.hpp"
+#include "shell/settings/WorldObjectId.hpp"
 
 namespace Brackwell::Brinewisp::Upgrades {
 

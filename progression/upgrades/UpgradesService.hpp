@@ -18,7 +18,7 @@
 #include "platform/di/InjectRecipe.hpp"
 #include "progression/upgrades/UpgradeBlackboard.hpp"
 #include "progression/upgrades/UpgradeServiceArgs.hpp"
-#include "world/objects/WorldObjectId.hpp"
+#include "shell/settings/WorldObjectId.hpp"
 #include "world/objects/WorldObjectsServiceBase.hpp"
 
 namespace Brackwell::Brinewisp::Upgrades {

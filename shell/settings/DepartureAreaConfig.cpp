@@ -37,6 +37,24 @@ void DepartureAreaConfig::CheckFields(Platform::FieldReader& reader) const {
     if (!(_productsLoadInterval > 0)) reader.Fail(reader.FieldPath("ProductsLoadInterval"), "must be above 0");
     if (!(_departureButtonFillDuration > 0)) reader.Fail(reader.FieldPath("DepartureButtonFillDuration"), "must be above 0");
     if (_levelConfigs.empty()) reader.Fail(reader.FieldPath("LevelConfigs"), "lists no level");
+    // The assistants read all four assistant tables of their area while they
+    // work; a missing one is refused here rather than mid-game.
+    for (const DepartureAreaUpgradeKind kind :
+         {DepartureAreaUpgradeKind::AssistantCount, DepartureAreaUpgradeKind::AssistantStackCapacity,
+          DepartureAreaUpgradeKind::AssistantMoveSpeed, DepartureAreaUpgradeKind::AssistantGateServiceDuration}) {
+        const NumberConfig* table = nullptr;
+        for (const auto& t : _numberConfigs) {
+            if (t.UpgradeKind() == kind) {
+                table = &t;
+                break;
+            }
+        }
+        if (!table || table->Configs().empty()) {
+            reader.Fail(reader.FieldPath("NumberConfigs"),
+                        "area '" + (_tag.empty() ? std::string("(no tag)") : _tag) + "' has no " + std::string(EnumName(kind)) +
+                            " upgrade levels");
+        }
+    }
 }
 
 DOCKMERE_FIELDS(DepartureAreaConfig);

@@ -46,7 +46,8 @@ public:
     void Fields(V& v);
     // The loading interval and the launch-button fill time are above 0 (the
     // loading timer and the fill divide by them), and the area has at least
-    // one level.
+    // one level, and every assistant upgrade kind has a table of at least one
+    // level.
     void CheckFields(Platform::FieldReader& reader) const;
 
 private:

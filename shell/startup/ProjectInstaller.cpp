@@ -132,8 +132,10 @@ void ProjectInstaller::InstallAdsAndTime(Container& container) const {
         .WithArguments(std::string(Ads::AdsBuildSettings::SdkKey()));
     container.Bind<Utils::GamePause::TimeScaleGamePauseService>().To<Utils::GamePause::IGamePauseService>().AsSingle();
     // The physics step is not scaled with the game.
+    // Disposed with the project, while the engine's clock it resets is still
+    // there, so a service kept alive past its session never touches it.
     container.Bind<Zorvik::TimeScale::EngineTimeScaleService>()
-        .To<Zorvik::TimeScale::ITimeScaleService>()
+        .To<Zorvik::TimeScale::ITimeScaleService, Platform::IDisposable>()
         .AsSingle()
         .WithArguments(false);
     container.Bind<Ads::AdNetworkRewardedVideoService>()

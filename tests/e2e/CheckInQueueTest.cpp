@@ -113,8 +113,10 @@ protected:
 };
 
 TEST_F(CheckInQueueTest, PassengersStandInLineAlongTheCurveAndMoveUpAsTheHeadIsServed) {
-    auto levels = Driver.Session().Context().SceneContainer(*Gameplay)->Resolve<Level::ILevelService>();
-    const auto counters = levels->Get<Level::ProductExchanger>();
+    // Resolved for this check only: a service kept past the restart below
+    // would outlive its session.
+    const auto counters =
+        Driver.Session().Context().SceneContainer(*Gameplay)->Resolve<Level::ILevelService>()->Get<Level::ProductExchanger>();
     ASSERT_EQ(counters.size(), 1u);
     EXPECT_EQ(counters[0], Counter) << "the level service registered the counter";
     EXPECT_EQ(Queue->Capacity(), 4);

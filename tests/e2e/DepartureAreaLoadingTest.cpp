@@ -12,9 +12,11 @@
 #include "level/departures/DepartureAreaBoardingView.hpp"
 #include "level/level/ILevelService.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/core/Exceptions.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/Transform.hpp"
+#include "platform/render/WorldLabel.hpp"
 #include "platform/scene_io/ContentLibrary.hpp"
 #include "shell/settings/ProductPersistenceId.hpp"
 #include "shell/startup/ProjectContext.hpp"
@@ -61,7 +63,7 @@ protected:
         return view ? view->ShownText() : "<missing>";
     }
     std::string CargoRowText() const {
-        auto* board = Driver.Find("Level/DepartureAreaA/Board/Canvas")->GetComponent<DepartureAreaBoardingView>();
+        auto* board = Driver.Find("Level/DepartureAreaA/Board")->GetComponent<DepartureAreaBoardingView>();
         const auto& rows = board->ProductConditionViews();
         if (rows.size() != 1 || !rows[0].second.Get()) return "<" + std::to_string(rows.size()) + " rows>";
         return rows[0].second.Get()->ShownText();
@@ -71,12 +73,17 @@ protected:
 TEST_F(DepartureAreaLoadingTest, ThePlayerCarriesLuggageIntoTheLoadingZoneAndTheBoardsCargoCountRises) {
     ASSERT_EQ(Level->Get<DepartureArea>().size(), 1u) << "the level service has the area in play";
     ASSERT_NE(Area->SubContainer(), nullptr) << "the area built its own container";
+    ASSERT_NE(Area->GateCharacterQueue(), nullptr);
+    EXPECT_EQ(Area->GateCharacterQueue()->Capacity(), 5);
+    ASSERT_NE(Area->EquipmentPoint(), nullptr) << "the area's own equipment point before its gate";
+    ASSERT_NE(Area->ProductLoadingQueue(), nullptr);
+    EXPECT_EQ(Area->ProductLoadingQueue()->Places().size(), 3u) << "standing places for carrying assistants";
     const auto luggage = Product("Luggage");
     ASSERT_NE(luggage, nullptr);
     Driver.Session().RunFrames(2);
 
     // The tutorial flight: one passenger with one suitcase.
-    EXPECT_EQ(Text("Level/DepartureAreaA/Board/Canvas/Panel/Seats"), "Seats 0/1");
+    EXPECT_EQ(Text("Level/DepartureAreaA/Board/Panel/Seats"), "Seats 0/1");
     EXPECT_EQ(CargoRowText(), "0/1");
     EXPECT_FALSE(Area->CanReserveSeat()) << "nobody stands in the gate officer's zone";
 
@@ -91,6 +98,10 @@ TEST_F(DepartureAreaLoadingTest, ThePlayerCarriesLuggageIntoTheLoadingZoneAndThe
     ASSERT_TRUE(Driver.SteerAlong({zone}, [this] { return Where(); }, 0.5f, 20.0));
     ASSERT_TRUE(Driver.WaitUntil([&] { return CargoRowText() == "1/1"; }, 3.0, "the board counts the loaded suitcase"));
     EXPECT_EQ(Area->ProductConditionStatesStorage()->GetConditionStateProp(luggage).Value().CurrentValue(), 1);
+    auto* board = Driver.Find("Level/DepartureAreaA/Board")->GetComponent<DepartureAreaBoardingView>();
+    auto* floating = board->ProductConditionViews()[0].second.Get()->GetGameObject().GetComponent<WorldLabel>();
+    ASSERT_NE(floating, nullptr);
+    EXPECT_EQ(floating->Text(), "Luggage 1/1") << "the window shows the row over the board";
     EXPECT_TRUE(Area->ProductConditionStatesStorage()->GetAllConditionsMetProp().Value());
 
     Driver.Session().RunFor(1.0);
@@ -101,16 +112,21 @@ TEST_F(DepartureAreaLoadingTest, ThePlayerCarriesLuggageIntoTheLoadingZoneAndThe
     const Vector3 gate = Driver.Find("Level/DepartureAreaA/GateOfficerZone")->GetTransform().Position();
     ASSERT_TRUE(Driver.SteerAlong({gate}, [this] { return Where(); }, 0.4f, 20.0));
     ASSERT_TRUE(Driver.WaitUntil([&] { return Area->CanReserveSeat(); }, 2.0, "someone at the gate"));
+    Area->SetFlightPlaying(true);
+    EXPECT_FALSE(Area->CanReserveSeat()) << "no boarding while the flight plays";
+    EXPECT_FALSE(Area->TryReserveSeat());
+    EXPECT_THROW(Area->ReserveSeat(), InvalidOperation);
+    Area->SetFlightPlaying(false);
     EXPECT_TRUE(Area->TryReserveSeat());
     EXPECT_FALSE(Area->TryReserveSeat()) << "the tutorial flight has one seat";
     Area->TakeSeat();
-    EXPECT_EQ(Text("Level/DepartureAreaA/Board/Canvas/Panel/Seats"), "Seats 1/1");
+    EXPECT_EQ(Text("Level/DepartureAreaA/Board/Panel/Seats"), "Seats 1/1");
 
     // The tutorial flight passed: the board shows level 1's flight 0.3 s after its effect, counts kept.
     Area->PrependingConditionsPassed()->SetValue(1);
-    EXPECT_EQ(Text("Level/DepartureAreaA/Board/Canvas/Panel/Seats"), "Seats 1/1") << "targets change at the refresh";
+    EXPECT_EQ(Text("Level/DepartureAreaA/Board/Panel/Seats"), "Seats 1/1") << "targets change at the refresh";
     ASSERT_TRUE(Driver.WaitUntil([&] { return CargoRowText() == "1/4"; }, 2.0, "the board shows the level's conditions"));
-    EXPECT_EQ(Text("Level/DepartureAreaA/Board/Canvas/Panel/Seats"), "Seats 1/4");
+    EXPECT_EQ(Text("Level/DepartureAreaA/Board/Panel/Seats"), "Seats 1/4");
 }
 
 } // namespace

@@ -62,6 +62,9 @@ TEST_F(EquipmentPointGameTest, ThePointLetsPassengersThroughWhileThePlayerStands
     ASSERT_NE(point, nullptr) << "the harbour places an equipment point";
     ASSERT_NE(point->EquipmentId(), nullptr);
     EXPECT_FALSE(point->IsEquipPermitted()) << "nobody stands on the officer mat at the start";
+    // Area A hires an officer for this mat a second after the start; the
+    // player plays the officer here, so that hire is called off.
+    if (GameObject* hire = Driver.Find("Level/AreaAAssistants/EquipmentOfficer")) Destroy(*hire);
     GameObject& pointObject = point->GetGameObject();
     GameObject* lit = pointObject.FindChild("OfficerMat") ? pointObject.FindChild("OfficerMat")->FindChild("Lit") : nullptr;
     ASSERT_NE(lit, nullptr);

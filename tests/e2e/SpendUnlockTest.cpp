@@ -5,6 +5,8 @@
 // the wallet as it was left, on the next launch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <glm/geometric.hpp>
 
 #include "level/level/ILevelService.hpp"
@@ -101,7 +103,13 @@ TEST_F(SpendUnlockTest, StandingOnThePadPaysThePriceOverTheUnlockTimeOpensTheKio
     EXPECT_TRUE(Shown("Zone"));
     EXPECT_EQ(View->ProductAmountLabel()->Text(), "50") << "the price shows on the ground";
     EXPECT_EQ(Money(), StartingMoney);
-    EXPECT_EQ(Level->Get<Unlocker>().size(), 1u);
+    {
+        // The kiosk's is one of the level's unlockers (the carriers' room
+        // beside the departure area has the other).
+        const auto unlockers = Level->Get<Unlocker>();
+        EXPECT_EQ(unlockers.size(), 2u);
+        EXPECT_NE(std::find(unlockers.begin(), unlockers.end(), TheUnlocker), unlockers.end());
+    }
 
     // Walk onto the pad; the walk itself pays nothing until the player stops.
     const Vector3 pad = Driver.Find(std::string(Spot) + "/Zone")->GetTransform().Position();

@@ -122,8 +122,8 @@ TEST_F(TutorialQuestsTest, ANewPlayerIsGuidedFromTheFirstPassesToTheVestAndARest
     EXPECT_TRUE(Driver.WaitUntil([&] { return !Driver.Find(std::string(Manager) + "/TutorialLayPasses/Quest_Running/StartMoveCameraTarget"); },
                                  10.0, "and back"));
 
-    // The pass printer is not in the harbour yet: the player brings a pass
-    // as one would. One of the two, then a restart.
+    // The player brings a pass (as from the printer): one of the two, then a
+    // restart.
     auto& stack = Player->Character()->ProductsStack();
     const auto pass = Product("BoardingPass");
     stack.Push({pass, false});

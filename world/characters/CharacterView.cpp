@@ -2,6 +2,7 @@
 
 #include "platform/core/Exceptions.hpp"
 #include "platform/core/Transform.hpp"
+#include "platform/render/RenderColor.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
 #include "platform/scene_io/FieldReader.hpp"
 #include "shell/effects/OneShotFxSpawnerExtension.hpp"
@@ -15,6 +16,7 @@ DOCKMERE_REGISTER(Component, CharacterView, "CharacterView");
 template <class V>
 void CharacterView::Fields(V& v) {
     v.Required("Animations", _animations)
+        .Field("BodyMaterialRenderer", _bodyMaterialRenderer)
         .Field("EquipmentSlot", _equipmentSlot)
         .Field("LevelUpFxSpawner", _levelUpFxSpawner)
         .Field("SpeedUpFxSpawner", _speedUpFxSpawner);
@@ -26,6 +28,10 @@ CharacterAnimationsBase& CharacterView::Animations() const {
     auto* animations = _animations.Get();
     if (!animations) throw Platform::InvalidOperation("CharacterView has no animations");
     return *animations;
+}
+
+void CharacterView::SetBodyMaterial(const Platform::Color& material) {
+    if (auto* renderer = _bodyMaterialRenderer.Get()) renderer->SetColour(Platform::ToVec4(material));
 }
 
 Platform::Task<> CharacterView::PlayLevelUpFxAsync(Platform::CancellationToken ct) { return Play(_levelUpFxSpawner, std::move(ct)); }

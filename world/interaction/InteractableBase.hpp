@@ -80,6 +80,7 @@ public:
     Platform::Observable<Platform::Unit> OnEnterInteractAsObservable() const { return _enterInteractSubject.AsObservable(); }
     Platform::Observable<Platform::Unit> OnInteractAsObservable() const { return _interactSubject.AsObservable(); }
 
+    // Ends both signal streams; a kind that overrides it calls this one.
     void OnDestroy() override {
         _enterInteractSubject.OnCompleted();
         _interactSubject.OnCompleted();

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "world/objects/WorldObjectId.hpp"
+#include "shell/settings/WorldObjectId.hpp"
 
 namespace Brackwell::Dockmere::Gameplay::World {
 

@@ -10,7 +10,7 @@
 
 #include "platform/core/Component.hpp"
 #include "platform/scene_io/FieldReader.hpp"
-#include "world/objects/WorldObjectId.hpp"
+#include "shell/settings/WorldObjectId.hpp"
 
 namespace Brackwell::Dockmere::Gameplay::World {
 

@@ -6,7 +6,7 @@
 
 #include "platform/core/ComponentBase.hpp"
 #include "shell/pools/KeyedTemplatePoolBehaviour.hpp"
-#include "world/objects/WorldObjectId.hpp"
+#include "shell/settings/WorldObjectId.hpp"
 
 namespace Brackwell::Dockmere::Gameplay::World {
 

@@ -18,7 +18,7 @@
 #include "platform/tasks/Forget.hpp"
 #include "world/objects/WorldObjectBlackboardBase.hpp"
 #include "world/objects/WorldObjectFlowBase.hpp"
-#include "world/objects/WorldObjectId.hpp"
+#include "shell/settings/WorldObjectId.hpp"
 
 namespace Brackwell::Dockmere::Gameplay::World {
 

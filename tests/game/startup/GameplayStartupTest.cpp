@@ -77,6 +77,9 @@ constexpr char UpgradeLevelsName[] = "UpgradeLevels";
 constexpr char PlayerName[] = "Player";
 constexpr char UpgradeSpotsName[] = "UpgradeSpots";
 constexpr char LevelName[] = "Level";
+constexpr char WeaponName[] = "Weapon";
+constexpr char FishName[] = "Fish";
+constexpr char AssistantsName[] = "Assistants";
 constexpr char QuestsName[] = "Quests";
 using RecordingScreenPresenter = RecordingService<ScreenPresenterName>;
 using RecordingScreenTracker = RecordingService<ScreenTrackerName>;
@@ -88,6 +91,9 @@ using RecordingUpgradeLevels = RecordingService<UpgradeLevelsName>;
 using RecordingPlayer = RecordingService<PlayerName>;
 using RecordingUpgradeSpots = RecordingService<UpgradeSpotsName>;
 using RecordingLevel = RecordingService<LevelName>;
+using RecordingWeapon = RecordingService<WeaponName>;
+using RecordingFish = RecordingService<FishName>;
+using RecordingAssistants = RecordingService<AssistantsName>;
 using RecordingQuests = RecordingService<QuestsName>;
 
 // Held start-ups: a call would show in the log, and the full order has none.
@@ -101,6 +107,8 @@ constexpr char OfflineProfitName[] = "OfflineProfitStartup";
 constexpr char FreeRewardName[] = "FreeRewardStartup";
 using RecordingOfflineProfitStartup = RecordingHeldStartup<OfflineProfitName>;
 using RecordingFreeRewardStartup = RecordingHeldStartup<FreeRewardName>;
+constexpr char RateAppName[] = "GameplayRateAppPresenter";
+using RecordingRateAppPresenter = RecordingHeldStartup<RateAppName>;
 
 struct RecordingCheatsStartup {
     explicit RecordingCheatsStartup(std::shared_ptr<CallLog> log) : Log(std::move(log)) {}
@@ -139,6 +147,10 @@ struct RecordingServices {
     using LevelService = RecordingLevel;
     using OfflineProfitStartup = RecordingOfflineProfitStartup;
     using FreeRewardStartup = RecordingFreeRewardStartup;
+    using WeaponService = RecordingWeapon;
+    using FishService = RecordingFish;
+    using AssistantGeneratorService = RecordingAssistants;
+    using GameplayRateAppPresenter = RecordingRateAppPresenter;
     using QuestService = RecordingQuests;
 };
 using RecordingGameplayStartup = BasicGameplayStartup<RecordingServices>;
@@ -171,6 +183,10 @@ protected:
         container->Bind<RecordingOfflineProfitStartup>().ToSelf().FromInstance(
             std::make_shared<RecordingOfflineProfitStartup>(Log));
         container->Bind<RecordingFreeRewardStartup>().ToSelf().FromInstance(std::make_shared<RecordingFreeRewardStartup>(Log));
+        container->Bind<RecordingWeapon>().ToSelf().FromInstance(std::make_shared<RecordingWeapon>(Log));
+        container->Bind<RecordingFish>().ToSelf().FromInstance(std::make_shared<RecordingFish>(Log));
+        container->Bind<RecordingAssistants>().ToSelf().FromInstance(std::make_shared<RecordingAssistants>(Log));
+        container->Bind<RecordingRateAppPresenter>().ToSelf().FromInstance(std::make_shared<RecordingRateAppPresenter>(Log));
         container->Bind<RecordingQuests>().ToSelf().FromInstance(std::make_shared<RecordingQuests>(Log));
         container->Bind<RecordingGameplayStartup>().ToSelfAnd<IInitializable>().AsSingle();
         container->Build();
@@ -181,14 +197,15 @@ protected:
 
 const std::vector<std::string> FullOrder = {
     "UpgradeLevels.Init",    "UpgradeSpots.Init",    "Level.Init",      "Navigation.Init",
-    "Player.Init",           "Quests.Init",          "ScreenPresenter.Init", "Sound.Init", "Vibration.Init",
+    "Player.Init",           "Assistants.Init",      "Quests.Init",          "ScreenPresenter.Init", "Sound.Init",
+    "Vibration.Init",
     "UpgradeSpots.Run",      "Level.Run",
     "Waves.Init",            "Navigation.Run",
-    "TotalDepartures.Run",   "Player.Run",           "Quests.Run",
+    "TotalDepartures.Run",   "Player.Run",           "Assistants.Run",       "Quests.Run",
     "ScreenTracker.Run",     "ScreenPresenter.Run",  "Toasts.Run",     "Sound.Run",
     "Sound.Play LevelMusic", "Vibration.Run",        "UpgradesPresenter.RunAsync",
     "Cheats.Run",            "Flow.RunAsync",
-    "GameStart.Run",
+    "GameStart.Run",         "Weapon.Init",         "Fish.Run",
 };
 
 TEST_F(GameplayStartupTest, InitialisesEveryServiceBeforeRunningAnyAndStartsTheFlowLast) {
@@ -221,10 +238,10 @@ TEST_F(GameplayStartupTest, APlaylistWithoutLevelMusicStopsBeforeTheLaterService
     LogCapture capture;
     InitializeThroughContainer();
     EXPECT_EQ(Log->Calls, (std::vector<std::string>{"UpgradeLevels.Init", "UpgradeSpots.Init", "Level.Init",
-                                                    "Navigation.Init", "Player.Init", "Quests.Init", "ScreenPresenter.Init",
+                                                    "Navigation.Init", "Player.Init", "Assistants.Init", "Quests.Init", "ScreenPresenter.Init",
                                                     "Sound.Init", "Vibration.Init", "UpgradeSpots.Run", "Level.Run",
                                                     "Waves.Init", "Navigation.Run", "TotalDepartures.Run",
-                                                    "Player.Run", "Quests.Run", "ScreenTracker.Run", "ScreenPresenter.Run", "Toasts.Run",
+                                                    "Player.Run", "Assistants.Run", "Quests.Run", "ScreenTracker.Run", "ScreenPresenter.Run", "Toasts.Run",
                                                     "Sound.Run"}));
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "no Level sound"));
 }

@@ -14,6 +14,7 @@
 #include "level/departures/ReservedSeatConditionState.hpp"
 #include "level/departures/AircraftSeats.hpp"
 #include "level/departures/AircraftSkinsView.hpp"
+#include "level/departures/ImmediateAircraftSkinsPresenter.hpp"
 #include "level/quests/PlaneLuggageReceiveQuestTargetData.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/FieldAssigner.hpp"
@@ -193,6 +194,20 @@ TEST_F(CargoLoadingTest, APlaneShowsExactlyTheChosenSkinAndNoneForAnIndexOutside
     EXPECT_FALSE(skins[2].Get()->ActiveSelf());
     view.SetSkinActive(5);
     for (const auto& skin : skins) EXPECT_FALSE(skin.Get()->ActiveSelf());
+
+    // The cut-scene's plane follows the area level's skin at once.
+    auto area = Area({LevelOf(flight, 1, 0), LevelOf(flight, 1, 1), LevelOf(flight, 1, 1), LevelOf(flight, 1, 1)});
+    auto upgrades = std::make_shared<DepartureAreaUpgrades>(std::make_shared<Persistence::DepartureAreaUpgradePersistentComponent>(), area);
+    ImmediateAircraftSkinsPresenter presenter(Handle<AircraftSkinsView>(&view), upgrades);
+    presenter.Run();
+    EXPECT_TRUE(skins[0].Get()->ActiveSelf());
+    for (int i = 0; i < 3; ++i) upgrades->Upgrade(Configs::DepartureAreaUpgradeKind::AreaLevel);
+    EXPECT_TRUE(skins[1].Get()->ActiveSelf()) << "level 3 wears the second skin";
+    EXPECT_FALSE(skins[0].Get()->ActiveSelf());
+    presenter.Dispose();
+    view.SetSkinActive(2);
+    upgrades->Upgrade(Configs::DepartureAreaUpgradeKind::AreaLevel);
+    EXPECT_TRUE(skins[2].Get()->ActiveSelf()) << "a disposed presenter no longer follows";
 }
 
 // The board over the same scene: a seats row, a row template and a highlight.

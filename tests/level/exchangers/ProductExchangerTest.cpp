@@ -3,6 +3,7 @@
 // look.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/core/CancellationToken.hpp"
@@ -71,6 +72,22 @@ TEST_F(ProductExchangerTest, EachRoundTakesOneOfEveryAcceptedProductAndHandsOver
         EXPECT_EQ(rig.sending->CountOf(rig.pass), c.passes - c.rounds) << "passes left on the counter";
         EXPECT_EQ(rig.exchanger->OutProducts()->Value(), c.passes - c.rounds) << "the counter's saved count";
     }
+}
+
+TEST_F(ProductExchangerTest, ARoundVisitsTheModulesInOrderAndSkipsOneWhoseProductHasRunOut) {
+    rig.SetServiceLevel(2);
+    rig.Stock(5);
+    auto& passenger = rig.MakePassenger(2, 1);
+    std::vector<std::string> order;
+    auto& luggagePile = *rig.luggageModule->GetGameObject().GetComponent<ItemsStacking::ProductsStack>();
+    auto& animalPile = *rig.animalModule->GetGameObject().GetComponent<ItemsStacking::ProductsStack>();
+    auto a = luggagePile.OnPushAsObservable().Subscribe([&](const Unit&) { order.push_back("luggage"); });
+    auto b = animalPile.OnPushAsObservable().Subscribe([&](const Unit&) { order.push_back("animal"); });
+    Task<> exchange = rig.exchanger->ExchangeAsync(passenger, CancellationToken{});
+    ASSERT_TRUE(exchange.IsCompletedSuccessfully());
+    EXPECT_EQ(order, (std::vector<std::string>{"luggage", "animal", "luggage"}))
+        << "the first round takes a suitcase and the animal, the second the other suitcase";
+    EXPECT_EQ(passenger.ProductsStack().CountOf(rig.pass), 2);
 }
 
 TEST_F(ProductExchangerTest, APassengerWithNothingAcceptedOrAnEmptyPileCannotBeServed) {

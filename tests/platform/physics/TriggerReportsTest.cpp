@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/platform/physics/PhysicsFixture.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/core/Log.hpp"
@@ -392,4 +394,32 @@ TEST_F(PhysicsTest, TheReportedPairsStayThoseOfTestingEveryPairAsThingsMove) {
 }
 
 } // namespace
+} // namespace Brackwell::Platform::Testing
+
+namespace Brackwell::Platform::Testing {
+namespace {
+class Plain : public ComponentBase<Plain> {};
+} // namespace
+
+// The receivers of an object are kept between reports; a swap that leaves the
+// object with as many components as before must still be seen.
+TEST_F(PhysicsTest, AReceiverAddedInPlaceOfAnotherComponentHearsTheNextReport) {
+    GameObject& zone = Zone("Zone", {0, 0, 0});
+    Plain& plain = zone.AddComponent<Plain>();
+    GameObject& ball = Ball("Ball", {5, 0, 0});
+    MoveTo(ball, {0, 0, 0});
+    Step();
+    const Journal entered = Take();
+    EXPECT_EQ(std::count(entered.begin(), entered.end(), "Zone.Enter(Ball)"), 1);
+
+    engine.DestroyComponent(plain);
+    engine.Step(0); // the destruction batch, no physics step
+    zone.AddComponent<ReportLog>(&journal);
+    ASSERT_EQ(zone.ComponentCount(), 3u);
+    MoveTo(ball, {5, 0, 0});
+    Step();
+    const Journal left = Take();
+    EXPECT_EQ(std::count(left.begin(), left.end(), "Zone.Exit(Ball)"), 2) << "both receivers hear the exit";
+}
+
 } // namespace Brackwell::Platform::Testing

@@ -31,7 +31,7 @@
 #include "tests/shell/persistence/SaveRig.hpp"
 #include "tests/shell/upgrades/UpgradesTestDoubles.hpp"
 #include "world/interaction/IInteractAgent.hpp"
-#include "world/objects/WorldObjectId.hpp"
+#include "shell/settings/WorldObjectId.hpp"
 
 namespace {
 

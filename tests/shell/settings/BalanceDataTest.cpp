@@ -58,7 +58,10 @@ const char* const LevelConfigs = R"({
      "NumberConfigs": [
        {"UpgradeKind": "AssistantMoveSpeed", "Configs": [{"Value": 2, "UpgradePrice": 0},
                                                            {"Value": 2.5, "UpgradePrice": 150}]},
-       {"UpgradeKind": "AssistantMoveSpeed", "Configs": []}],
+       {"UpgradeKind": "AssistantMoveSpeed", "Configs": []},
+       {"UpgradeKind": "AssistantCount", "Configs": [{"Value": 0, "UpgradePrice": 0}]},
+       {"UpgradeKind": "AssistantStackCapacity", "Configs": [{"Value": 2, "UpgradePrice": 0}]},
+       {"UpgradeKind": "AssistantGateServiceDuration", "Configs": [{"Value": 1.5, "UpgradePrice": 0}]}],
      "PrependingFlightConditions": [{"SeatCount": 1, "ProductConditions": [
         {"ProductPersistenceId": {"id": "Luggage"}, "Amount": 1}]}]},
     {"$type": "ProductConverterConfig", "Id": {"id": "Converter"}, "ProductReceiver": {"MaxAmount": 10},
@@ -143,11 +146,13 @@ TEST(BalanceDataTest, AreaAndPlayerUpgradeTablesFailWithTheKindWhenMissing) {
     f.Load(LevelConfigs);
     auto area = f.Main<ConfigsData>()->Get<DepartureAreaConfig>(*f.Id<LevelObjectPersistenceId>("GateA"));
     try {
-        area->GetNumberUpgradeConfigs(DepartureAreaUpgradeKind::AssistantCount);
+        // Every assistant kind must have a table to load; the area level
+        // has its level configs instead of one.
+        area->GetNumberUpgradeConfigs(DepartureAreaUpgradeKind::AreaLevel);
         FAIL() << "no table of the kind";
     } catch (const Brackwell::Platform::ArgumentOutOfRange& e) {
         EXPECT_EQ(e.Param(), "upgradeKind");
-        EXPECT_EQ(e.ActualValue(), "AssistantCount");
+        EXPECT_EQ(e.ActualValue(), "AreaLevel");
         EXPECT_STREQ(e.what(), "Not found");
     }
 
@@ -252,6 +257,22 @@ TEST(BalanceDataTest, LoadRefusesValuesUnderTheirMinimumsAndBrokenReferences) {
                                   {"ProductPersistenceId": {"id": "Fuel"}, "Amount": 1},
                                   {"ProductPersistenceId": {"id": "Luggage"}, "Amount": 2}]}]})",
          "PrependingFlightConditions[0].ProductConditions[2].ProductPersistenceId", "lists 'Luggage' again (first at [0])"},
+        // Every assistant upgrade table is there, with at least one level.
+        {R"({"$type": "DepartureAreaConfig", "Id": {"id": "GateA"}, "Tag": "gate_a", "ProductsLoadInterval": 1,
+            "DepartureButtonFillDuration": 1, "LevelConfigs": [{"FlightConditions": {"SeatCount": 2,
+              "ProductConditions": [{"ProductPersistenceId": {"id": "Luggage"}, "Amount": 1}]}}],
+            "NumberConfigs": [{"UpgradeKind": "AssistantStackCapacity", "Configs": [{"Value": 2}]},
+                              {"UpgradeKind": "AssistantMoveSpeed", "Configs": [{"Value": 2}]},
+                              {"UpgradeKind": "AssistantGateServiceDuration", "Configs": [{"Value": 1}]}]})",
+         "NumberConfigs", "area 'gate_a' has no AssistantCount upgrade levels"},
+        {R"({"$type": "DepartureAreaConfig", "Id": {"id": "GateA"}, "Tag": "gate_a", "ProductsLoadInterval": 1,
+            "DepartureButtonFillDuration": 1, "LevelConfigs": [{"FlightConditions": {"SeatCount": 2,
+              "ProductConditions": [{"ProductPersistenceId": {"id": "Luggage"}, "Amount": 1}]}}],
+            "NumberConfigs": [{"UpgradeKind": "AssistantCount", "Configs": [{"Value": 0}]},
+                              {"UpgradeKind": "AssistantStackCapacity", "Configs": [{"Value": 2}]},
+                              {"UpgradeKind": "AssistantMoveSpeed", "Configs": [{"Value": 2}]},
+                              {"UpgradeKind": "AssistantGateServiceDuration", "Configs": []}]})",
+         "NumberConfigs", "area 'gate_a' has no AssistantGateServiceDuration upgrade levels"},
         {R"({"$type": "CharacterConfig", "Id": {"id": "Player"}, "ReceiveProductInterval": -0.1})",
          "ReceiveProductInterval", "below the minimum 0"},
         {R"({"$type": "PlayerCharacterConfig", "Id": {"id": "Player"}, "UnlockTime": -2})", "UnlockTime", "below the minimum 0"},

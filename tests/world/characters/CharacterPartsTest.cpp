@@ -4,7 +4,14 @@
 
 #include <limits>
 
+#include "foundation/prefs/EnginePrefsService.hpp"
+#include "foundation/sounds/SoundService.hpp"
 #include "platform/animation/Animator.hpp"
+#include "platform/audio/AudioService.hpp"
+#include "platform/audio/RecordingAudioDevice.hpp"
+#include "platform/prefs/MemoryPrefsStore.hpp"
+#include "platform/services/HapticsDevice.hpp"
+#include "shell/input/VibrationService.hpp"
 #include "platform/core/CancellationToken.hpp"
 #include "platform/core/Scene.hpp"
 #include "shell/pools/ObjectPoolBehaviour.hpp"
@@ -75,6 +82,59 @@ TEST_F(CharacterPartsTest, TheFullBadgeShowsOverTheTopWhileTheStackHoldsItsCapac
     EXPECT_FALSE(badge.ActiveSelf()) << "an unlimited stack is never full";
     EXPECT_EQ(unlimited.GetStackCapacity(), std::numeric_limits<int>::max());
     EXPECT_TRUE(unlimited.CanReceiveProduct(rig.crate));
+}
+
+// With the haptic cooldown at 0 every request ticks, so the counts show what
+// the presenter asked for.
+TEST_F(CharacterPartsTest, EveryPushAndEveryPopPlaysItsStackSoundAndOneHaptic) {
+    using namespace Brackwell::Utils::Sounds;
+    auto device = std::make_shared<RecordingAudioDevice>();
+    engine.System<AudioService>().UseDevice(device);
+    auto prefs = std::make_shared<Brackwell::Utils::Prefs::EnginePrefsService>(std::make_shared<MemoryPrefsStore>());
+    auto pushId = SoundId::Create("StackPush", "00000000-0000-0000-0000-000000000011");
+    auto popId = SoundId::Create("StackPop", "00000000-0000-0000-0000-000000000012");
+    PlaylistData playlist;
+    playlist.StackPush = pushId;
+    playlist.StackPop = popId;
+    GameObject& audio = engine.CreateObject("Audio");
+    auto sounds = std::make_shared<SoundService>(
+        playlist,
+        SoundsData({SoundBinding(pushId, AudioSourceType::OneShot, false, 1, {AudioClip::CreateSilent("Push", 1)}),
+                    SoundBinding(popId, AudioSourceType::OneShot, false, 1, {AudioClip::CreateSilent("Pop", 1)})}),
+        SoundServiceParams{Handle<GameObject>(audio), std::make_shared<AudioMixerGroup>("Default"),
+                           std::make_shared<AudioMixerGroup>("Tempo")},
+        prefs);
+    sounds->Init();
+    sounds->Run();
+    auto haptics = std::make_shared<HapticsDevice>();
+    auto vibration = std::make_shared<Input::VibrationService>(Input::VibrationServiceParams{0.0f}, prefs, haptics,
+                                                               [] { return 5.0; });
+
+    GameObject& carrier = engine.CreateObject("Carrier");
+    ProductStackRig rig(engine, carrier);
+    auto& capacity = carrier.AddComponent<FixedCapacity>();
+    auto& presenter = carrier.AddComponent<ItemsStacking::ItemStackPresenter>();
+    SetField(presenter, "ProductReceivePermission", Handle<ProductReceivePermissionBase>(capacity));
+    SetField(presenter, "Stack", Handle<ItemsStacking::ItemsStackBase>(rig.stack));
+    presenter.Construct(vibration, sounds);
+    engine.Step(Dt);
+    auto heard = [&] {
+        std::vector<std::string> clips;
+        for (const auto& call : device->Calls(AudioCallKind::PlayOneShot)) clips.push_back(call.Clip);
+        return clips;
+    };
+    EXPECT_TRUE(heard().empty());
+
+    rig.Push(2);
+    rig.Pop();
+    EXPECT_EQ(heard(), (std::vector<std::string>{"Push", "Push", "Pop"}));
+    EXPECT_EQ(haptics->LightImpactCount(), 3) << "one light haptic per push and per pop";
+
+    engine.DestroyComponent(presenter);
+    engine.Step(Dt);
+    rig.Push();
+    EXPECT_EQ(heard().size(), 3u) << "a presenter that is gone is silent";
+    EXPECT_EQ(haptics->LightImpactCount(), 3);
 }
 
 TEST_F(CharacterPartsTest, TheCharacterStackPresenterTellsWhetherAnythingIsCarried) {

@@ -18,7 +18,7 @@
 #include "shell/settings/LevelObjectPersistenceId.hpp"
 #include "world/objects/WorldObjectComponentBase.hpp"
 #include "world/objects/WorldObjectFlowBase.hpp"
-#include "world/objects/WorldObjectId.hpp"
+#include "shell/settings/WorldObjectId.hpp"
 #include "world/objects/WorldObjectsServiceBase.hpp"
 
 using namespace Brackwell::Platform;

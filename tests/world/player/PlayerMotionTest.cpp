@@ -12,6 +12,10 @@
 #include "platform/navigation/NavMeshSurface.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
+#include "shell/effects/Vfx.hpp"
+#include "shell/effects/VfxPlaylist.hpp"
+#include "shell/effects/VfxPool.hpp"
+#include "shell/effects/VfxService.hpp"
 #include "shell/input/MotionInputRegistry.hpp"
 #include "shell/settings/GameplayUpgradesConfig.hpp"
 #include "tests/world/CharacterDoubles.hpp"
@@ -22,6 +26,7 @@
 #include "world/player/PlayerMotion.hpp"
 #include "world/player/PlayerMoveSpeedProvider.hpp"
 #include "world/player/PlayerProductReceivePermission.hpp"
+#include "world/stacking/ItemStackFlyPushAnimation.hpp"
 
 namespace CharacterTests {
 namespace {
@@ -310,6 +315,92 @@ TEST_F(PlayerMotionTest, TheCarriedPileTiltsWhileWalkingAndSpringsBackWhenThePla
     engine.RunFor(0.3, 1.0 / 50);
     ExpectNear(offset(2), Vector3(0, 0, -0.5f * 2 * 2), 1e-3f, "slot 2 trails 2 units behind, in the player's own frame");
     ExpectNear(offset(1), Vector3(0, 0, -0.5f), 1e-3f, "slot 1 trails 0.5 units");
+}
+
+// The puff lands with the item: none for the first item of an empty pile; for
+// each later one, under the new item (at the slot below the top) once the
+// push animation has brought it down.
+TEST_F(PlayerMotionTest, EachItemAfterTheFirstPlaysAPuffUnderItselfWhenItHasLanded) {
+    using namespace Brackwell::Brinewisp::Vfx;
+    GameObject& puff = engine.CreateTemplate("Puff");
+    puff.AddComponent<Vfx>().SetDuration(0.5f);
+    const VfxIdRef puffId = VfxId::Create("PlayerStackAddItemPuff", *Guid::TryParse("3c3c3c3c-1111-4222-8333-444455556666"));
+    GameObject& effects = engine.CreateObject("Effects");
+    auto& playlist = effects.AddComponent<VfxPlaylist>();
+    playlist.PlayerStackAddItemPuff = puffId;
+    auto& pool = effects.AddComponent<VfxPool>();
+    SetField(pool, "Bindings",
+             std::vector<Brackwell::Utils::Pools::TemplateBinding<VfxIdRef>>{{puffId, TemplateRef("Puff", puff)}});
+    auto vfx = std::make_shared<VfxService>(Handle<VfxPlaylist>(playlist), Handle<VfxPool>(pool));
+
+    ProductStackRig rig(engine, *player);
+    auto& fly = player->AddComponent<ItemsStacking::ItemStackFlyPushAnimation>();
+    SetField(fly, "InsertDuration", 0.4f);
+    SetField(*rig.stack, "PushAnimation", Handle<ItemsStacking::ItemStackPushAnimation>(fly));
+    auto& sway = player->AddComponent<Gameplay::Player::PlayerConsumableStackView>();
+    SetField(sway, "Motion", Handle<PlayerMotion>(motion));
+    SetField(sway, "Stack", Handle<ItemsStacking::ProductsStack>(rig.stack));
+    SetField(sway, "Shape", Handle<ItemsStacking::ItemsStackShape>(player->GetComponent<ItemsStacking::BoxItemsStackShape>()));
+    SetField(sway, "Animation", Handle<ItemsStacking::ItemStackPushAnimation>(fly));
+    sway.Construct(vfx);  // as the container injects it
+    sway.SetEnabled(false);
+    sway.SetEnabled(true);  // it listens to the stack it has now
+    auto playing = [&] { return engine.FindFirstObjectOfType<Vfx>(); };
+
+    rig.Push();
+    engine.RunFor(1.0, 1.0 / 50);
+    EXPECT_EQ(playing(), nullptr) << "the first item of an empty pile plays no puff";
+
+    rig.Push();
+    engine.RunFor(0.3, 1.0 / 50);
+    EXPECT_EQ(playing(), nullptr) << "not before the item has landed";
+    engine.RunFor(0.2, 1.0 / 50);
+    Vfx* landed = playing();
+    ASSERT_NE(landed, nullptr) << "it plays once the push is over";
+    ExpectNear(landed->GetTransform().Position(), rig.stack->Slots()[0].Transform().Position(), 1e-4f,
+               "under the new item: the slot below the top");
+    engine.RunFor(0.6, 1.0 / 50);
+    EXPECT_EQ(playing(), nullptr) << "back in its pool after its duration";
+}
+
+// A hole below the top of the pile closes with a slow compaction; while it
+// runs, turning the player neither tilts the slots nor springs them back;
+// the sway picks the turn up once the pile has settled.
+TEST_F(PlayerMotionTest, WhileThePileCompactsItsSlotsNeitherSwayNorSpringBack) {
+    ProductStackRig rig(engine, *player);
+    const auto bag = Products::ProductPersistenceId::Create("Bag", *Guid::TryParse("c1c1c1c1-1111-4222-8333-444455556666"));
+    GameObject& bagItem = engine.CreateTemplate("Bag");
+    auto bindings = rig.pool->Bindings();
+    bindings.push_back({bag, TemplateRef("Bag", bagItem)});
+    SetField(*rig.pool, "Bindings", std::move(bindings));
+    SetField(*rig.stack, "SingleCompactionDuration", 1.0f);
+    rig.Push();
+    rig.stack->Push({bag, false});
+    rig.Push();
+    auto& sway = player->AddComponent<Gameplay::Player::PlayerConsumableStackView>();
+    SetField(sway, "Motion", Handle<PlayerMotion>(motion));
+    SetField(sway, "Stack", Handle<ItemsStacking::ProductsStack>(rig.stack));
+    SetField(sway, "Shape", Handle<ItemsStacking::ItemsStackShape>(player->GetComponent<ItemsStacking::BoxItemsStackShape>()));
+    SetField(sway, "Animation",
+             Handle<ItemsStacking::ItemStackPushAnimation>(player->GetComponent<ItemsStacking::ItemStackPushStubAnimation>()));
+    SetField(sway, "RotationIn", Vector3(0, 0, 10));
+    engine.RunFor(0.1, 1.0 / 50);
+    auto tilt = [&](std::size_t i) { return Math::EulerAngles(rig.stack->Slots()[i].LocalRotation()).z; };
+
+    ItemsStacking::ItemPopResult popped;
+    ASSERT_TRUE(rig.stack->TryPop(bag, popped));
+    rig.stack->Compact();
+    ASSERT_TRUE(rig.stack->IsCompactionRunning());
+    joystick->Value = {0, 1};
+    engine.RunFor(0.5, 1.0 / 50);
+    ASSERT_TRUE(rig.stack->IsCompactionRunning());
+    for (std::size_t i = 0; i < rig.stack->Slots().size(); ++i)
+        EXPECT_NEAR(tilt(i), 0.0f, 0.01f) << "no sway while compacting, slot " << i;
+
+    engine.RunFor(1.0, 1.0 / 50);
+    ASSERT_FALSE(rig.stack->IsCompactionRunning());
+    ASSERT_EQ(rig.stack->Slots().size(), 2u) << "the hole closed";
+    EXPECT_NEAR(tilt(1), 10.0f, 0.01f) << "the turn is picked up once the pile has settled";
 }
 
 } // namespace

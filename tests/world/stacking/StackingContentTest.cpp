@@ -16,6 +16,7 @@
 #include "platform/scene_io/TemplateLibrary.hpp"
 #include "shell/pools/SceneKeyedObjectPoolsStorage.hpp"
 #include "tests/world/stacking/StackFixture.hpp"
+#include "world/stacking/ItemsStackCapacity.hpp"
 #include "world/stacking/ProductsStack.hpp"
 #include "world/stacking/StackingInstaller.hpp"
 
@@ -27,7 +28,8 @@ nlohmann::json Pile(nlohmann::json stackFields) {
              {{{"type", "BoxItemsStackShape"},
                {"fields", {{"SlotCountPerRow", {{"X", 2}, {"Y", 1}}}, {"RowBounds", {2, 0.5, 1}}}}},
               {{"type", "ItemStackFlyPushAnimation"}, {"fields", {{"RaiseHeight", 2}, {"XzEase", "InQuad"}}}},
-              {{"type", "ProductsStack"}, {"fields", std::move(stackFields)}}}},
+              {{"type", "ProductsStack"}, {"fields", std::move(stackFields)}},
+              {{"type", "ItemsStackCapacity"}, {"fields", {{"Capacity", 7}}}}}},
             {"children", {{{"name", "Units"}}}}};
 }
 
@@ -44,6 +46,8 @@ TEST_F(StackFixture, AProductsStackReadsItsPartsFromAFile) {
     ASSERT_NE(stack, nullptr);
     ExpectNear(stack->GetTopPosition(), copy.GetTransform().Position(), "the copy's own units parent");
     EXPECT_FLOAT_EQ(copy.GetComponent<ItemStackFlyPushAnimation>()->RaiseHeight(), 2.0f);
+    ASSERT_NE(copy.GetComponent<ItemsStackCapacity>(), nullptr);
+    EXPECT_EQ(copy.GetComponent<ItemsStackCapacity>()->Capacity(), 7) << "the capacity number a scene sets is kept";
 }
 
 TEST_F(StackFixture, ABadEaseOrAMissingPartNamesTheField) {

@@ -1,4 +1,4 @@
-#include "world/objects/WorldObjectId.hpp"
+#include "shell/settings/WorldObjectId.hpp"
 
 #include "platform/scene_io/IdKindRegistry.hpp"
 

@@ -1,6 +1,7 @@
 // The id of one world object, also the id of its saved object. Two ids are
 // equal when their GUIDs are; compared as plain ids, they must also be of the
-// same kind.
+// same kind. Declared with the game's other id kinds, so that every layer that
+// reads the content's id files knows the kind.
 #pragma once
 
 #include <cstddef>

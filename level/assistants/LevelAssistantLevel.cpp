@@ -1,0 +1,49 @@
+#include "level/assistants/LevelAssistantLevel.hpp"
+
+#include "level/assistants/AssistantSenderPlaces.hpp"
+#include "level/stations/ProductSender.hpp"
+#include "level/unlockers/Unlocker.hpp"
+#include "platform/core/Exceptions.hpp"
+#include "world/queues/LooseQueue.hpp"
+
+namespace Brackwell::Dockmere::Level {
+
+LevelAssistantLevel::LevelAssistantLevel(std::shared_ptr<ILevelService> levelService,
+                                         std::shared_ptr<IProductRecycleService> recycling)
+    : _levelService(std::move(levelService)), _recycling(std::move(recycling)) {
+    if (!_levelService) throw Platform::ArgumentNull("levelService");
+}
+
+std::vector<Gameplay::Assistants::AssistantSupply> LevelAssistantLevel::GetSuppliesOf(
+    const Gameplay::Assistants::ProductIdPtr& productId) const {
+    std::vector<Gameplay::Assistants::AssistantSupply> supplies;
+    for (ProductSender* sender : _levelService->Get<ProductSender>()) {
+        const auto& id = sender->ProductIdOrNull();
+        if (!Gameplay::Assistants::SameProduct(id, productId)) continue;
+        auto* queue = sender->GetGameObject().GetComponentInChildren<::Brackwell::Utils::Queue::LooseQueue>(false);
+        if (!queue) {
+            for (AssistantSenderPlaces* places : _levelService->Get<AssistantSenderPlaces>()) {
+                if (places->Sender() == sender && (queue = places->Queue())) break;
+            }
+        }
+        // A sender without standing places cannot serve assistants.
+        if (!queue) continue;
+        supplies.push_back({id, sender->ProductsAmountProp().Value(),
+                            Platform::Handle<::Brackwell::Utils::Queue::LooseQueue>(*queue)});
+    }
+    return supplies;
+}
+
+void LevelAssistantLevel::RecycleIfPossible(const Gameplay::Assistants::ProductIdPtr& productId, int amount) {
+    if (!productId) throw Platform::ArgumentNull("productId");
+    if (!_recycling) throw Platform::InvalidOperation("No product recycling is bound");
+    _recycling->RecycleIfPossible(*productId, amount);
+}
+
+Platform::Observable<std::vector<Platform::Handle<Platform::GameObject>>> LevelAssistantLevel::OnUnlockTargetsAsObservable() const {
+    return _levelService->OnUnlockAsObservable().Select([](Unlocker* const& unlocker) {
+        return unlocker ? unlocker->GetTargetGameObjects() : std::vector<Platform::Handle<Platform::GameObject>>{};
+    });
+}
+
+} // namespace Brackwell::Dockmere::Level

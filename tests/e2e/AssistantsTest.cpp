@@ -1,0 +1,290 @@
+// The shipped harbour's assistants at departure area A: the two gate
+// officers hired at the start walk to their mats (so the gate lets a
+// passenger through); the carriers' room opens when the player pays its
+// spend zone; an assistant-count level hires a carrier, which fetches the
+// luggage the flight lacks from the check-in pickup and loads it, waiting
+// rather than wandering off while every loading place is taken; bought speed
+// and carrying levels apply to its next walk and its next pickup.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "level/assistants/AssistantUpgradesZone.hpp"
+#include "level/assistants/DepartureAreaSecondaryUpgradeView.hpp"
+#include "level/departures/DepartureArea.hpp"
+#include "level/level/ILevelService.hpp"
+#include "level/stations/ProductSender.hpp"
+#include "level/unlockers/Unlocker.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/navigation/NavMeshAgent.hpp"
+#include "platform/ui/Text.hpp"
+#include "shell/products/ICommonProductStorage.hpp"
+#include "shell/settings/ProductPersistenceId.hpp"
+#include "shell/startup/ProjectContext.hpp"
+#include "tests/support/GameDriver.hpp"
+#include "world/assistants/CarryAssistantBlackboard.hpp"
+#include "world/assistants/CarryAssistantGenerator.hpp"
+#include "world/assistants/GateAssistantGenerator.hpp"
+#include "world/assistants/IAssistantGeneratorService.hpp"
+#include "world/characters/CharacterBase.hpp"
+#include "world/player/IPlayerCharacterService.hpp"
+
+namespace {
+
+using namespace Brackwell::Platform;
+using namespace Brackwell::Dockmere;
+using Brackwell::Dockmere::Configs::DepartureAreaUpgradeKind;
+using Brackwell::Dockmere::Gameplay::Assistants::CarryAssistantBlackboard;
+using Brackwell::Dockmere::Gameplay::Assistants::CarryAssistantGenerator;
+using Brackwell::Dockmere::Gameplay::Assistants::GateAssistantGenerator;
+using Brackwell::Dockmere::Gameplay::Assistants::IAssistantGeneratorService;
+using Brackwell::Dockmere::Level::Departures::DepartureArea;
+using Brackwell::Dockmere::Testing::GameDriver;
+
+class AssistantsTest : public ::testing::Test {
+protected:
+    GameDriver Driver;
+    std::shared_ptr<Gameplay::Player::IPlayerCharacterService> Player;
+    std::shared_ptr<IAssistantGeneratorService> Assistants;
+    DepartureArea* Area = nullptr;
+
+    void SetUp() override {
+        Driver.Boot();
+        ASSERT_TRUE(Driver.WaitForGameplay());
+        Scene* gameplay = Driver.Engine().FindScene("Gameplay");
+        auto scope = Driver.Session().Context().SceneContainer(*gameplay);
+        Player = scope->Resolve<Gameplay::Player::IPlayerCharacterService>();
+        Assistants = scope->Resolve<IAssistantGeneratorService>();
+        GameObject* area = Driver.Find("Level/DepartureAreaA");
+        ASSERT_NE(area, nullptr);
+        Area = area->GetComponent<DepartureArea>();
+        ASSERT_NE(Area, nullptr);
+    }
+    void TearDown() override {
+        Player.reset();
+        Assistants.reset();
+    }
+
+    std::shared_ptr<const Products::ProductPersistenceId> Product(const std::string& name) const {
+        return std::dynamic_pointer_cast<const Products::ProductPersistenceId>(
+            Driver.Session().Context().Content().Ids().Find(name));
+    }
+    Vector3 Where() const { return Player->Character()->GetTransform().Position(); }
+    CarryAssistantGenerator* Carriers() const {
+        GameObject* object = Driver.Find("Level/AreaAAssistants/Crew/CarryAssistants", false);
+        return object ? object->GetComponent<CarryAssistantGenerator>() : nullptr;
+    }
+    Level::Unlocker* CrewUnlock() const {
+        GameObject* object = Driver.Find("Level/AreaAAssistants/CrewUnlock", false);
+        return object ? object->GetComponent<Level::Unlocker>() : nullptr;
+    }
+    int Loaded(const std::shared_ptr<const Products::ProductPersistenceId>& product) const {
+        return Area->ProductConditionStatesStorage()->GetConditionStateProp(product).Value().CurrentValue();
+    }
+    // Pays the carriers' room with the money the wallet starts with.
+    void OpenCrewRoom() {
+        ASSERT_NE(CrewUnlock(), nullptr);
+        ASSERT_FALSE(CrewUnlock()->IsUnlocked());
+        ASSERT_TRUE(Driver.PressButton("Canvas/MoveHand"));
+        const Vector3 pad = Driver.Find("Level/AreaAAssistants/CrewUnlock/Zone")->GetTransform().Position();
+        ASSERT_TRUE(Driver.SteerAlong({pad}, [this] { return Where(); }, 0.4f, 30.0));
+        ASSERT_TRUE(Driver.WaitUntil([this] { return CrewUnlock()->IsUnlocked(); }, 10.0, "the carriers' room opens"));
+        ASSERT_TRUE(Driver.WaitUntil([this] { return Carriers() && Carriers()->IsRunning(); }, 3.0, "its generator runs"));
+    }
+    std::shared_ptr<Persistence::ProductPersistentComponent> Money() const {
+        auto wallet = Driver.Session().Context().Project().Resolve<Products::ICommonProductStorage>();
+        for (const auto& money : wallet->GetAll()) return money;
+        return nullptr;
+    }
+    int Level(DepartureAreaUpgradeKind kind) const { return Area->Upgrades()->GetLevelProp(kind).Value(); }
+    bool BadgeShown() const {
+        auto* zone = Driver.Find("Level/AreaAAssistants/UpgradesZone")->GetComponent<Level::AssistantUpgradesZone>();
+        return zone && zone->Badge() && zone->Badge()->IsShown();
+    }
+    // Buys one assistant-count level as the upgrades screen does.
+    void HireOne() {
+        Area->Upgrades()->Upgrade(DepartureAreaUpgradeKind::AssistantCount);
+        Assistants->SpawnDesiredAssistantCount();
+    }
+};
+
+TEST_F(AssistantsTest, TheGateOfficersTakeTheirMatsAndTheGateLetsPassengersThrough) {
+    GameObject* placeholder = Driver.Find("Level/AreaAAssistants/GateOfficer/Placeholder");
+    ASSERT_NE(placeholder, nullptr) << "the placeholder stands by the gate until the officer is hired";
+    EXPECT_FALSE(Area->CanReserveSeat()) << "nobody at the gate yet";
+    auto* gate = Driver.Find("Level/AreaAAssistants/GateOfficer")->GetComponent<GateAssistantGenerator>();
+    ASSERT_TRUE(Driver.WaitUntil([&] { return gate->Assistant() != nullptr; }, 3.0, "the gate officer is hired"));
+    EXPECT_FALSE(placeholder->ActiveSelf()) << "the officer takes the placeholder's place";
+    ASSERT_TRUE(Driver.WaitUntil([&] { return Area->CanReserveSeat(); }, 10.0, "the officer reaches the gate mat"));
+    auto* equipment = Driver.Find("Level/AreaAAssistants/EquipmentOfficer")->GetComponent<GateAssistantGenerator>();
+    ASSERT_NE(equipment->Assistant(), nullptr);
+    ASSERT_TRUE(Driver.WaitUntil([&] { return Area->EquipmentPoint()->IsEquipPermitted(); }, 10.0,
+                                 "the second officer stands at the equipment point"));
+    Driver.Session().RunFor(2.0);
+    EXPECT_NE(gate->Assistant(), nullptr);
+    EXPECT_EQ(Carriers()->Assistants().size(), 0u) << "no carrier before its room opens and a count is bought";
+}
+
+TEST_F(AssistantsTest, AHiredCarrierFetchesTheLuggageTheFlightLacksAndWaitsForALoadingPlace) {
+    const auto luggage = Product("Luggage");
+    ASSERT_NE(luggage, nullptr);
+    OpenCrewRoom();
+    Driver.Session().RunFor(1.5);
+    EXPECT_EQ(Carriers()->Assistants().size(), 0u) << "the area starts with an assistant count of 0";
+    GameObject* fx = Driver.Find("Level/AreaAAssistants/Crew/CarryAssistants/SpawnFx");
+    ASSERT_NE(fx, nullptr);
+    const std::size_t puffsBefore = fx->Children().size();
+    HireOne();
+    ASSERT_EQ(Carriers()->Assistants().size(), 1u) << "the bought level hires at once";
+    EXPECT_EQ(fx->Children().size(), puffsBefore + 1) << "the hire shows its puff";
+    CarryAssistantBlackboard* carrier = Carriers()->Assistants()[0].Get();
+    ASSERT_NE(carrier, nullptr);
+    HireOne(); // no further level in the table: nobody more is hired
+    EXPECT_EQ(Carriers()->Assistants().size(), 1u);
+    EXPECT_EQ(fx->Children().size(), puffsBefore + 1) << "no puff without a hire";
+
+    // The flight lacks one suitcase and the pickup, empty, is the only
+    // sender of luggage: the carrier orders it there and waits.
+    Driver.Session().RunFor(1.0);
+    ASSERT_TRUE(carrier->Order);
+    EXPECT_EQ(carrier->Order->Amount, 1);
+    EXPECT_EQ(carrier->GetGameObject().GetComponent<Gameplay::Characters::CharacterBase>()->ProductsStack().Count(), 0);
+    auto* pickup = Driver.Find("Level/CheckInCounter/LuggagePickup")->GetComponent<Level::ProductSender>();
+    ASSERT_NE(pickup, nullptr);
+    pickup->AddNotCommonProduct(3);
+
+    // Every loading place taken: the carrier waits with its suitcase.
+    auto* loading = Area->ProductLoadingQueue();
+    std::vector<GameObject*> taken;
+    while (GameObject* place = loading->OccupyRandomPlace()) taken.push_back(place);
+    ASSERT_EQ(taken.size(), 3u);
+    auto& stack = carrier->GetGameObject().GetComponent<Gameplay::Characters::CharacterBase>()->ProductsStack();
+    ASSERT_TRUE(Driver.WaitUntil([&] { return stack.CountOf(luggage) >= 1; }, 40.0, "the carrier picks a suitcase up"));
+    Driver.Session().RunFor(3.0);
+    EXPECT_EQ(Loaded(luggage), 0) << "no place in the loading zone yet";
+    // Waiting in the pickup zone it may take up to its capacity; what the
+    // flight does not need goes to recycling after the loading.
+    EXPECT_GE(stack.CountOf(luggage), 1) << "the carrier keeps what it took while it waits";
+    EXPECT_LE(stack.CountOf(luggage), 2);
+    EXPECT_FALSE(carrier->Target) << "it holds no place it was not given";
+
+    loading->FreePlace(*taken.back());
+    ASSERT_TRUE(Driver.WaitUntil([&] { return Loaded(luggage) == 1; }, 30.0, "the carrier loads the suitcase"));
+    EXPECT_TRUE(Area->ProductConditionStatesStorage()->GetAllConditionsMetProp().Value()) << "cargo filled";
+    ASSERT_TRUE(Driver.WaitUntil([&] { return !carrier->Order; }, 5.0, "the order ends with the hand-over"));
+    EXPECT_EQ(stack.Count(), 0);
+    EXPECT_EQ(loading->OccupiedPlaces().size(), 2u) << "the carrier gave its loading place back";
+}
+
+TEST_F(AssistantsTest, BoughtSpeedAndCarryingLevelsApplyToTheCarriersNextWalkAndPickup) {
+    OpenCrewRoom();
+    HireOne();
+    ASSERT_EQ(Carriers()->Assistants().size(), 1u);
+    CarryAssistantBlackboard* carrier = Carriers()->Assistants()[0].Get();
+    auto* character = carrier->GetGameObject().GetComponent<Gameplay::Characters::CharacterBase>();
+    auto* agent = carrier->GetGameObject().GetComponent<NavMeshAgent>();
+    EXPECT_FLOAT_EQ(character->GetDesiredMoveSpeed(), 2.5f);
+    EXPECT_EQ(character->GetStackCapacity(), 2);
+
+    Area->Upgrades()->Upgrade(DepartureAreaUpgradeKind::AssistantMoveSpeed);
+    Area->Upgrades()->Upgrade(DepartureAreaUpgradeKind::AssistantStackCapacity);
+    EXPECT_FLOAT_EQ(character->GetDesiredMoveSpeed(), 3.0f);
+    EXPECT_EQ(character->GetStackCapacity(), 3);
+
+    // Its next walk goes at the bought speed.
+    Driver.Find("Level/CheckInCounter/LuggagePickup")->GetComponent<Level::ProductSender>()->AddNotCommonProduct(2);
+    ASSERT_TRUE(Driver.WaitUntil([&] { return !agent->IsStopped() && agent->HasPath(); }, 20.0, "the carrier walks"));
+    Driver.Session().RunFrames(2);
+    EXPECT_FLOAT_EQ(agent->Speed(), 3.0f);
+}
+
+constexpr const char* Screen = "Hud/AssistantUpgradesScreen";
+
+TEST_F(AssistantsTest, TheUpgradesScreenSellsLevelsForMoneyAndVideosAndTheBadgeShowsWhatIsAffordable) {
+    Money()->SetValue(0);
+    Driver.Session().RunFrames(2);
+    EXPECT_FALSE(BadgeShown()) << "nothing affordable without money";
+    Money()->SetValue(199);
+    Driver.Session().RunFrames(1);
+    EXPECT_FALSE(BadgeShown()) << "every next level costs 200 or more";
+    Money()->SetValue(200);
+    Driver.Session().RunFrames(1);
+    EXPECT_TRUE(BadgeShown()) << "the money covers a 200 level";
+    Money()->SetValue(1000);
+    OpenCrewRoom();
+    const int money = Money()->Value();
+
+    const Vector3 pad = Driver.Find("Level/AreaAAssistants/UpgradesZone")->GetTransform().Position();
+    ASSERT_TRUE(Driver.SteerAlong({pad}, [this] { return Where(); }, 0.4f, 30.0));
+    ASSERT_TRUE(Driver.WaitUntil([&] { return Driver.Find(Screen) != nullptr; }, 3.0, "the assistant-upgrades screen opens"));
+    EXPECT_EQ(Driver.Analytics().Count("DepartureAreaSecondaryUpgradesScreenShow"), 1);
+    auto label = [&](const char* row) {
+        GameObject* object = Driver.Find(std::string(Screen) + "/Panel/Rows/" + row + "/Level");
+        auto* text = object ? object->GetComponent<Text>() : nullptr;
+        return text ? text->GetText() : std::string("<missing>");
+    };
+    EXPECT_EQ(label("Count"), "0/1");
+    EXPECT_EQ(label("Speed"), "Lv 1");
+
+    // Carrying for a video, speed for money: the screen stays open.
+    ASSERT_TRUE(Driver.PressButton(std::string(Screen) + "/Panel/Rows/Capacity/Video"));
+    ASSERT_TRUE(Driver.WaitUntil([&] { return Level(DepartureAreaUpgradeKind::AssistantStackCapacity) == 1; }, 10.0,
+                                 "the video buys a carrying level"));
+    EXPECT_EQ(Money()->Value(), money) << "a video level costs no money";
+    ASSERT_TRUE(Driver.PressButton(std::string(Screen) + "/Panel/Rows/Speed/Buy"));
+    Driver.Session().RunFrames(2);
+    EXPECT_EQ(Level(DepartureAreaUpgradeKind::AssistantMoveSpeed), 1);
+    EXPECT_EQ(Money()->Value(), money - 200);
+    EXPECT_EQ(label("Speed"), "Lv 2") << "the label follows the level while the screen is open";
+    ASSERT_NE(Driver.Find(Screen), nullptr);
+    EXPECT_EQ(Carriers()->Assistants().size(), 0u);
+
+    // An assistant bought closes the screen and hires it, already carrying
+    // and walking at the levels bought before.
+    ASSERT_TRUE(Driver.PressButton(std::string(Screen) + "/Panel/Rows/Count/Buy"));
+    ASSERT_TRUE(Driver.WaitForEvent("DepartureAreaSecondaryUpgradesScreenHide", 5.0, 1));
+    ASSERT_TRUE(Driver.WaitUntil([&] { return Driver.Find(Screen) == nullptr; }, 3.0, "the screen is gone"));
+    EXPECT_EQ(Money()->Value(), money - 200 - 300);
+    ASSERT_EQ(Carriers()->Assistants().size(), 1u);
+    auto* character = Carriers()->Assistants()[0].Get()->GetGameObject().GetComponent<Gameplay::Characters::CharacterBase>();
+    EXPECT_EQ(character->GetStackCapacity(), 3);
+    EXPECT_FLOAT_EQ(character->GetDesiredMoveSpeed(), 3.0f);
+    EXPECT_EQ(Driver.Analytics().Count("DepartureAreaUpgrade"), 3);
+
+    // Only the gate service is left to buy; the badge shows while it is affordable.
+    EXPECT_TRUE(BadgeShown());
+    Money()->SetValue(100);
+    Driver.Session().RunFrames(1);
+    EXPECT_FALSE(BadgeShown());
+}
+
+TEST_F(AssistantsTest, TheInWorldLabelsShowTheUpgradeLevelsOneAtATimeInTurn) {
+    const char* names[] = {"Count", "Capacity", "Speed", "GateService"};
+    auto view = [&](int i) {
+        GameObject* object = Driver.Find(std::string("Level/AreaAAssistants/UpgradesZone/Labels/") + names[i]);
+        return object ? object->GetComponent<Level::DepartureAreaSecondaryUpgradeView>() : nullptr;
+    };
+    auto shown = [&] {
+        int which = -1, count = 0;
+        for (int i = 0; i < 4; ++i)
+            if (view(i) && view(i)->IsShown()) which = i, ++count;
+        return count == 1 ? which : -1 - count;
+    };
+    Driver.Session().RunFrames(2);
+    const int first = shown();
+    ASSERT_GE(first, 0) << "exactly one label shows";
+    for (int step = 1; step <= 4; ++step) {
+        Driver.Session().RunFor(2.0);
+        EXPECT_EQ(shown(), (first + step) % 4) << "after " << step * 2 << " s";
+    }
+    EXPECT_EQ(view(0)->LevelLabelText(), "0/1");
+    EXPECT_EQ(view(2)->LevelLabelText(), "Lv 1");
+    Area->Upgrades()->Upgrade(DepartureAreaUpgradeKind::AssistantMoveSpeed);
+    EXPECT_EQ(view(2)->LevelLabelText(), "Lv 2") << "a bought level shows at once";
+}
+
+} // namespace

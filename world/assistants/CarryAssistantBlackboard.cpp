@@ -1,0 +1,17 @@
+#include "world/assistants/CarryAssistantBlackboard.hpp"
+
+#include "platform/scene_io/ComponentRegistry.hpp"
+
+namespace Brackwell::Dockmere::Gameplay::Assistants {
+
+DOCKMERE_REGISTER(Component, CarryAssistantBlackboard, "CarryAssistantBlackboard");
+
+void CarryAssistantBlackboard::FreeTarget() {
+    auto* queue = Queue.Get();
+    auto* place = Target.Get();
+    if (queue && place) queue->FreePlace(*place);
+    Queue = {};
+    Target = {};
+}
+
+} // namespace Brackwell::Dockmere::Gameplay::Assistants

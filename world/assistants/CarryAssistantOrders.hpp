@@ -1,0 +1,20 @@
+// How a carry assistant picks its next order: the product its area's
+// current flight lacks most, preferring one no fellow assistant (of the same
+// generator) is already fetching, and the sender in play holding most of it.
+// Ties go to the later product in config order and the later sender in
+// registration order.
+#pragma once
+
+#include "world/assistants/CarryAssistantBlackboard.hpp"
+
+namespace Brackwell::Dockmere::Gameplay::Assistants {
+
+class CarryAssistantOrders {
+public:
+    // Writes Order and Queue (the chosen sender's standing places) and
+    // answers true; false and nothing written when the flight lacks nothing
+    // or no sender of the lacking product is in play.
+    static bool FillProductOrder(CarryAssistantBlackboard& blackboard);
+};
+
+} // namespace Brackwell::Dockmere::Gameplay::Assistants

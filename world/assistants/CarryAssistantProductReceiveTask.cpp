@@ -1,0 +1,28 @@
+#include "world/assistants/CarryAssistantProductReceiveTask.hpp"
+
+#include "platform/scene_io/RecordRegistry.hpp"
+
+namespace Brackwell::Dockmere::Gameplay::Assistants {
+
+DOCKMERE_REGISTER(Record<Platform::BtTask>, CarryAssistantProductReceiveTask, "CarryAssistantProductReceiveTask");
+
+void CarryAssistantProductReceiveTask::OnAfterStart() {}
+
+Platform::TaskStatus CarryAssistantProductReceiveTask::OnUpdate() {
+    CarryAssistantBlackboard& blackboard = Blackboard();
+    const IAssistantWorkplace* area = blackboard.DepartureAreaTarget.Get();
+    if (!blackboard.Order || !area) return Platform::TaskStatus::Success;
+    // Looked up at every tick: the area's level may drop the product from
+    // the flight while the assistant waits.
+    const std::optional<AssistantCondition> condition = area->FindCondition(blackboard.Order->Id);
+    if (!condition) return Platform::TaskStatus::Success;
+    Characters::CharacterBase& character = Character();
+    if (!character.CanReceiveProduct(blackboard.Order->Id)) return Platform::TaskStatus::Success;
+    const int held = character.ProductsStack().Count();
+    if (held >= blackboard.Order->Amount) return Platform::TaskStatus::Success;
+    return held < condition->LeftValue() ? Platform::TaskStatus::Running : Platform::TaskStatus::Success;
+}
+
+void CarryAssistantProductReceiveTask::OnBeforeEnd() { Blackboard().FreeTarget(); }
+
+} // namespace Brackwell::Dockmere::Gameplay::Assistants

@@ -26,6 +26,7 @@
 #include "shell/review/GameplayRateAppPresenter.hpp"
 #include "progression/free_reward/IFreeRewardStartup.hpp"
 #include "progression/offline_profit/IOfflineProfitStartup.hpp"
+#include "progression/quests/IQuestService.hpp"
 #include "progression/upgrades/GameplayUpgradesLevelStorage.hpp"
 #include "progression/upgrades/GameplayUpgradesPresenter.hpp"
 #include "progression/upgrades/UpgradesService.hpp"
@@ -65,6 +66,7 @@ public:
     using AssistantGeneratorService = typename Services::AssistantGeneratorService;
     using GameplayRateAppPresenter = typename Services::GameplayRateAppPresenter;
     using CustomerGeneratorService = typename Services::CustomerGeneratorService;
+    using QuestService = typename Services::QuestService;
 
     DOCKMERE_INJECT(BasicGameplayStartup, std::shared_ptr<GameplayScreenPresenter>, std::shared_ptr<GameplayScreenTracker>,
                     std::shared_ptr<TotalDeparturesStartedService>, std::shared_ptr<ToastsService>,
@@ -76,7 +78,7 @@ public:
                     std::shared_ptr<LevelService>, std::shared_ptr<OfflineProfitStartup>,
                     std::shared_ptr<FreeRewardStartup>, std::shared_ptr<WeaponService>, std::shared_ptr<FishService>,
                     std::shared_ptr<AssistantGeneratorService>, std::shared_ptr<GameplayRateAppPresenter>,
-                    std::shared_ptr<CustomerGeneratorService>)
+                    std::shared_ptr<CustomerGeneratorService>, std::shared_ptr<QuestService>)
     BasicGameplayStartup(std::shared_ptr<GameplayScreenPresenter> gameplayScreenPresenter,
                          std::shared_ptr<GameplayScreenTracker> gameplayScreenTracker,
                          std::shared_ptr<TotalDeparturesStartedService> totalDeparturesStartedService,
@@ -95,7 +97,8 @@ public:
                          std::shared_ptr<WeaponService> weaponService, std::shared_ptr<FishService> fishService,
                          std::shared_ptr<AssistantGeneratorService> assistantGeneratorService,
                          std::shared_ptr<GameplayRateAppPresenter> gameplayRateAppPresenter,
-                         std::shared_ptr<CustomerGeneratorService> customerGeneratorService)
+                         std::shared_ptr<CustomerGeneratorService> customerGeneratorService,
+                         std::shared_ptr<QuestService> questService)
         : _gameplayScreenPresenter(std::move(gameplayScreenPresenter)),
           _gameplayScreenTracker(std::move(gameplayScreenTracker)),
           _totalDeparturesStartedService(std::move(totalDeparturesStartedService)),
@@ -118,7 +121,8 @@ public:
           _fishService(std::move(fishService)),
           _assistantGeneratorService(std::move(assistantGeneratorService)),
           _gameplayRateAppPresenter(std::move(gameplayRateAppPresenter)),
-          _customerGeneratorService(std::move(customerGeneratorService)) {}
+          _customerGeneratorService(std::move(customerGeneratorService)),
+          _questService(std::move(questService)) {}
 
     // Each call of the fixed order has its place; a service not built yet
     // keeps its place as a comment naming the layer that will bring it.
@@ -130,7 +134,7 @@ public:
         _playerCharacterService->Init();
         _customerGeneratorService->Init();
         _assistantGeneratorService->Init();
-        // IQuestService.Init: progression/ (not built yet)
+        _questService->Init();
         _gameplayScreenPresenter->Init();
         _soundService->Init();
         _vibrationService->Init();
@@ -143,7 +147,7 @@ public:
         _playerCharacterService->Run();
         _customerGeneratorService->Run();
         _assistantGeneratorService->Run();
-        // IQuestService.Run: progression/ (not built yet)
+        _questService->Run();
         _gameplayScreenTracker->Run();
         _gameplayScreenPresenter->Run();
         _toastsService->Run();
@@ -189,6 +193,7 @@ private:
     std::shared_ptr<AssistantGeneratorService> _assistantGeneratorService;
     std::shared_ptr<GameplayRateAppPresenter> _gameplayRateAppPresenter;
     std::shared_ptr<CustomerGeneratorService> _customerGeneratorService;
+    std::shared_ptr<QuestService> _questService;
 };
 
 struct GameplayStartupServices {
@@ -215,6 +220,7 @@ struct GameplayStartupServices {
     using AssistantGeneratorService = Gameplay::Assistants::IAssistantGeneratorService;
     using GameplayRateAppPresenter = RateApp::GameplayRateAppPresenter;
     using CustomerGeneratorService = Gameplay::Characters::ICustomerGeneratorService;
+    using QuestService = ::Brackwell::Quests::IQuestService;
 };
 
 using GameplayStartup = BasicGameplayStartup<GameplayStartupServices>;

@@ -17,6 +17,14 @@ bool GiveVestQuestTargetData::TypedEquals(const ::Brackwell::Quests::QuestTarget
 
 std::size_t GiveVestQuestTargetData::CalcHashCode() const { return IdHash(_unlockerId.get()); }
 
+Platform::Vector3 GiveVestQuestTargetData::GetPosition(Platform::Resolver& container) const {
+    auto locator = Locator(container);
+    if (locator && _unlockerId) {
+        return OrOrigin(locator->UnlockerPosition(*_unlockerId));
+    }
+    return Platform::Vector3(0.0f);
+}
+
 template <class V>
 void GiveVestQuestTargetData::Fields(V& v) {
     v.Field("UnlockerId", _unlockerId);

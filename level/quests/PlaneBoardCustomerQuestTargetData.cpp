@@ -18,6 +18,16 @@ bool PlaneBoardCustomerQuestTargetData::TypedEquals(const ::Brackwell::Quests::Q
 
 std::size_t PlaneBoardCustomerQuestTargetData::CalcHashCode() const { return IdHash(_departureAreaId.get()); }
 
+Platform::Vector3 PlaneBoardCustomerQuestTargetData::GetPosition(Platform::Resolver& container) const {
+    auto locator = Locator(container);
+    if (locator && _departureAreaId) {
+        // The area's money pile when it has one, else the area itself.
+        if (auto sender = locator->SenderPosition(*_departureAreaId)) return *sender;
+        return OrOrigin(locator->LevelObjectPosition(*_departureAreaId));
+    }
+    return Platform::Vector3(0.0f);
+}
+
 template <class V>
 void PlaneBoardCustomerQuestTargetData::Fields(V& v) {
     v.Field("DepartureAreaId", _departureAreaId);

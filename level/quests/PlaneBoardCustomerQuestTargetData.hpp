@@ -22,6 +22,8 @@ public:
 
     const std::shared_ptr<const Level::LevelObjectPersistenceId>& DepartureAreaId() const { return _departureAreaId; }
 
+    Platform::Vector3 GetPosition(Platform::Resolver& container) const override;
+
     template <class V>
     void Fields(V& v);
 

@@ -19,6 +19,16 @@ bool PlaneLuggageReceiveQuestTargetData::TypedEquals(const ::Brackwell::Quests::
 
 std::size_t PlaneLuggageReceiveQuestTargetData::CalcHashCode() const { return IdHash(_senderTypeId.get()) + IdHash(_receiverLevelObjectId.get()); }
 
+Platform::Vector3 PlaneLuggageReceiveQuestTargetData::GetPosition(Platform::Resolver& container) const {
+    auto locator = Locator(container);
+    if (locator && _receiverLevelObjectId) {
+        // The area's money pile when it has one, else the area itself.
+        if (auto sender = locator->SenderPosition(*_receiverLevelObjectId)) return *sender;
+        return OrOrigin(locator->LevelObjectPosition(*_receiverLevelObjectId));
+    }
+    return Platform::Vector3(0.0f);
+}
+
 template <class V>
 void PlaneLuggageReceiveQuestTargetData::Fields(V& v) {
     v.Field("SenderTypeId", _senderTypeId)

@@ -24,6 +24,8 @@ public:
     const std::shared_ptr<const Gameplay::Characters::CharacterTypeId>& SenderTypeId() const { return _senderTypeId; }
     const std::shared_ptr<const Level::LevelObjectPersistenceId>& ReceiverLevelObjectId() const { return _receiverLevelObjectId; }
 
+    Platform::Vector3 GetPosition(Platform::Resolver& container) const override;
+
     template <class V>
     void Fields(V& v);
 

@@ -20,6 +20,14 @@ bool ProductReceiveQuestTargetData::TypedEquals(const ::Brackwell::Quests::Quest
 
 std::size_t ProductReceiveQuestTargetData::CalcHashCode() const { return IdHash(_receiverLevelObjectId.get()) + IdHash(_senderTypeId.get()) + IdHash(_productId.get()); }
 
+Platform::Vector3 ProductReceiveQuestTargetData::GetPosition(Platform::Resolver& container) const {
+    auto locator = Locator(container);
+    if (locator && _receiverLevelObjectId) {
+        return OrOrigin(locator->ReceiverPosition(*_receiverLevelObjectId));
+    }
+    return Platform::Vector3(0.0f);
+}
+
 template <class V>
 void ProductReceiveQuestTargetData::Fields(V& v) {
     v.Field("ReceiverLevelObjectId", _receiverLevelObjectId)

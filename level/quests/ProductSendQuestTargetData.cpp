@@ -20,6 +20,14 @@ bool ProductSendQuestTargetData::TypedEquals(const ::Brackwell::Quests::QuestTar
 
 std::size_t ProductSendQuestTargetData::CalcHashCode() const { return IdHash(_senderLevelObjectId.get()) + IdHash(_receiverTypeId.get()) + IdHash(_productId.get()); }
 
+Platform::Vector3 ProductSendQuestTargetData::GetPosition(Platform::Resolver& container) const {
+    auto locator = Locator(container);
+    if (locator && _senderLevelObjectId) {
+        return OrOrigin(locator->SenderPosition(*_senderLevelObjectId));
+    }
+    return Platform::Vector3(0.0f);
+}
+
 template <class V>
 void ProductSendQuestTargetData::Fields(V& v) {
     v.Field("SenderLevelObjectId", _senderLevelObjectId)

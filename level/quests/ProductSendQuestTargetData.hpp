@@ -26,6 +26,8 @@ public:
     const std::shared_ptr<const Gameplay::Characters::CharacterTypeId>& ReceiverTypeId() const { return _receiverTypeId; }
     const std::shared_ptr<const Products::ProductPersistenceId>& ProductId() const { return _productId; }
 
+    Platform::Vector3 GetPosition(Platform::Resolver& container) const override;
+
     template <class V>
     void Fields(V& v);
 

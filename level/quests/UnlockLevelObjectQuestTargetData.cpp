@@ -18,6 +18,20 @@ bool UnlockLevelObjectQuestTargetData::TypedEquals(const ::Brackwell::Quests::Qu
 
 std::size_t UnlockLevelObjectQuestTargetData::CalcHashCode() const { return IdHash(_unlockerId.get()); }
 
+bool UnlockLevelObjectQuestTargetData::CheckInstantComplete(Platform::Resolver& container) const {
+    auto locator = Locator(container);
+    if (!locator || !_unlockerId) return false;
+    return locator->IsUnlockerUnlocked(*_unlockerId).value_or(true);
+}
+
+Platform::Vector3 UnlockLevelObjectQuestTargetData::GetPosition(Platform::Resolver& container) const {
+    auto locator = Locator(container);
+    if (locator && _unlockerId) {
+        return OrOrigin(locator->UnlockerPosition(*_unlockerId));
+    }
+    return Platform::Vector3(0.0f);
+}
+
 template <class V>
 void UnlockLevelObjectQuestTargetData::Fields(V& v) {
     v.Field("UnlockerId", _unlockerId);

@@ -21,6 +21,10 @@ public:
 
     const std::shared_ptr<const Level::UnlockerPersistenceId>& UnlockerId() const { return _unlockerId; }
 
+    // Done when no registered unlocker has the id, or that unlocker is open.
+    bool CheckInstantComplete(Platform::Resolver& container) const override;
+    Platform::Vector3 GetPosition(Platform::Resolver& container) const override;
+
     template <class V>
     void Fields(V& v);
 

@@ -1,6 +1,6 @@
 #include "level/unlockers/UnlockerTriggerPointerView.hpp"
 
-#include "level/unlockers/UnlockPointerIndicator.hpp"
+#include "level/quests/IndicatorView.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
@@ -47,7 +47,7 @@ Task<> PointUntilEnteredAsync(Handle<UnlockerTriggerPointerView> viewHandle, Can
     }
     GameObject* shown = pointer.Get();
     if (!shown) co_return;
-    if (auto* indicator = shown->GetComponent<UnlockPointerIndicator>()) {
+    if (auto* indicator = shown->GetComponent<::Brackwell::Quests::IndicatorView>()) {
         co_await FirstAsync(indicator->HideAnimatedAsObservable(), ct);
     }
     if (GameObject* left = pointer.Get()) Destroy(*left);

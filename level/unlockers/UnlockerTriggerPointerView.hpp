@@ -3,7 +3,7 @@
 // counts at once); then it hides and is destroyed. The change does not wait
 // for any of this.
 // Content: "PlayerTrigger" ({"ref": ...} to a CharacterTrigger, required),
-// "IndicatorViewTemplate" ({"template": ...} carrying an UnlockPointerIndicator,
+// "IndicatorViewTemplate" ({"template": ...} carrying an IndicatorView,
 // required), "IndicatorViewParent" ({"ref": ...}; this object when unset).
 #pragma once
 

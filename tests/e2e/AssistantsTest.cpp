@@ -25,6 +25,7 @@
 #include "shell/products/ICommonProductStorage.hpp"
 #include "shell/settings/ProductPersistenceId.hpp"
 #include "shell/startup/ProjectContext.hpp"
+#include "tests/e2e/TutorialSave.hpp"
 #include "tests/support/GameDriver.hpp"
 #include "world/assistants/CarryAssistantBlackboard.hpp"
 #include "world/assistants/CarryAssistantGenerator.hpp"
@@ -53,6 +54,8 @@ protected:
     DepartureArea* Area = nullptr;
 
     void SetUp() override {
+        // The tutorial is over: it no longer holds back the crew's unlock spot.
+        Testing::SaveTutorialAt(Driver.DataDir(), Testing::TutorialSteps);
         Driver.Boot();
         ASSERT_TRUE(Driver.WaitForGameplay());
         Scene* gameplay = Driver.Engine().FindScene("Gameplay");

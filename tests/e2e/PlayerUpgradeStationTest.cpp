@@ -18,6 +18,7 @@
 #include "shell/products/ICommonProductStorage.hpp"
 #include "shell/settings/GameplayUpgradeKind.hpp"
 #include "shell/startup/ProjectContext.hpp"
+#include "tests/e2e/TutorialSave.hpp"
 #include "tests/support/GameDriver.hpp"
 #include "world/characters/CharacterBase.hpp"
 #include "world/player/IPlayerCharacterService.hpp"
@@ -35,6 +36,9 @@ constexpr const char* Screen = "Hud/GameplayUpgradesScreen";
 class PlayerUpgradeStationTest : public ::testing::Test {
 protected:
     GameDriver Driver;
+
+    // The tutorial is over: it no longer holds back the spot and the station.
+    void SetUp() override { Brackwell::Dockmere::Testing::SaveTutorialAt(Driver.DataDir(), Brackwell::Dockmere::Testing::TutorialSteps); }
 
     void Launch() {
         Driver.Boot();

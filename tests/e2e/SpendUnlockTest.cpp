@@ -19,6 +19,7 @@
 #include "platform/core/Transform.hpp"
 #include "shell/products/MoneyAnimation.hpp"
 #include "shell/startup/ProjectContext.hpp"
+#include "tests/e2e/TutorialSave.hpp"
 #include "tests/support/GameDriver.hpp"
 #include "world/characters/CharacterBase.hpp"
 #include "world/player/IPlayerCharacterService.hpp"
@@ -41,6 +42,9 @@ constexpr int StartingMoney = 100;
 class SpendUnlockTest : public ::testing::Test {
 protected:
     GameDriver Driver;
+
+    // The tutorial is over: it no longer holds back the spot and the station.
+    void SetUp() override { Brackwell::Dockmere::Testing::SaveTutorialAt(Driver.DataDir(), Brackwell::Dockmere::Testing::TutorialSteps); }
 
     void Launch() {
         Driver.Boot();

@@ -7,7 +7,6 @@
 namespace Brackwell::Dockmere::Gameplay::Characters {
 
 DOCKMERE_REGISTER(Component, CharacterIdsProvider, "CharacterIdsProvider");
-DOCKMERE_REGISTER(IdKind, CharacterTypeId, CharacterTypeId::KindName);
 
 template <class V>
 void CharacterIdsProvider::Fields(V& v) {

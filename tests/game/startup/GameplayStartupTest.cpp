@@ -81,6 +81,7 @@ constexpr char LevelName[] = "Level";
 constexpr char WeaponName[] = "Weapon";
 constexpr char FishName[] = "Fish";
 constexpr char AssistantsName[] = "Assistants";
+constexpr char QuestsName[] = "Quests";
 using RecordingScreenPresenter = RecordingService<ScreenPresenterName>;
 using RecordingScreenTracker = RecordingService<ScreenTrackerName>;
 using RecordingToasts = RecordingService<ToastsName>;
@@ -95,6 +96,7 @@ using RecordingLevel = RecordingService<LevelName>;
 using RecordingWeapon = RecordingService<WeaponName>;
 using RecordingFish = RecordingService<FishName>;
 using RecordingAssistants = RecordingService<AssistantsName>;
+using RecordingQuests = RecordingService<QuestsName>;
 
 // Held start-ups: a call would show in the log, and the full order has none.
 template <const char* Name>
@@ -152,6 +154,7 @@ struct RecordingServices {
     using AssistantGeneratorService = RecordingAssistants;
     using GameplayRateAppPresenter = RecordingRateAppPresenter;
     using CustomerGeneratorService = RecordingCustomers;
+    using QuestService = RecordingQuests;
 };
 using RecordingGameplayStartup = BasicGameplayStartup<RecordingServices>;
 
@@ -188,6 +191,7 @@ protected:
         container->Bind<RecordingFish>().ToSelf().FromInstance(std::make_shared<RecordingFish>(Log));
         container->Bind<RecordingAssistants>().ToSelf().FromInstance(std::make_shared<RecordingAssistants>(Log));
         container->Bind<RecordingRateAppPresenter>().ToSelf().FromInstance(std::make_shared<RecordingRateAppPresenter>(Log));
+        container->Bind<RecordingQuests>().ToSelf().FromInstance(std::make_shared<RecordingQuests>(Log));
         container->Bind<RecordingGameplayStartup>().ToSelfAnd<IInitializable>().AsSingle();
         container->Build();
         container->InitializeAll();
@@ -197,11 +201,11 @@ protected:
 
 const std::vector<std::string> FullOrder = {
     "UpgradeLevels.Init",    "UpgradeSpots.Init",    "Level.Init",      "Navigation.Init",
-    "Player.Init",           "Customers.Init",       "Assistants.Init",
+    "Player.Init",           "Customers.Init",       "Assistants.Init",      "Quests.Init",
     "ScreenPresenter.Init", "Sound.Init",      "Vibration.Init",
     "UpgradeSpots.Run",      "Level.Run",
     "Waves.Init",            "Navigation.Run",
-    "TotalDepartures.Run",   "Player.Run",           "Customers.Run",        "Assistants.Run",
+    "TotalDepartures.Run",   "Player.Run",           "Customers.Run",        "Assistants.Run",       "Quests.Run",
     "ScreenTracker.Run",     "ScreenPresenter.Run",  "Toasts.Run",     "Sound.Run",
     "Sound.Play LevelMusic", "Vibration.Run",        "UpgradesPresenter.RunAsync",
     "Cheats.Run",            "Flow.RunAsync",
@@ -238,10 +242,10 @@ TEST_F(GameplayStartupTest, APlaylistWithoutLevelMusicStopsBeforeTheLaterService
     LogCapture capture;
     InitializeThroughContainer();
     EXPECT_EQ(Log->Calls, (std::vector<std::string>{"UpgradeLevels.Init", "UpgradeSpots.Init", "Level.Init",
-                                                    "Navigation.Init", "Player.Init", "Customers.Init", "Assistants.Init", "ScreenPresenter.Init",
+                                                    "Navigation.Init", "Player.Init", "Customers.Init", "Assistants.Init", "Quests.Init", "ScreenPresenter.Init",
                                                     "Sound.Init", "Vibration.Init", "UpgradeSpots.Run", "Level.Run",
                                                     "Waves.Init", "Navigation.Run", "TotalDepartures.Run",
-                                                    "Player.Run", "Customers.Run", "Assistants.Run", "ScreenTracker.Run", "ScreenPresenter.Run", "Toasts.Run",
+                                                    "Player.Run", "Customers.Run", "Assistants.Run", "Quests.Run", "ScreenTracker.Run", "ScreenPresenter.Run", "Toasts.Run",
                                                     "Sound.Run"}));
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "no Level sound"));
 }

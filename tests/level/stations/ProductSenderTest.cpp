@@ -4,6 +4,9 @@
 // report.
 #include <gtest/gtest.h>
 
+#include "platform/animation/Animator.hpp"
+#include "platform/animation/AnimatorController.hpp"
+
 #include <string>
 #include <vector>
 
@@ -157,8 +160,16 @@ TEST_F(ProductSenderTest, AReceiveIntervalOfZeroTakesOneItemPerFrame) {
 
 TEST_F(ProductSenderTest, ASendPointerStaysUntilTheSenderServesACharacterOfItsType) {
     auto rig = MakeSender("Printer", {0, 0, 0}, printerId, pass, 5);
+    // The pointer hides with a 0.25 s animation whose end event says so.
     auto& indicator = engine.CreateTemplate("Pointer");
-    indicator.AddComponent<UnlockPointerIndicator>();
+    auto controller = std::make_shared<const Platform::AnimatorController>(
+        std::vector<Platform::AnimatorParameter>{{"Hide", Platform::AnimatorParameterKind::Trigger}},
+        std::vector<Platform::AnimatorState>{{"Shown", 1, true, {}}, {"Hiding", 0.25f, false, {{0.25f, "Animator_Internal_OnHidden"}}}},
+        std::vector<Platform::AnimatorTransition>{{"Shown", "Hiding", {{"Hide", Platform::AnimatorConditionMode::Trigger}}}},
+        "Shown");
+    auto& animator = indicator.AddComponent<Platform::Animator>(controller);
+    auto& pointerView = indicator.AddComponent<UnlockPointerIndicator>();
+    Platform::SetField(pointerView, "Animator", Platform::Handle<Platform::Animator>(&animator));
     auto& unlock = engine.CreateObject("Unlock");
     auto& pointerParent = engine.CreateObject("PointerParent");
     auto& view = unlock.AddComponent<UnlockerProductSendPointerView>();

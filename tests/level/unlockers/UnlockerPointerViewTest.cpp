@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "level/unlockers/UnlockPointerIndicator.hpp"
+#include "level/quests/IndicatorView.hpp"
 #include "level/unlockers/UnlockerTriggerPointerView.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/FieldAssigner.hpp"
@@ -29,7 +29,7 @@ protected:
         engine.RegisterScene("Main", [](Scene&) {});
         ASSERT_TRUE(engine.LoadStartupScene().IsDone());
         GameObject& pointer = engine.CreateTemplate("Pointer");
-        pointer.AddComponent<UnlockPointerIndicator>();
+        pointer.AddComponent<::Brackwell::Quests::IndicatorView>();
         pointerTemplate = TemplateRef("Pointer", pointer);
         container->Build();
     }
@@ -57,7 +57,7 @@ protected:
     int Pointers(UnlockerTriggerPointerView& view) {
         int n = 0;
         for (GameObject* child : view.GetGameObject().Children())
-            if (child->GetComponent<UnlockPointerIndicator>()) ++n;
+            if (child->GetComponent<::Brackwell::Quests::IndicatorView>()) ++n;
         return n;
     }
 
@@ -83,7 +83,7 @@ TEST_F(UnlockerPointerViewTest, EachPointerViewMakesItsOwnIndicatorThatGoesWhenA
         << "the cut-scene does not wait for the pointers";
     EXPECT_EQ(Pointers(here), 1);
     EXPECT_EQ(Pointers(there), 1);
-    EXPECT_TRUE(here.GetGameObject().Child(0).GetComponent<UnlockPointerIndicator>()->IsHiding())
+    EXPECT_TRUE(here.GetGameObject().Child(0).GetComponent<::Brackwell::Quests::IndicatorView>()->IsHiding())
         << "the walker already stands in this zone";
     engine.RunFrames(15, 1.0 / 30);
     EXPECT_EQ(Pointers(here), 0) << "hidden, then destroyed";

@@ -1,0 +1,234 @@
+// The shipped tutorial chain played through the whole game: a new player is
+// guided from the first boarding passes at the check-in desk through the
+// luggage, the plane's loading zone and the vest, as far as the harbour can
+// take it today (boarding and launching wait for the passengers and the
+// departure cycle); a restart in the middle finds the same quest with the
+// same count. A save at every step of the chain shows the harbour as that
+// step wants it, and the kiosk step ends the tutorial when the kiosk opens.
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include <memory>
+#include <string>
+
+#include "level/departures/DepartureArea.hpp"
+#include "level/level/ILevelService.hpp"
+#include "level/stations/ProductSender.hpp"
+#include "level/unlockers/Unlocker.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/core/Transform.hpp"
+#include "platform/scene_io/ContentLibrary.hpp"
+#include "progression/quests/Quest.hpp"
+#include "progression/quests/QuestContainerManager.hpp"
+#include "progression/quests/QuestView.hpp"
+#include "shell/persistence/DepartureAreaPrependingConditionsPassedPersistentComponent.hpp"
+#include "shell/settings/ProductPersistenceId.hpp"
+#include "shell/startup/ProjectContext.hpp"
+#include "tests/e2e/TutorialSave.hpp"
+#include "tests/support/GameDriver.hpp"
+#include "world/characters/CharacterBase.hpp"
+#include "world/environment/EquipmentPoint.hpp"
+#include "world/player/IPlayerCharacterService.hpp"
+
+namespace {
+
+using namespace Brackwell::Platform;
+using Brackwell::Dockmere::Gameplay::Player::IPlayerCharacterService;
+using Brackwell::Dockmere::Products::ProductPersistenceId;
+using Brackwell::Dockmere::Testing::GameDriver;
+using Brackwell::Quests::Quest;
+using Brackwell::Quests::QuestContainerManager;
+using Brackwell::Quests::QuestState;
+using Brackwell::Quests::QuestView;
+
+constexpr const char* Manager = "TutorialQuests/Manager";
+
+class TutorialQuestsTest : public ::testing::Test {
+protected:
+    GameDriver Driver;
+    std::shared_ptr<IPlayerCharacterService> Player;
+
+    void Launch() {
+        Driver.Boot();
+        ASSERT_TRUE(Driver.WaitForGameplay());
+        Scene* gameplay = Driver.Engine().FindScene("Gameplay");
+        Player = Driver.Session().Context().SceneContainer(*gameplay)->Resolve<IPlayerCharacterService>();
+        ASSERT_NE(Player->Character(), nullptr);
+        Driver.Session().RunFor(0.5);
+    }
+    void Restart() {
+        Driver.Engine().QueuePause(true);
+        Driver.Session().Step();
+        Driver.Engine().QueuePause(false);
+        Driver.Session().Step();
+        Player.reset();
+        Driver.Close();
+        Launch();
+    }
+    void TearDown() override { Player.reset(); }
+
+    // The quest the chain runs now, if any.
+    Quest* Current() const {
+        GameObject* manager = Driver.Find(Manager);
+        auto* chain = manager ? manager->GetComponent<QuestContainerManager>() : nullptr;
+        auto* container = chain ? chain->CurrentContainer() : nullptr;
+        if (!container) return nullptr;
+        for (auto* quest : container->GetAllQuests()) {
+            auto* q = dynamic_cast<Quest*>(quest);
+            if (q && (q->State() == QuestState::Running || q->State() == QuestState::Completed)) return q;
+        }
+        return nullptr;
+    }
+    std::string CurrentDescription() const {
+        Quest* quest = Current();
+        return quest && quest->Data() ? quest->Data()->Description() : "<none>";
+    }
+    ::testing::AssertionResult WaitForStep(const std::string& description, double seconds = 5.0) {
+        return Driver.WaitUntil([&] { return CurrentDescription() == description && Current()->State() == QuestState::Running; },
+                                seconds, "the quest '" + description + "' runs");
+    }
+    bool PointerShown() const {
+        Quest* quest = Current();
+        auto* view = quest ? quest->GetGameObject().GetComponent<QuestView>() : nullptr;
+        return view && view->Indicator();
+    }
+    Vector3 PointerAt() const { return Current()->GetGameObject().GetComponent<QuestView>()->Indicator()->GetTransform().Position(); }
+    std::shared_ptr<const ProductPersistenceId> Product(const std::string& name) const {
+        return std::dynamic_pointer_cast<const ProductPersistenceId>(Driver.Session().Context().Content().Ids().Find(name));
+    }
+    Vector3 Where() const { return Player->Character()->GetTransform().Position(); }
+    Vector3 At(const std::string& path) const { return Driver.Find(path)->GetTransform().Position(); }
+    ::testing::AssertionResult WalkTo(const std::string& path) {
+        return Driver.SteerAlong({At(path)}, [this] { return Where(); }, 0.4f, 30.0);
+    }
+    bool KioskSpotShown() const { return Driver.Find("Level/HarbourKioskUnlock/Zone") != nullptr; }
+    bool UpgradeStationShown() const { return Driver.Find("Harbour/PlayerUpgradeStation") != nullptr; }
+    static float Flat(const Vector3& a, const Vector3& b) { return glm::length(Vector2(a.x - b.x, a.z - b.z)); }
+};
+
+TEST_F(TutorialQuestsTest, ANewPlayerIsGuidedFromTheFirstPassesToTheVestAndARestartKeepsTheCount) {
+    Launch();
+    ASSERT_TRUE(Driver.PressButton("Canvas/MoveHand"));
+    ASSERT_TRUE(WaitForStep("Lay boarding passes on the desk"));
+    EXPECT_FALSE(KioskSpotShown()) << "the tutorial holds the kiosk's spot back";
+    EXPECT_FALSE(UpgradeStationShown()) << "and the player-upgrade station";
+    ASSERT_TRUE(Driver.WaitUntil([&] { return PointerShown(); }, 2.0, "the pointer shows"));
+    EXPECT_LT(Flat(PointerAt(), At("Level/CheckInCounter/PassDrop")), 0.01f) << "over the desk's pass drop";
+    EXPECT_TRUE(Driver.WaitUntil([&] { return Driver.Find(std::string(Manager) + "/TutorialLayPasses/Quest_Running/StartMoveCameraTarget"); },
+                                 3.0, "the camera flies to the desk"));
+    EXPECT_TRUE(Driver.WaitUntil([&] { return !Driver.Find(std::string(Manager) + "/TutorialLayPasses/Quest_Running/StartMoveCameraTarget"); },
+                                 10.0, "and back"));
+
+    // The player brings a pass (as from the printer): one of the two, then a
+    // restart.
+    auto& stack = Player->Character()->ProductsStack();
+    const auto pass = Product("BoardingPass");
+    stack.Push({pass, false});
+    ASSERT_TRUE(WalkTo("Level/CheckInCounter/PassDrop"));
+    ASSERT_TRUE(Driver.WaitUntil([&] { return Current() && Current()->Amount() == 1; }, 5.0, "the desk takes the pass"));
+    EXPECT_EQ(Current()->State(), QuestState::Running);
+    Restart();
+    ASSERT_TRUE(WaitForStep("Lay boarding passes on the desk"));
+    EXPECT_EQ(Current()->Amount(), 1) << "the same quest with the same count after the restart";
+    EXPECT_FALSE(KioskSpotShown());
+    EXPECT_FALSE(UpgradeStationShown());
+
+    ASSERT_TRUE(Driver.PressButton("Canvas/MoveHand"));
+    Player->Character()->ProductsStack().Push({pass, false});
+    ASSERT_TRUE(WalkTo("Level/CheckInCounter/PassDrop"));
+    ASSERT_TRUE(WaitForStep("Pick up the checked-in luggage"));
+    ASSERT_TRUE(Driver.WaitUntil([&] { return PointerShown(); }, 2.0, "the pointer moves on"));
+    EXPECT_LT(Flat(PointerAt(), At("Level/CheckInCounter/LuggagePickup")), 0.01f);
+
+    // No passengers check in yet: the desk's luggage pile gets one suitcase
+    // as a passenger would leave it.
+    auto* pickup = Driver.Find("Level/CheckInCounter/LuggagePickup")->GetComponent<Brackwell::Dockmere::Level::ProductSender>();
+    ASSERT_NE(pickup, nullptr);
+    pickup->AddNotCommonProduct(1);
+    ASSERT_TRUE(WalkTo("Level/CheckInCounter/LuggagePickup"));
+    ASSERT_TRUE(WaitForStep("Load the luggage onto the plane"));
+    EXPECT_EQ(Player->Character()->ProductsStack().CountOf(Product("Luggage")), 1);
+
+    ASSERT_TRUE(WalkTo("Level/DepartureAreaA/LoadingZone"));
+    ASSERT_TRUE(WaitForStep("Give Vest"));
+    EXPECT_FALSE(PointerShown()) << "the vest step points nowhere";
+
+    // The equipment point is asked, as a passenger's task asks it, while the
+    // player stands in its zone.
+    auto* point = Driver.Engine().FindFirstObjectOfType<Brackwell::Dockmere::Gameplay::Env::EquipmentPoint>();
+    ASSERT_NE(point, nullptr);
+    // Back out onto the open quay, then onto the officer's mat.
+    ASSERT_TRUE(Driver.SteerAlong({At("Harbour/PlayerRoot"), point->EquipAllowTrigger()->GetTransform().Position()},
+                                  [this] { return Where(); }, 0.4f, 40.0));
+    ASSERT_TRUE(Driver.WaitUntil([&] { return point->IsEquipPermitted(); }, 2.0, "the player stands at the point"));
+    ASSERT_TRUE(WaitForStep("Board a passenger"));
+    EXPECT_TRUE(point->IsEquipPermitted());
+    Driver.Session().RunFor(0.5);
+    EXPECT_EQ(CurrentDescription(), "Board a passenger") << "later passengers reward nothing more";
+    EXPECT_FALSE(KioskSpotShown());
+    EXPECT_FALSE(UpgradeStationShown());
+    // Boarding and the launch wait for the passengers and the departure cycle.
+}
+
+struct StepLook {
+    int step;
+    std::string description;
+    bool kioskSpot;
+    bool upgradeStation;
+};
+
+TEST_F(TutorialQuestsTest, ASaveAtEveryStepShowsTheHarbourAsThatStepWantsIt) {
+    const std::vector<StepLook> steps = {
+        {0, "Lay boarding passes on the desk", false, false},
+        {1, "Pick up the checked-in luggage", false, false},
+        {2, "Load the luggage onto the plane", false, false},
+        {3, "Give Vest", false, false},
+        {4, "Board a passenger", false, false},
+        {5, "Launch the plane", false, false},
+        {6, "Open the harbour kiosk", true, true},
+        {Brackwell::Dockmere::Testing::TutorialSteps, "<none>", true, true},
+    };
+    for (const auto& look : steps) {
+        SCOPED_TRACE(look.description);
+        Brackwell::Dockmere::Testing::SaveTutorialAt(Driver.DataDir(), look.step);
+        Launch();
+        Driver.Session().RunFor(1.0);
+        EXPECT_EQ(CurrentDescription(), look.description);
+        EXPECT_EQ(KioskSpotShown(), look.kioskSpot);
+        EXPECT_EQ(UpgradeStationShown(), look.upgradeStation);
+        if (look.step <= Brackwell::Dockmere::Testing::TutorialKioskStep) {
+            auto* area = Driver.Find("Level/DepartureAreaA")->GetComponent<Brackwell::Dockmere::Level::Departures::DepartureArea>();
+            EXPECT_EQ(area->PrependingConditionsPassed()->Value(), look.step == Brackwell::Dockmere::Testing::TutorialKioskStep ? 1 : 0)
+                << "the first flight counts as passed from the kiosk step on";
+        }
+        Player.reset();
+        Driver.Close();
+    }
+}
+
+TEST_F(TutorialQuestsTest, OpeningTheKioskEndsTheTutorialAndTheHarbourStaysOpen) {
+    Brackwell::Dockmere::Testing::SaveTutorialAt(Driver.DataDir(), Brackwell::Dockmere::Testing::TutorialKioskStep);
+    Launch();
+    ASSERT_TRUE(Driver.PressButton("Canvas/MoveHand"));
+    ASSERT_TRUE(WaitForStep("Open the harbour kiosk"));
+    ASSERT_TRUE(Driver.WaitUntil([&] { return PointerShown(); }, 2.0, "the pointer shows"));
+    EXPECT_LT(Flat(PointerAt(), At("Level/HarbourKioskUnlock")), 0.01f);
+    ASSERT_TRUE(Driver.WaitUntil([&] { return KioskSpotShown(); }, 2.0, "the spot shows"));
+    ASSERT_TRUE(Driver.SteerAlong({At("Level/HarbourKioskUnlock/Zone")}, [this] { return Where(); }, 0.4f, 30.0));
+    ASSERT_TRUE(Driver.WaitForEvent("Unlock", 10.0));
+    ASSERT_TRUE(Driver.WaitUntil([&] { return Current() == nullptr; }, 3.0, "the kiosk quest is done"));
+    ASSERT_TRUE(Driver.WaitUntil([&] { return Driver.Find(Manager)->ChildCount() == 0; }, 5.0, "the chain has no step left"));
+    EXPECT_TRUE(UpgradeStationShown());
+
+    Restart();
+    EXPECT_EQ(Current(), nullptr) << "the tutorial stays over";
+    EXPECT_EQ(Driver.Find(Manager)->ChildCount(), 0u);
+    EXPECT_TRUE(UpgradeStationShown());
+    EXPECT_FALSE(KioskSpotShown()) << "the kiosk is open: its spot is gone";
+    EXPECT_TRUE(Driver.Find("Level/HarbourKioskUnlock/Kiosk"));
+}
+
+} // namespace

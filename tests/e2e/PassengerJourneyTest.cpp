@@ -44,6 +44,12 @@ protected:
         ASSERT_TRUE(Driver.WaitForGameplay());
         Gameplay = Driver.Engine().FindScene("Gameplay");
         ASSERT_NE(Gameplay, nullptr);
+        // Area A hires officers for the gate and the equipment point a second
+        // after the start; the player plays both here, so those hires are
+        // called off.
+        for (const char* hire : {"Level/AreaAAssistants/GateOfficer", "Level/AreaAAssistants/EquipmentOfficer"}) {
+            if (GameObject* officer = Driver.Find(hire)) Destroy(*officer);
+        }
         GameObject* generator = Driver.Find("Harbour/CustomerGenerators/GeneratorA");
         ASSERT_NE(generator, nullptr) << "the harbour places area A's passenger generator";
         Generator = generator->GetComponent<CustomerGenerator>();

@@ -143,14 +143,14 @@ TEST_F(TutorialQuestsTest, ANewPlayerIsGuidedFromTheFirstPassesToTheVestAndARest
     ASSERT_TRUE(Driver.WaitUntil([&] { return PointerShown(); }, 2.0, "the pointer moves on"));
     EXPECT_LT(Flat(PointerAt(), At("Level/CheckInCounter/LuggagePickup")), 0.01f);
 
-    // No passengers check in yet: the desk's luggage pile gets one suitcase
-    // as a passenger would leave it.
+    // The desk's luggage pile gets one suitcase as a passenger leaves it
+    // (the harbour's passengers may have left more by now).
     auto* pickup = Driver.Find("Level/CheckInCounter/LuggagePickup")->GetComponent<Brackwell::Dockmere::Level::ProductSender>();
     ASSERT_NE(pickup, nullptr);
     pickup->AddNotCommonProduct(1);
     ASSERT_TRUE(WalkTo("Level/CheckInCounter/LuggagePickup"));
     ASSERT_TRUE(WaitForStep("Load the luggage onto the plane"));
-    EXPECT_EQ(Player->Character()->ProductsStack().CountOf(Product("Luggage")), 1);
+    EXPECT_GE(Player->Character()->ProductsStack().CountOf(Product("Luggage")), 1);
 
     ASSERT_TRUE(WalkTo("Level/DepartureAreaA/LoadingZone"));
     ASSERT_TRUE(WaitForStep("Give Vest"));

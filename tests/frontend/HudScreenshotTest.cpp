@@ -64,12 +64,14 @@ protected:
     // A 640x360 window (half the layout's 1280x720) after 3 s of game time;
     // the leak scan is off for the drawing run (Mesa frees some blocks only
     // when unloaded).
+    // Eight seconds: the tutorial's first camera flight to the check-in desk
+    // has handed the camera back to the player by then.
     Shot TakeShot(std::string& output) const {
         const fs::path shot = _folder / "hud.png";
         const fs::path log = _folder / "output.txt";
         const std::string command = "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
                                     std::string(DOCKMERE_BINARY) + "' --data-dir '" + (_folder / "data").string() +
-                                    "' --screenshot '" + shot.string() + "' --seconds 3 --window 640x360 >'" +
+                                    "' --screenshot '" + shot.string() + "' --seconds 8 --window 640x360 >'" +
                                     log.string() + "' 2>&1";
         const int status = std::system(command.c_str());
         std::ifstream in(log);

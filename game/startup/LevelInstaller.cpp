@@ -17,6 +17,7 @@
 #include "foundation/persistence/IPersistenceService.hpp"
 #include "game/startup/GameplayStartup.hpp"
 #include "level/level/LevelService.hpp"
+#include "level/validation/LevelLinkValidator.hpp"
 #include "shell/ui/GameplayScreenTracker.hpp"
 
 namespace Brackwell::Dockmere::Startup {
@@ -67,6 +68,8 @@ void LevelInstaller::InstallBindings(Container& container) {
         .AsSingle()
         .WithArguments(_departureAreaPersistenceIds);
     InstallCheats(container);
+    // Run by the level service before it registers anything.
+    container.Bind<Level::LevelLinkValidator>().To<Level::ILevelLinkCheck>().AsSingle();
     container.Bind<Level::LevelService>()
         .To<Level::ILevelService, IDisposable>()
         .AsSingle()

@@ -14,7 +14,7 @@
 #include "level/stations/ConcreteProductReceiverTick.hpp"
 #include "level/stations/ConverterProductReceiver.hpp"
 #include "level/stations/FishExchanger.hpp"
-#include "level/stations/IProductRecycleService.hpp"
+#include "level/stations/ProductRecycleInstaller.hpp"
 #include "level/stations/InProductsStackInitializer.hpp"
 #include "level/stations/OutProductPersistentComponentProvider.hpp"
 #include "level/stations/OutProductsStackInitializer.hpp"
@@ -197,18 +197,24 @@ private:
                 CheckId(pp->Id().get(), failId);
             }
 
-            const bool ownIdDefault = dynamic_cast<LevelObjectBehaviourBase*>(component) ||
-                                      dynamic_cast<Unlocker*>(component) ||
-                                      dynamic_cast<ProductSpendUnlockerCore*>(component);
+            // The stations' own provider fields are required; other
+            // components may leave theirs to a default (most often the
+            // provider on their own object).
+            const bool requiresProviders =
+                dynamic_cast<ProductsStackInitializer*>(component) || dynamic_cast<ProductSender*>(component) ||
+                dynamic_cast<ProductGenerator*>(component) || dynamic_cast<ProductConverter*>(component) ||
+                dynamic_cast<ConcreteProductReceiverTick*>(component) || dynamic_cast<ExchangerReceiveModule*>(component) ||
+                dynamic_cast<ProductExchanger*>(component) || dynamic_cast<ProductPersistentComponentProvider*>(component) ||
+                dynamic_cast<OutProductPersistentComponentProvider*>(component);
+            const bool levelObject = dynamic_cast<LevelObjectBehaviourBase*>(component) != nullptr;
             Refs refs(*component);
             for (const auto& reference : refs.All()) {
                 const std::string_view key = LastKey(reference.Path);
                 if (!EndsWith(key, "PersistenceIdProvider") && !EndsWith(key, "PersistentComponentProvider")) continue;
                 if (!reference.Target) {
-                    const bool optional = (ownIdDefault && key == "PersistenceIdProvider") ||
-                                          (dynamic_cast<ProductSpendUnlockerCore*>(component) != nullptr) ||
-                                          (dynamic_cast<FishExchanger*>(component) && key == "ProductPersistentComponentProvider");
-                    if (!optional) SceneError(*component, reference.Path, "is not set, or points at an object that is gone");
+                    // A level object's own "PersistenceIdProvider" defaults to its object's provider.
+                    if (requiresProviders && !(levelObject && reference.Path == "PersistenceIdProvider"))
+                        SceneError(*component, reference.Path, "is not set, or points at an object that is gone");
                     continue;
                 }
                 auto* target = const_cast<Tracked*>(reference.Target);
@@ -330,6 +336,33 @@ private:
                 _issues.push_back({true, _sceneFile, use.Object, use.Field, message});
             }
         }
+        // A converter's id keeps its input and output counts; a plain count
+        // on it is one the converter never reads, and an input or output
+        // count on an id without a converter is one nothing converts.
+        for (const CountUse& use : _uses) {
+            if (use.IsInitialiser) continue;
+            const CountUse* converterUse = nullptr;
+            const CountUse* plainUse = nullptr;
+            for (const CountUse& other : _uses) {
+                if (other.IsInitialiser || !SameId(other.Id.get(), use.Id.get())) continue;
+                if (other.Kind == CountKind::Plain) {
+                    if (!plainUse) plainUse = &other;
+                } else if (other.Field.rfind("ProductConverter.", 0) == 0 && !converterUse) {
+                    converterUse = &other;
+                }
+            }
+            if (use.Kind == CountKind::Plain && converterUse) {
+                _issues.push_back({true, _sceneFile, use.Object, use.Field,
+                                   "keeps the " + std::string(KindName(use.Kind)) + " of id '" + IdName(use.Id.get()) +
+                                       "', which the converter " + converterUse->Object +
+                                       " does not read (it keeps the input and output counts)"});
+            } else if (use.Kind != CountKind::Plain && !converterUse) {
+                _issues.push_back({true, _sceneFile, use.Object, use.Field,
+                                   "keeps the " + std::string(KindName(use.Kind)) + " of id '" + IdName(use.Id.get()) +
+                                       "', but no converter has that id" +
+                                       (plainUse ? " (" + plainUse->Object + " keeps its plain count)" : std::string())});
+            }
+        }
         for (std::size_t i = 0; i < _uses.size(); ++i) {
             const CountUse& use = _uses[i];
             if (!use.Product) continue;
@@ -350,13 +383,13 @@ private:
     // Whatever a pile holds must be recyclable when a character drops it,
     // unless the wallet holds it as a currency.
     void CheckRecycling() {
-        if (!_inputs.Recycling) return;
+        if (!_inputs.CanRecycle) return;
         std::vector<const ProductPersistenceId*> reported;
         for (const CountUse& use : _uses) {
             const ProductPersistenceId* product = use.Product.get();
             if (!product) continue;
             if (_inputs.IsCurrency && _inputs.IsCurrency(*product)) continue;
-            if (_inputs.Recycling->CanRecycle(*product)) continue;
+            if (_inputs.CanRecycle(*product)) continue;
             if (std::any_of(reported.begin(), reported.end(), [&](const auto* p) { return SameId(p, product); })) continue;
             reported.push_back(product);
             _issues.push_back({true, _sceneFile, use.Object, use.Field,
@@ -592,10 +625,8 @@ private:
 
 LevelLinkValidator::LevelLinkValidator(std::shared_ptr<const Configs::ConfigsData> configs,
                                        std::shared_ptr<Configs::GameplayUpgradesConfig> upgradesConfig,
-                                       std::shared_ptr<IProductRecycleService> recycling,
                                        std::shared_ptr<Products::ICommonProductStorage> wallet)
-    : _configs(std::move(configs)), _upgradesConfig(std::move(upgradesConfig)), _recycling(std::move(recycling)),
-      _wallet(std::move(wallet)) {}
+    : _configs(std::move(configs)), _upgradesConfig(std::move(upgradesConfig)), _wallet(std::move(wallet)) {}
 
 std::vector<LevelLinkIssue> LevelLinkValidator::Validate(GameObject& root, const LevelLinkInputs& inputs) {
     return Validation(root, inputs).Run();
@@ -605,7 +636,18 @@ void LevelLinkValidator::Check(GameObject& levelRoot) {
     LevelLinkInputs inputs;
     inputs.Configs = _configs.get();
     inputs.UpgradesConfig = _upgradesConfig.get();
-    inputs.Recycling = _recycling.get();
+    std::vector<const ProductRecycleInstaller*> recyclers;
+    for (GameObject* top : levelRoot.GetScene().RootObjects())
+        for (ProductRecycleInstaller* installer : top->GetComponentsInChildren<ProductRecycleInstaller>(true))
+            recyclers.push_back(installer);
+    if (!recyclers.empty()) {
+        inputs.CanRecycle = [recyclers](const ProductPersistenceId& id) {
+            return std::any_of(recyclers.begin(), recyclers.end(), [&](const ProductRecycleInstaller* installer) {
+                return ProductRecycleParams::Contains(installer->Params().ThrowAwayProducts(), id) ||
+                       ProductRecycleParams::Contains(installer->Params().ThrowBackProducts(), id);
+            });
+        };
+    }
     if (_wallet) {
         inputs.IsCurrency = [wallet = _wallet](const ProductPersistenceId& id) {
             std::shared_ptr<Persistence::ProductPersistentComponent> currency;

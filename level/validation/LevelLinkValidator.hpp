@@ -28,27 +28,22 @@
 #include "platform/di/InjectRecipe.hpp"
 #include "shell/settings/ConfigsData.hpp"
 #include "shell/settings/GameplayUpgradesConfig.hpp"
+#include "shell/products/ICommonProductStorage.hpp"
 #include "shell/settings/ProductPersistenceId.hpp"
 
 namespace Brackwell::Platform {
 class IdAssetLibrary;
 }
 
-namespace Brackwell::Dockmere::Products {
-class ICommonProductStorage;
-}
-
 namespace Brackwell::Dockmere::Level {
-
-class IProductRecycleService;
 
 struct LevelLinkInputs {
     // Null: no config checks.
     const Configs::ConfigsData* Configs = nullptr;
     // Null: the upgrade tables are not checked.
     const Configs::GameplayUpgradesConfig* UpgradesConfig = nullptr;
-    // Null: recycling coverage is not checked.
-    const IProductRecycleService* Recycling = nullptr;
+    // Whether recycling takes the product; empty: recycling coverage is not checked.
+    std::function<bool(const Products::ProductPersistenceId&)> CanRecycle;
     // Whether the wallet holds the product as a currency (never recycled).
     std::function<bool(const Products::ProductPersistenceId&)> IsCurrency;
     // When given, every id must be one of these by name and GUID.
@@ -60,14 +55,15 @@ struct LevelLinkInputs {
 class LevelLinkValidator : public ILevelLinkCheck {
 public:
     DOCKMERE_INJECT(LevelLinkValidator, std::shared_ptr<Configs::ConfigsData>,
-                    Platform::IfBound<Configs::GameplayUpgradesConfig>, Platform::IfBound<IProductRecycleService>,
-                    Platform::IfBound<Products::ICommonProductStorage>)
+                    Platform::IfBound<Configs::GameplayUpgradesConfig>, Platform::IfBound<Products::ICommonProductStorage>)
     LevelLinkValidator(std::shared_ptr<const Configs::ConfigsData> configs,
                        std::shared_ptr<Configs::GameplayUpgradesConfig> upgradesConfig,
-                       std::shared_ptr<IProductRecycleService> recycling,
                        std::shared_ptr<Products::ICommonProductStorage> wallet);
 
-    // Logs the warnings; throws InvalidOperation listing every error.
+    // Logs the warnings; throws InvalidOperation listing every error. Recycling
+    // is judged by the lists of the scene's ProductRecycleInstaller (the
+    // recycling service itself finds stations through the level service, so
+    // it cannot be asked before the level exists).
     void Check(Platform::GameObject& levelRoot) override;
 
     // Every problem under root, errors and warnings, in the order found.
@@ -76,7 +72,6 @@ public:
 private:
     std::shared_ptr<const Configs::ConfigsData> _configs;
     std::shared_ptr<const Configs::GameplayUpgradesConfig> _upgradesConfig;
-    std::shared_ptr<const IProductRecycleService> _recycling;
     std::shared_ptr<const Products::ICommonProductStorage> _wallet;
 };
 

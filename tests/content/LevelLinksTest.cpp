@@ -3,6 +3,7 @@
 // message naming the file, the object and the field.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -57,7 +58,9 @@ TEST(LevelLinks, TheShippedLevelPassesEveryCheckWithoutAWarning) {
         Level::LevelLinkInputs inputs;
         inputs.Configs = configs.get();
         inputs.UpgradesConfig = upgrades.get();
-        inputs.Recycling = recycling.get();
+        inputs.CanRecycle = [recycling](const Brackwell::Dockmere::Products::ProductPersistenceId& id) {
+            return recycling->CanRecycle(id);
+        };
         inputs.IsCurrency = [wallet](const Brackwell::Dockmere::Products::ProductPersistenceId& id) {
             std::shared_ptr<Brackwell::Dockmere::Persistence::ProductPersistentComponent> currency;
             return wallet->TryGet(id, currency) && currency;
@@ -92,16 +95,22 @@ TEST(LevelLinks, AGeneratorWithoutIntervalStopsTheStartNamingFileObjectAndField)
         GameSessionSettings settings;
         settings.Project.PersistentDataPath = folder / "data";
         settings.Project.ContentRoot = folder / "content";
-        LogCapture quiet;
+        LogCapture log;
         GameSession session(settings);
         ASSERT_NO_THROW(session.Boot());
         Engine& engine = session.Engine();
-        session.RunUntil([&] { return !session.StartupError().empty() || engine.FindScene("Gameplay") != nullptr; }, 60.0);
+        ASSERT_TRUE(session.RunUntil([&] { return engine.FindScene("Gameplay") != nullptr; }, 60.0)) << session.StartupError();
         session.RunFor(1.0);
-        const std::string error = session.StartupError();
-        EXPECT_NE(error.find("data/ConfigsData.json: "), std::string::npos) << error;
-        EXPECT_NE(error.find("(PassPrinter): ProductGeneratorConfig.Interval: "), std::string::npos) << error;
-        EXPECT_NE(error.find("must be above 0"), std::string::npos) << error;
+        // The gameplay start-up stops at the level and the container logs why, once.
+        const auto errors = log.Messages(LogLevel::Error);
+        const auto it = std::find_if(errors.begin(), errors.end(),
+                                     [](const std::string& m) { return m.find("The level is wired wrong") != std::string::npos; });
+        ASSERT_NE(it, errors.end()) << "the level started with a generator of interval 0";
+        EXPECT_NE(it->find("The level is wired wrong (1 problem):\n  data/ConfigsData.json: Configs["), std::string::npos) << *it;
+        EXPECT_NE(it->find("(PassPrinter): ProductGeneratorConfig.Interval: 0.000000 must be above 0"), std::string::npos) << *it;
+        EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                                [](const std::string& m) { return m.find("The level is wired wrong") != std::string::npos; }),
+                  1);
     }
     std::filesystem::remove_all(folder);
 }

@@ -174,7 +174,7 @@ public:
         configsData = std::make_shared<Configs::ConfigsData>(configs);
         LevelLinkInputs inputs;
         inputs.Configs = configsData.get();
-        inputs.Recycling = &recycling;
+        inputs.CanRecycle = [this](const ProductPersistenceId& id) { return recycling.CanRecycle(id); };
         inputs.IsCurrency = [this](const ProductPersistenceId& id) { return id.Equals(money.get()); };
         return LevelLinkValidator::Validate(*root, inputs);
     }
@@ -265,6 +265,34 @@ std::vector<BrokenLink> BrokenLinks() {
          },
          true, "scenes/Main.json", "Level/Printer", "ProductSender.ProductPersistenceIdProvider",
          "which keeps 'BoardingPass' in it, but names 'Fish'"},
+        {"APlainReceiverOnAConvertersId",
+         [cast](LevelLinkValidatorTest& b) {
+             T& t = cast(b);
+             // Goods handed in here would land in a count the kitchen never reads.
+             GameObject& intake = t.engine.CreateObject("Intake", t.kitchen);
+             auto& count = intake.AddComponent<ProductPersistentComponentProvider>();
+             SetField(count, "PersistenceIdProvider", Handle<LevelObjectPersistenceIdProvider>(t.kitchenIdProvider));
+             auto& sender = intake.AddComponent<ProductSender>();
+             SetField(sender, "PersistenceIdProvider", Handle<LevelObjectPersistenceIdProvider>(t.kitchenIdProvider));
+             SetField(sender, "ProductPersistentComponentProvider", Handle<ProductPersistentComponentProviderBase>(count));
+             SetField(sender, "ProductPersistenceIdProvider", Handle<ProductPersistenceIdProvider>(t.Product(intake, t.fish)));
+         },
+         true, "scenes/Main.json", "Level/Kitchen/Intake", "ProductSender.ProductPersistenceIdProvider",
+         "keeps the plain count (ProductPersistentComponent) of id 'Kitchen', which the converter Level/Kitchen does not read"},
+        {"AnOutputSenderOnAnIdWithoutAConverter",
+         [cast](LevelLinkValidatorTest& b) {
+             T& t = cast(b);
+             GameObject& shelf = t.engine.CreateObject("Shelf", &t.printerIdProvider->GetGameObject());
+             auto& count = shelf.AddComponent<OutProductPersistentComponentProvider>();
+             SetField(count, "PersistenceIdProvider", Handle<LevelObjectPersistenceIdProvider>(t.printerIdProvider));
+             auto& sender = shelf.AddComponent<ProductSender>();
+             SetField(sender, "PersistenceIdProvider", Handle<LevelObjectPersistenceIdProvider>(t.printerIdProvider));
+             SetField(sender, "ProductPersistentComponentProvider", Handle<ProductPersistentComponentProviderBase>(count));
+             SetField(sender, "ProductPersistenceIdProvider",
+                      Handle<ProductPersistenceIdProvider>(t.printerIdProvider->GetGameObject().GetComponent<ProductPersistenceIdProvider>()));
+         },
+         true, "scenes/Main.json", "Level/Printer/Shelf", "ProductSender.ProductPersistenceIdProvider",
+         "keeps the output count (OutProductPersistentComponent) of id 'PassPrinter', but no converter has that id (Level/Printer keeps its plain count)"},
         {"AnIdProviderWithoutAnId",
          [cast](LevelLinkValidatorTest& b) {
              SetField(*cast(b).kitchenIdProvider, "Id", std::shared_ptr<const LevelObjectPersistenceId>());
@@ -430,8 +458,7 @@ TEST_F(LevelLinkValidatorTest, BoardingConditionsAskForSeatsAndGoods) {
 TEST_F(LevelLinkValidatorTest, TheLevelServiceStopsItsInitOnABrokenLevel) {
     SetField(*printerInitialiser, "ProductsStack", Handle<ProductsStack>());
     configs.erase(configs.begin() + 1);
-    auto check = std::make_shared<LevelLinkValidator>(std::make_shared<Configs::ConfigsData>(configs), nullptr, nullptr,
-                                                      nullptr);
+    auto check = std::make_shared<LevelLinkValidator>(std::make_shared<Configs::ConfigsData>(configs), nullptr, nullptr);
     LevelService service(LevelServiceArgs{Handle<GameObject>(root), nullptr}, std::make_shared<Configs::ConfigsData>(configs),
                          std::make_shared<Testing::RecordingAnalytics>(), check);
     try {
@@ -454,7 +481,7 @@ TEST_F(LevelLinkValidatorTest, TheLevelServiceStopsItsInitOnABrokenLevel) {
 TEST_F(LevelLinkValidatorTest, WarningsAreLoggedAndDoNotStopTheLevel) {
     configs.push_back(Config<Configs::ProductGeneratorConfig>(LevelObjectPersistenceId::Create("OldPrinter", TestGuid(40)),
                                                               {{"Interval", 1.0f}}, {{"Amount", 1}, {"MaxAmount", 1}}));
-    LevelLinkValidator check(std::make_shared<Configs::ConfigsData>(configs), nullptr, nullptr, nullptr);
+    LevelLinkValidator check(std::make_shared<Configs::ConfigsData>(configs), nullptr, nullptr);
     LogCapture log;
     EXPECT_NO_THROW(check.Check(*root));
     EXPECT_TRUE(log.Contains(LogLevel::Warning,

@@ -1,6 +1,7 @@
 #include "level/validation/LevelLinkValidator.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -66,6 +67,13 @@ std::string IdName(const ScriptableId* id) {
     if (!id) return "(none)";
     if (const auto* asset = dynamic_cast<const IdAsset*>(id)) return asset->Name();
     return id->ToString().empty() ? id->Guid().ToString() : id->ToString();
+}
+
+// 0.25 as "0.25", 2 as "2".
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
 }
 
 bool SameId(const ScriptableId* a, const ScriptableId* b) { return a && b && a->Equals(b); }
@@ -517,7 +525,7 @@ private:
             if (!config) continue;
             auto fail = [&](std::string_view key, std::string message) { ConfigIssue(true, i, *config, key, std::move(message)); };
             auto above0 = [&](std::string_view key, double value) {
-                if (!(value > 0)) fail(key, std::to_string(value) + " must be above 0");
+                if (!(value > 0)) fail(key, Number(value) + " must be above 0");
             };
             if (!config->Id()) fail("Id", "is not set");
             CheckId(config->Id().get(), [&](std::string m) { fail("Id", std::move(m)); });
@@ -585,7 +593,7 @@ private:
                                        "the price " + std::to_string(table[n].UpgradePrice()) + " is below 0"});
                 if (!(table[n].ValueAsFloat() > 0))
                     _issues.push_back({true, file, object, field + ".Value",
-                                       std::to_string(table[n].ValueAsFloat()) + " must be above 0"});
+                                       Number(table[n].ValueAsFloat()) + " must be above 0"});
             }
         }
     }

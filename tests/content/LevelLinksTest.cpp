@@ -107,7 +107,7 @@ TEST(LevelLinks, AGeneratorWithoutIntervalStopsTheStartNamingFileObjectAndField)
                                      [](const std::string& m) { return m.find("The level is wired wrong") != std::string::npos; });
         ASSERT_NE(it, errors.end()) << "the level started with a generator of interval 0";
         EXPECT_NE(it->find("The level is wired wrong (1 problem):\n  data/ConfigsData.json: Configs["), std::string::npos) << *it;
-        EXPECT_NE(it->find("(PassPrinter): ProductGeneratorConfig.Interval: 0.000000 must be above 0"), std::string::npos) << *it;
+        EXPECT_NE(it->find("(PassPrinter): ProductGeneratorConfig.Interval: 0 must be above 0"), std::string::npos) << *it;
         EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
                                 [](const std::string& m) { return m.find("The level is wired wrong") != std::string::npos; }),
                   1);

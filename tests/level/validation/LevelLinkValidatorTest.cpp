@@ -335,13 +335,13 @@ std::vector<BrokenLink> BrokenLinks() {
              T& t = cast(b);
              t.configs[0] = t.Config<Configs::ProductGeneratorConfig>(t.printerId, {{"Interval", 0.0f}}, {{"Amount", 1}, {"MaxAmount", 10}});
          },
-         true, "data/ConfigsData.json", "Configs[0] (PassPrinter)", "ProductGeneratorConfig.Interval", "must be above 0"},
+         true, "data/ConfigsData.json", "Configs[0] (PassPrinter)", "ProductGeneratorConfig.Interval", "0 must be above 0"},
         {"ACharacterHandingOverWithoutInterval",
          [cast](LevelLinkValidatorTest& b) {
              T& t = cast(b);
              t.configs[3] = t.Config<Configs::CharacterConfig>(t.playerId, {{"ReceiveProductInterval", 0.1f}, {"SendProductInterval", 0.0f}}, {});
          },
-         true, "data/ConfigsData.json", "Configs[3] (Player)", "CharacterConfig.SendProductInterval", "must be above 0"},
+         true, "data/ConfigsData.json", "Configs[3] (Player)", "CharacterConfig.SendProductInterval", "0 must be above 0"},
         {"AStationWithoutItsConfig",
          [cast](LevelLinkValidatorTest& b) { cast(b).configs.erase(cast(b).configs.begin() + 1); },
          true, "scenes/Main.json", "Level/Kitchen", "ProductConverter.PersistenceIdProvider",

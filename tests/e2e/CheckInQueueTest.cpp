@@ -113,8 +113,9 @@ protected:
 };
 
 TEST_F(CheckInQueueTest, PassengersStandInLineAlongTheCurveAndMoveUpAsTheHeadIsServed) {
-    auto levels = Driver.Session().Context().SceneContainer(*Gameplay)->Resolve<Level::ILevelService>();
-    const auto counters = levels->Get<Level::ProductExchanger>();
+    // Not kept: a level service held past Driver.Boot() outlives its engine.
+    const auto counters =
+        Driver.Session().Context().SceneContainer(*Gameplay)->Resolve<Level::ILevelService>()->Get<Level::ProductExchanger>();
     ASSERT_EQ(counters.size(), 1u);
     EXPECT_EQ(counters[0], Counter) << "the level service registered the counter";
     EXPECT_EQ(Queue->Capacity(), 4);

@@ -18,6 +18,7 @@
 #include "game/startup/GameplayStartup.hpp"
 #include "level/departures/DepartureLevelServiceExtension.hpp"
 #include "level/level/LevelService.hpp"
+#include "level/validation/LevelLinkValidator.hpp"
 #include "shell/review/GameplayRateAppPresenter.hpp"
 #include "shell/ui/GameplayScreenTracker.hpp"
 
@@ -69,6 +70,8 @@ void LevelInstaller::InstallBindings(Container& container) {
         .AsSingle()
         .WithArguments(_departureAreaPersistenceIds);
     InstallCheats(container);
+    // Run by the level service before it registers anything.
+    container.Bind<Level::LevelLinkValidator>().To<Level::ILevelLinkCheck>().AsSingle();
     container.Bind<Level::LevelService>()
         .To<Level::ILevelService, IDisposable>()
         .AsSingle()

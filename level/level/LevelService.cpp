@@ -37,8 +37,10 @@ LevelService::StateChangeScope::StateChangeScope(ReactiveProperty<int>& counter)
 LevelService::StateChangeScope::~StateChangeScope() { _counter.SetValue(_counter.Value() - 1); }
 
 LevelService::LevelService(LevelServiceArgs args, std::shared_ptr<const Configs::ConfigsData> configs,
-                           std::shared_ptr<::Brackwell::Utils::Analytics::IAnalyticsService> analyticsService)
-    : _args(std::move(args)), _configs(std::move(configs)), _analyticsService(std::move(analyticsService)) {
+                           std::shared_ptr<::Brackwell::Utils::Analytics::IAnalyticsService> analyticsService,
+                           std::shared_ptr<ILevelLinkCheck> linkCheck)
+    : _args(std::move(args)), _configs(std::move(configs)), _analyticsService(std::move(analyticsService)),
+      _linkCheck(std::move(linkCheck)) {
     if (!_configs) throw ArgumentNull("configs");
     if (!_analyticsService) throw ArgumentNull("analyticsService");
 }
@@ -56,6 +58,8 @@ void LevelService::Init() {
     _initialised = true;
     GameObject* root = _args.Root.Get();
     if (!root) throw InvalidOperation("The level service has no level root");
+    // Before anything is registered: a wrongly wired level does not start.
+    if (_linkCheck) _linkCheck->Check(*root);
 
     // 1. Every unlocker active now; inactive ones stay out for the run.
     std::vector<Handle<Unlocker>> unlockers;

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "foundation/analytics/IAnalyticsService.hpp"
+#include "level/level/ILevelLinkCheck.hpp"
 #include "level/level/ILevelService.hpp"
+#include "platform/di/IfBound.hpp"
 #include "platform/core/CancellationToken.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Handle.hpp"
@@ -36,9 +38,11 @@ struct LevelServiceArgs {
 class LevelService : public ILevelService, public Platform::IDisposable {
 public:
     DOCKMERE_INJECT(LevelService, LevelServiceArgs, std::shared_ptr<Configs::ConfigsData>,
-                    std::shared_ptr<::Brackwell::Utils::Analytics::IAnalyticsService>)
+                    std::shared_ptr<::Brackwell::Utils::Analytics::IAnalyticsService>, Platform::IfBound<ILevelLinkCheck>)
+    // linkCheck, when given, runs first in Init and stops it by throwing.
     LevelService(LevelServiceArgs args, std::shared_ptr<const Configs::ConfigsData> configs,
-                 std::shared_ptr<::Brackwell::Utils::Analytics::IAnalyticsService> analyticsService);
+                 std::shared_ptr<::Brackwell::Utils::Analytics::IAnalyticsService> analyticsService,
+                 std::shared_ptr<ILevelLinkCheck> linkCheck = nullptr);
     ~LevelService() override;
 
     void Init() override;
@@ -91,6 +95,7 @@ private:
     LevelServiceArgs _args;
     std::shared_ptr<const Configs::ConfigsData> _configs;
     std::shared_ptr<::Brackwell::Utils::Analytics::IAnalyticsService> _analyticsService;
+    std::shared_ptr<ILevelLinkCheck> _linkCheck;
     Platform::CancellationTokenSource _disposeCts;
     Platform::Subject<Unlocker*> _unlockSubject;
     Platform::ReactiveProperty<int> _changingStateUnlockerCountProp{0};

@@ -35,6 +35,9 @@ public:
     void Fields(V& v);
     void CheckFields(Platform::FieldReader& reader) const;
 
+    // The lists as read (the level's link check reads them before the level runs).
+    const ProductRecycleParams& Params() const { return _params; }
+
 private:
     ProductRecycleParams _params;
     std::shared_ptr<const Products::ProductsData> _productsData;

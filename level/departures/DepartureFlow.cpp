@@ -85,6 +85,12 @@ void DepartureFlow::ShowArea(bool animated) {
     _args.BoardingPresenter->SetShowing(true, animated);
     if (auto* plane = _args.AircraftView.Get()) plane->SetShowing(true);
     _args.ProductsLoading->SetEnabled(true);
+    SetTriggerViewsShowing(true, animated);
+}
+
+void DepartureFlow::SetTriggerViewsShowing(bool isShowing, bool animated) {
+    for (const auto& handle : _args.UpgradeScreenTriggerViews)
+        if (auto* view = handle.Get()) view->SetShowing(isShowing, animated);
 }
 
 // Held from the launch to the return: on every way out (the return, an
@@ -147,6 +153,7 @@ Task<> DepartureFlow::RunCycleAsync(DepartureFlow* self, CancellationToken ct) {
         args.ProductsLoading->SetEnabled(false);
         args.ButtonPresenter->SetShowing(true, true);
         args.BoardingPresenter->SetShowing(false, true);
+        self->SetTriggerViewsShowing(false, true);
 
         const Configs::FlightConditions* current = args.FlightConditions->Prop().Value();
         if (!current) throw InvalidOperation("The departure area has no flight conditions");

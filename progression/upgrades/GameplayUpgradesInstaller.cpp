@@ -1,6 +1,7 @@
 #include "progression/upgrades/GameplayUpgradesInstaller.hpp"
 
 #include "foundation/analytics/IAnalyticsService.hpp"
+#include "level/departures/DepartureAreaUpgradesScreenFactory.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/di/Container.hpp"
 #include "platform/di/IDisposable.hpp"
@@ -63,6 +64,8 @@ void GameplayUpgradesInstaller::InstallStation(Platform::Container& container) {
     if (!_upgradesScreensParent) throw Platform::ArgumentNull("UpgradesScreensParent");
     if (!_upgradeProductPersistenceId) throw Platform::ArgumentNull("UpgradeProductPersistenceId");
     container.Bind<GameplayUpgradesScreenFactory>().ToSelf().AsSingle().WithArguments(_upgradesScreensParent);
+    // The departure areas' upgrade screens open under the same parent.
+    container.Bind<Level::Departures::DepartureAreaUpgradesScreenFactory>().ToSelf().AsSingle().WithArguments(_upgradesScreensParent);
     container.Bind<GameplayUpgradesPresenter>()
         .ToSelfAnd<Platform::IDisposable>()
         .AsSingle()

@@ -11,6 +11,7 @@
 #include "platform/rx/Unit.hpp"
 #include "platform/tasks/Forget.hpp"
 #include "platform/tasks/ObservableAwait.hpp"
+#include "platform/tasks/Waits.hpp"
 #include "platform/tasks/WhenAny.hpp"
 #include "world/triggers/PlayerCharacterTriggerExtension.hpp"
 
@@ -126,6 +127,9 @@ Platform::Task<DepartureAreaLevelUpgradeScreenHideReason> DepartureAreaLevelUpgr
     auto levelChanged = Platform::FirstAsync(levels.Skip(1).AsUnit(), linked->Token());
     auto closed = Platform::FirstAsync(screen.OnHideButtonClickAsObservable(), linked->Token());
     const std::size_t winner = co_await Platform::WhenAny(std::move(levelChanged), std::move(closed));
+    // A purchase resumes this wait from inside the buy click; the screen is
+    // taken down on the next frame, once that click has finished its work.
+    co_await Platform::NextFrame(ct);
     switch (winner) {
         case 0: co_return Reason::UpgradePerformed;
         case 1: co_return Reason::CloseButtonClick;

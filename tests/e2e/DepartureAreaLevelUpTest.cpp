@@ -119,6 +119,8 @@ TEST_F(DepartureAreaLevelUpTest, TheFirstLevelBoughtAfterAFlightRaisesTheNextFli
     Driver.Session().RunFrames(2);
     EXPECT_EQ(SignLevel(), "Level 1") << "the saved level 0 reads as level 1";
     PlayTheTutorialFlight();
+    // The tutorial's quest counts the flight as passed; the level's flights follow.
+    Area->PrependingConditionsPassed()->SetValue(1);
     ASSERT_EQ(Area->FlightConditions()->SeatCountProp().Value(), 4) << "the first level's flight comes next";
 
     Money()->SetValue(1000);

@@ -34,6 +34,7 @@ void AssistantUpgradesZone::Construct(Platform::Resolver& resolver) {
     _wallet = resolver.Resolve<Products::ICommonProductStorage>();
     _assistantGeneratorService = resolver.Resolve<Gameplay::Assistants::IAssistantGeneratorService>();
     _counterPresenterFactory = resolver.TryResolve<Ui::CommonProductCounterPresenterFactory>();
+    _screenFactory = resolver.TryResolve<Departures::DepartureAreaUpgradesScreenFactory>();
 }
 
 void AssistantUpgradesZone::OnRun() {
@@ -47,7 +48,7 @@ void AssistantUpgradesZone::OnRun() {
     if (_screenTemplate && _trigger) {
         _screenPresenter = std::make_unique<DepartureAreaSecondaryUpgradesScreenPresenter>(DepartureAreaSecondaryUpgradesScreenPresenter::Parts{
             _trigger, _screenTemplate, _screenParent, area->Upgrades(), config, currency, tracking, _motionInputBlockService,
-            _analyticsService, _rewardedVideoService, _assistantGeneratorService, _counterPresenterFactory});
+            _analyticsService, _rewardedVideoService, _assistantGeneratorService, _counterPresenterFactory, _screenFactory});
         _screenPresenter->RunAsync();
     }
     if (!_secondaryViews.empty()) {

@@ -4,7 +4,8 @@
 // badge; all end with it.
 // Content: "DepartureArea" ({"ref": ...}; set by the scene), "Trigger" (a
 // PlayerCharacterTrigger), "ScreenTemplate" ({"template": ...}),
-// "ScreenParent" ({"ref": ...}; set by the scene: the screens' canvas),
+// "ScreenParent" ({"ref": ...}; set by the scene: the screens' canvas, used
+// when the scene binds no DepartureAreaUpgradesScreenFactory),
 // "Badge" (a DepartureAreaUpgradeNotificationView), "BadgeKinds" (the upgrade
 // kinds the badge watches), "UpgradeProductId" ({"id": ...}, the currency),
 // "SecondaryViews" (refs to the in-world labels, shown in this order) and
@@ -70,6 +71,7 @@ private:
     std::shared_ptr<Products::ICommonProductStorage> _wallet;
     std::shared_ptr<Gameplay::Assistants::IAssistantGeneratorService> _assistantGeneratorService;
     std::shared_ptr<Ui::CommonProductCounterPresenterFactory> _counterPresenterFactory;
+    std::shared_ptr<Departures::DepartureAreaUpgradesScreenFactory> _screenFactory;
 
     std::unique_ptr<DepartureAreaSecondaryUpgradesScreenPresenter> _screenPresenter;
     std::unique_ptr<DepartureAreaUpgradeNotificationPresenter> _badgePresenter;

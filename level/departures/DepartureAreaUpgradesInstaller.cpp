@@ -6,6 +6,7 @@
 #include "level/departures/DepartureAreaBoardingPresenter.hpp"
 #include "level/departures/DepartureAreaLevelPresenter.hpp"
 #include "level/departures/DepartureAreaLevelUpgradeAction.hpp"
+#include "level/departures/DepartureAreaLevelUpgradeScreen.hpp"
 #include "level/departures/DepartureAreaLevelUpgradeScreenPresenter.hpp"
 #include "level/departures/DepartureAreaUpgrades.hpp"
 #include "level/departures/DepartureAreaUpgradesScreenFactory.hpp"
@@ -84,7 +85,8 @@ void DepartureAreaUpgradesInstaller::InstallLevelScreen(Container& container) {
     auto currencyId = _upgradeProductId;
     container.Bind<DepartureAreaLevelUpgradeScreenPresenter>()
         .ToSelfAnd<IDisposable>()
-        .FromFactory([zone, screenTemplate, currencyId](Resolver& resolver) {
+        .FromFactory([zone, screenTemplate, currencyId, skins, where](Resolver& resolver) {
+            CheckSkinsCovered(where, screenTemplate, skins, *resolver.Resolve<Configs::IDepartureAreaConfig>());
             auto wallet = resolver.Resolve<Products::ICommonProductStorage>();
             return std::make_shared<DepartureAreaLevelUpgradeScreenPresenter>(DepartureAreaLevelUpgradeScreenPresenter::Parts{
                 zone, screenTemplate, resolver.Resolve<DepartureAreaUpgradesScreenFactory>(), resolver.Resolve<DepartureAreaUpgrades>(),
@@ -94,6 +96,27 @@ void DepartureAreaUpgradesInstaller::InstallLevelScreen(Container& container) {
                 resolver.TryResolve<Ui::CommonProductCounterPresenterFactory>()});
         })
         .AsSingle();
+}
+
+void DepartureAreaUpgradesInstaller::CheckSkinsCovered(const std::string& where, const TemplateRef& screenTemplate,
+                                                       const Handle<AircraftSkinsView>& skinsView,
+                                                       const Configs::IDepartureAreaConfig& config) {
+    const GameObject* root = screenTemplate.Get();
+    const auto* screen = root ? root->GetComponent<DepartureAreaLevelUpgradeScreen>() : nullptr;
+    if (!screen) throw InvalidOperation(where + "LevelScreenTemplate '" + screenTemplate.Name() + "' has no DepartureAreaLevelUpgradeScreen");
+    const auto& levels = config.GetLevelConfigs();
+    if (levels.empty()) return;
+    const int topSkin = (static_cast<int>(levels.size()) - 1) / DepartureAreaUpgrades::DefaultLevelsPerAircraftSkin;
+    const int sprites = static_cast<int>(screen->AircraftSprites().size());
+    if (sprites <= topSkin) {
+        throw InvalidOperation(where + "template '" + screenTemplate.Name() + "', field AircraftSprites: " + std::to_string(sprites) +
+                               " sprites for the " + std::to_string(topSkin + 1) + " plane skins of the area's levels");
+    }
+    if (const auto* skins = skinsView.Get(); skins && skins->SkinCount() <= topSkin) {
+        throw InvalidOperation(where + "UpgradableAircraftSkinsView '" + skins->GetGameObject().Name() + "', field Skins: " +
+                               std::to_string(skins->SkinCount()) + " skins for the " + std::to_string(topSkin + 1) +
+                               " plane skins of the area's levels");
+    }
 }
 
 template <class V>

@@ -12,10 +12,13 @@
 // ({"template": ...}) and "UpgradeProductId" ({"id": ...}, the currency
 // that pays), both required with the level zone, "UpgradableAircraftSkinsView", "AircraftSkinUpgradeFxSpawner"
 // (a OneShotFxSpawner) and "VirtualCameras" (DepartureAreaVirtualCameras).
-// The screens' factory comes from the gameplay scene's container.
+// The screens' factory comes from the gameplay scene's container. Binding
+// fails, naming the field, when the level screen's AircraftSprites or the
+// plane's skins do not cover every plane skin of the area's levels.
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "level/departures/AircraftSkinsView.hpp"
@@ -28,6 +31,7 @@
 #include "platform/di/IInstaller.hpp"
 #include "platform/scene_io/TemplateRef.hpp"
 #include "shell/effects/OneShotFxSpawner.hpp"
+#include "shell/settings/IDepartureAreaConfig.hpp"
 #include "shell/settings/ProductPersistenceId.hpp"
 
 namespace Brackwell::Dockmere::Level::Departures {
@@ -42,11 +46,17 @@ public:
 
     void InstallBindings(Platform::Container& container) override;
 
+    // The level screen has a sprite, and the parked plane a skin, for every
+    // plane skin the area's levels reach; InvalidOperation naming the field otherwise.
+    static void CheckSkinsCovered(const std::string& where, const Platform::TemplateRef& screenTemplate,
+                                  const Platform::Handle<AircraftSkinsView>& skinsView, const Configs::IDepartureAreaConfig& config);
+
     template <class V>
     void Fields(V& v);
 
 private:
     void InstallLevelScreen(Platform::Container& container);
+
 
     Platform::Handle<LevelObjectPersistenceIdProvider> _persistenceIdProvider;
     Platform::TemplateRef _levelScreenTemplate;

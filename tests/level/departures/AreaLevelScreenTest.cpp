@@ -22,6 +22,7 @@
 #include "level/departures/DepartureAreaLevelView.hpp"
 #include "level/departures/DepartureAreaProductConditionStatesStorage.hpp"
 #include "level/departures/DepartureAreaUpgrades.hpp"
+#include "level/departures/DepartureAreaUpgradesInstaller.hpp"
 #include "level/departures/DepartureAreaUpgradesScreenFactory.hpp"
 #include "level/departures/DepartureAreaVirtualCameras.hpp"
 #include "level/level/ILevelService.hpp"
@@ -518,6 +519,32 @@ TEST_F(AreaLevelScreenTest, ACancelledCutSceneReleasesThePlayerAndSwitchesItsCam
     EXPECT_EQ(motion->BlocksCount(), 0) << "the block is released on cancel";
     EXPECT_FALSE(aircraftCamera->GetGameObject().ActiveSelf());
     EXPECT_EQ(levelService->Refreshes, 0);
+}
+
+// Four levels reach the second plane skin: the screen needs two sprites and the plane two skins.
+TEST_F(AreaLevelScreenTest, TheLevelScreenAndThePlaneMustCoverEveryPlaneSkinOfTheLevels) {
+    GameObject& templateRoot = engine.CreateTemplate("LevelScreen");
+    ScreenParts parts;
+    Screen& screen = BuildScreen(engine, templateRoot, parts);
+    const TemplateRef screenTemplate("LevelScreen", templateRoot);
+    EXPECT_NO_THROW(DepartureAreaUpgradesInstaller::CheckSkinsCovered("area: ", screenTemplate, Handle<AircraftSkinsView>(skins), *config));
+    struct Case {
+        std::vector<std::string> sprites;
+        int skinCount;
+        std::string field;
+    };
+    for (const Case& c : std::vector<Case>{{{"Plane0"}, 2, "field AircraftSprites"}, {{"Plane0", "Plane1"}, 1, "field Skins"}}) {
+        SetField(screen, "AircraftSprites", c.sprites);
+        std::vector<Handle<GameObject>> skinObjects{Handle<GameObject>(skin0)};
+        if (c.skinCount > 1) skinObjects.push_back(Handle<GameObject>(skin1));
+        SetField(*skins, "Skins", skinObjects);
+        try {
+            DepartureAreaUpgradesInstaller::CheckSkinsCovered("area: ", screenTemplate, Handle<AircraftSkinsView>(skins), *config);
+            ADD_FAILURE() << c.field << " is not checked";
+        } catch (const InvalidOperation& e) {
+            EXPECT_NE(std::string(e.what()).find(c.field), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST_F(AreaLevelScreenTest, AnUnknownCameraKindIsRefused) {

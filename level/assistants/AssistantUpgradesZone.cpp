@@ -1,5 +1,6 @@
 #include "level/assistants/AssistantUpgradesZone.hpp"
 
+#include "level/departures/DepartureAreaUpgradeScreenTriggerView.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/di/Resolver.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
@@ -43,6 +44,10 @@ void AssistantUpgradesZone::OnRun() {
     if (!_upgradeProductId) throw Platform::InvalidOperation("The assistant-upgrades zone " + GetGameObject().Name() + " has no currency");
     std::shared_ptr<const Configs::IDepartureAreaConfig> config = area->GetConfig<Configs::DepartureAreaConfig>();
     auto currency = Products::CommonProductStorageExtension::Get(*_wallet, *_upgradeProductId);
+    // The area's departure cycle hides this pad while a plane waits or flies.
+    if (auto* view = GetGameObject().GetComponent<Departures::DepartureAreaUpgradeScreenTriggerView>(); view && area->Flow()) {
+        area->Flow()->AddUpgradeScreenTriggerView(Platform::Handle<Departures::DepartureAreaUpgradeScreenTriggerView>(*view));
+    }
     auto tracking = std::make_shared<Upgrades::UpgradesTrackingService<Configs::DepartureAreaUpgradeKind>>(
         _analyticsService, "DepartureAreaUpgrade", config->Tag());
     if (_screenTemplate && _trigger) {

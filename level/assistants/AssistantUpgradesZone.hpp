@@ -1,7 +1,9 @@
 // The assistant-upgrades spot beside a departure area, as a level object:
 // when it runs it starts the area's assistant-upgrades screen loop over its
 // zone, the in-world level labels of the upgrades and the area's upgrade
-// badge; all end with it.
+// badge; all end with it. A DepartureAreaUpgradeScreenTriggerView on its
+// object is handed to the area's departure cycle, which hides the pad while
+// a plane waits to launch or flies.
 // Content: "DepartureArea" ({"ref": ...}; set by the scene), "Trigger" (a
 // PlayerCharacterTrigger), "ScreenTemplate" ({"template": ...}),
 // "ScreenParent" ({"ref": ...}; set by the scene: the screens' canvas, used

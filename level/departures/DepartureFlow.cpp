@@ -88,7 +88,13 @@ void DepartureFlow::ShowArea(bool animated) {
     SetTriggerViewsShowing(true, animated);
 }
 
+void DepartureFlow::AddUpgradeScreenTriggerView(Handle<DepartureAreaUpgradeScreenTriggerView> view) {
+    if (auto* v = view.Get(); v && !_triggerViewsShowing) v->SetShowing(false, false);
+    _args.UpgradeScreenTriggerViews.push_back(std::move(view));
+}
+
 void DepartureFlow::SetTriggerViewsShowing(bool isShowing, bool animated) {
+    _triggerViewsShowing = isShowing;
     for (const auto& handle : _args.UpgradeScreenTriggerViews)
         if (auto* view = handle.Get()) view->SetShowing(isShowing, animated);
 }

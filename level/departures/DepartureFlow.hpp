@@ -75,6 +75,9 @@ public:
 
     // Starts the cycle without awaiting it; once.
     void RunAsync();
+    // Adds an upgrade-screen zone made outside the area's container (the
+    // assistant-upgrades pad); it hides at once while a plane waits or flies.
+    void AddUpgradeScreenTriggerView(Platform::Handle<DepartureAreaUpgradeScreenTriggerView> view);
     void Dispose() override;
 
     static Utils::Analytics::AnalyticsMessage BuildAnalyticsMessage(const std::string& name, int level, int rewardAmount);
@@ -100,6 +103,7 @@ private:
     DepartureFlowArgs _args;
     Platform::CancellationTokenSource _cts;
     bool _running = false;
+    bool _triggerViewsShowing = true;
     bool _disposed = false;
 };
 

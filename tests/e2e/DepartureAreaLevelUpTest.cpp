@@ -1,5 +1,6 @@
 // Area A's level bought in the shipped harbour: after the tutorial flight
-// the player stands still on the level pad, the level screen shows the next
+// the player stands still on the level pad (hidden, like the assistant-
+// upgrades pad, while the plane waits and flies), the level screen shows the next
 // plane, reward, cargo and price, the buy button buys the level once, the
 // cut-scene shows the new conditions on the board, and the level, the sign
 // and the next flight's conditions come back after a restart.
@@ -38,6 +39,7 @@ using Brackwell::Dockmere::Testing::GameDriver;
 
 constexpr const char* Screen = "Hud/DepartureAreaLevelScreen";
 constexpr const char* Zone = "Level/DepartureAreaA/LevelUp/Zone";
+constexpr const char* AssistantsPad = "Level/AreaAAssistants/UpgradesZone";
 
 class DepartureAreaLevelUpTest : public ::testing::Test {
 protected:
@@ -103,13 +105,14 @@ protected:
         ASSERT_TRUE(Driver.SteerAlong({At("Level/DepartureAreaA/LoadingZone")}, [this] { return Where(); }, 0.5f, 20.0));
         ASSERT_TRUE(Driver.WaitForEvent("DepartureReady", 3.0));
         ASSERT_TRUE(Driver.WaitUntil([&] { return !IsActive(Zone); }, 1.0, "the level pad hidden while the plane waits"));
+        ASSERT_TRUE(Driver.WaitUntil([&] { return !IsActive(AssistantsPad); }, 1.0, "the assistant-upgrades pad hidden too"));
         ASSERT_TRUE(Driver.WaitUntil([&] { return IsActive("Level/DepartureAreaA/LaunchPad/Pad"); }, 1.0, "the launch pad shown"));
         ASSERT_TRUE(Driver.SteerAlong({At("Level/DepartureAreaA/LaunchPad")}, [this] { return Where(); }, 0.4f, 20.0));
         Driver.ReleaseJoystick();
         ASSERT_TRUE(Driver.WaitUntil([&] { return Area->IsFlightPlaying(); }, 2.5, "the launch"));
         EXPECT_FALSE(IsActive(Zone)) << "the level pad stays hidden during the flight";
         ASSERT_TRUE(Driver.WaitForEvent("DepartureComplete", 10.0));
-        ASSERT_TRUE(Driver.WaitUntil([&] { return IsActive(Zone); }, 1.0, "the level pad back after the flight"));
+        ASSERT_TRUE(Driver.WaitUntil([&] { return IsActive(Zone) && IsActive(AssistantsPad); }, 1.0, "both pads back after the flight"));
     }
 };
 

@@ -28,6 +28,10 @@ void SetCameraActive(const Platform::Handle<DepartureAreaVirtualCameras>& camera
     if (auto* c = cameras.Get()) c->SetCameraActive(kind, on);
 }
 
+bool StartsNewSkin(const DepartureAreaUpgrades& upgrades, int areaLevel) {
+    return areaLevel > 0 && upgrades.CalcAircraftSkinIndex(areaLevel - 1) != upgrades.CalcAircraftSkinIndex(areaLevel);
+}
+
 Platform::Task<> WaitForBlendAsync(Platform::Handle<Platform::CameraBrain> brain, Platform::CancellationToken ct) {
     if (auto* b = brain.Get()) co_await BrainExtension::WaitForBlendCompletionAsync(*b, ct, true);
 }
@@ -42,19 +46,13 @@ DepartureAreaLevelUpgradeAction::DepartureAreaLevelUpgradeAction(Parts parts) : 
     if (!_parts.Upgrades) throw Platform::ArgumentNull("upgrades");
 }
 
-bool DepartureAreaLevelUpgradeAction::ChangesSkin(int areaLevel) const {
-    return areaLevel > 0 && _parts.Upgrades->CalcAircraftSkinIndex(areaLevel - 1) != _parts.Upgrades->CalcAircraftSkinIndex(areaLevel);
-}
-
 Platform::Task<> DepartureAreaLevelUpgradeAction::RunAsync(Platform::CancellationToken ct) const { return Run(_parts, std::move(ct)); }
 
 Platform::Task<> DepartureAreaLevelUpgradeAction::Run(Parts parts, Platform::CancellationToken ct) {
     using Kind = DepartureAreaVirtualCameraKind;
     Platform::Disposable block = parts.MotionInputBlockService->CreateBlock();
     const int level = parts.Upgrades->GetLevelProp(Configs::DepartureAreaUpgradeKind::AreaLevel).Value();
-    const bool changesSkin =
-        level > 0 && parts.Upgrades->CalcAircraftSkinIndex(level - 1) != parts.Upgrades->CalcAircraftSkinIndex(level);
-    if (changesSkin) {
+    if (StartsNewSkin(*parts.Upgrades, level)) {
         CameraOffOnExit cameraOff{parts.VirtualCameras, Kind::AircraftUpgrade};
         SetCameraActive(parts.VirtualCameras, Kind::AircraftUpgrade, true);
         co_await WaitForBlendAsync(parts.CameraBrain, ct);

@@ -48,9 +48,6 @@ public:
 
     Platform::Task<> RunAsync(Platform::CancellationToken ct) const;
 
-    // True when reaching areaLevel changes the plane skin.
-    bool ChangesSkin(int areaLevel) const;
-
 private:
     static Platform::Task<> Run(Parts parts, Platform::CancellationToken ct);
 

@@ -42,12 +42,15 @@ void GameplayUpgradesInstaller::CheckFields(Platform::FieldReader& reader) const
 void GameplayUpgradesInstaller::InstallBindings(Platform::Container& container) {
     if (!_upgradesLevelPersistenceId) throw Platform::ArgumentNull("UpgradesLevelPersistenceId");
     if (!_gameplayUpgradesConfig) throw Platform::ArgumentNull("GameplayUpgradesConfig");
-    // The departure-area upgrade screens' factory joins these bindings with
-    // the area upgrades.
     container.Bind<Configs::GameplayUpgradesConfig>()
         .ToSelf()
         .FromInstance(std::const_pointer_cast<Configs::GameplayUpgradesConfig>(_gameplayUpgradesConfig))
         .AsSingle();
+    // The departure areas' upgrade screens open under the same parent, with
+    // or without the station.
+    if (_upgradesScreensParent) {
+        container.Bind<Level::Departures::DepartureAreaUpgradesScreenFactory>().ToSelf().AsSingle().WithArguments(_upgradesScreensParent);
+    }
     if (_gameplayUpgradesTriggerView) InstallStation(container);
     container.Bind<GameplayUpgradesLevelStorage>()
         .ToSelfAnd<Upgrades::IUpgradesLevelStorage<Configs::GameplayUpgradeKind>>()
@@ -64,8 +67,6 @@ void GameplayUpgradesInstaller::InstallStation(Platform::Container& container) {
     if (!_upgradesScreensParent) throw Platform::ArgumentNull("UpgradesScreensParent");
     if (!_upgradeProductPersistenceId) throw Platform::ArgumentNull("UpgradeProductPersistenceId");
     container.Bind<GameplayUpgradesScreenFactory>().ToSelf().AsSingle().WithArguments(_upgradesScreensParent);
-    // The departure areas' upgrade screens open under the same parent.
-    container.Bind<Level::Departures::DepartureAreaUpgradesScreenFactory>().ToSelf().AsSingle().WithArguments(_upgradesScreensParent);
     container.Bind<GameplayUpgradesPresenter>()
         .ToSelfAnd<Platform::IDisposable>()
         .AsSingle()

@@ -26,6 +26,10 @@ void AssistantUpgradesZone::Fields(V& v) {
         .Field("LabelFormats", _labelFormats);
 }
 
+void AssistantUpgradesZone::CheckFields(Platform::FieldReader& reader) const {
+    if (_secondaryViews.empty()) reader.Fail(reader.FieldPath("SecondaryViews"), "needs at least one in-world label");
+}
+
 DOCKMERE_FIELDS(AssistantUpgradesZone);
 
 void AssistantUpgradesZone::Construct(Platform::Resolver& resolver) {

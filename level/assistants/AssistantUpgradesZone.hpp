@@ -10,7 +10,8 @@
 // when the scene binds no DepartureAreaUpgradesScreenFactory),
 // "Badge" (a DepartureAreaUpgradeNotificationView), "BadgeKinds" (the upgrade
 // kinds the badge watches), "UpgradeProductId" ({"id": ...}, the currency),
-// "SecondaryViews" (refs to the in-world labels, shown in this order) and
+// "SecondaryViews" (refs to the in-world labels, shown in this order; at
+// least one) and
 // "LabelFormats" (as the screen's).
 #pragma once
 
@@ -30,6 +31,10 @@
 #include "platform/scene_io/TemplateRef.hpp"
 #include "shell/products/ICommonProductStorage.hpp"
 #include "shell/settings/ProductPersistenceId.hpp"
+
+namespace Brackwell::Platform {
+class FieldReader;
+}
 
 namespace Brackwell::Dockmere::Level {
 
@@ -52,6 +57,8 @@ public:
 
     template <class V>
     void Fields(V& v);
+    // At least one in-world label: the labels take turns over the pad.
+    void CheckFields(Platform::FieldReader& reader) const;
 
 protected:
     void OnRun() override;

@@ -86,7 +86,9 @@ void DepartureAreaUpgradesInstaller::InstallLevelScreen(Container& container) {
     container.Bind<DepartureAreaLevelUpgradeScreenPresenter>()
         .ToSelfAnd<IDisposable>()
         .FromFactory([zone, screenTemplate, currencyId, skins, where](Resolver& resolver) {
-            CheckSkinsCovered(where, screenTemplate, skins, *resolver.Resolve<Configs::IDepartureAreaConfig>());
+            const auto flight = resolver.TryResolve<Handle<DepartureFlightTimeline>>();
+            CheckSkinsCovered(where, screenTemplate, skins, flight ? flight->Get() : nullptr,
+                              *resolver.Resolve<Configs::IDepartureAreaConfig>());
             auto wallet = resolver.Resolve<Products::ICommonProductStorage>();
             return std::make_shared<DepartureAreaLevelUpgradeScreenPresenter>(DepartureAreaLevelUpgradeScreenPresenter::Parts{
                 zone, screenTemplate, resolver.Resolve<DepartureAreaUpgradesScreenFactory>(), resolver.Resolve<DepartureAreaUpgrades>(),
@@ -100,6 +102,7 @@ void DepartureAreaUpgradesInstaller::InstallLevelScreen(Container& container) {
 
 void DepartureAreaUpgradesInstaller::CheckSkinsCovered(const std::string& where, const TemplateRef& screenTemplate,
                                                        const Handle<AircraftSkinsView>& skinsView,
+                                                       const DepartureFlightTimeline* flight,
                                                        const Configs::IDepartureAreaConfig& config) {
     const GameObject* root = screenTemplate.Get();
     const auto* screen = root ? root->GetComponent<DepartureAreaLevelUpgradeScreen>() : nullptr;
@@ -115,6 +118,11 @@ void DepartureAreaUpgradesInstaller::CheckSkinsCovered(const std::string& where,
     if (const auto* skins = skinsView.Get(); skins && skins->SkinCount() <= topSkin) {
         throw InvalidOperation(where + "UpgradableAircraftSkinsView '" + skins->GetGameObject().Name() + "', field Skins: " +
                                std::to_string(skins->SkinCount()) + " skins for the " + std::to_string(topSkin + 1) +
+                               " plane skins of the area's levels");
+    }
+    if (flight && flight->DepartureSoundCount() <= topSkin) {
+        throw InvalidOperation(where + "DepartureFlightTimeline '" + flight->GetGameObject().Name() + "', field PlaneSkinToDepartureSound: " +
+                               std::to_string(flight->DepartureSoundCount()) + " sounds for the " + std::to_string(topSkin + 1) +
                                " plane skins of the area's levels");
     }
 }

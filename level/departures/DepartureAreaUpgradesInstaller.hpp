@@ -13,8 +13,9 @@
 // that pays), both required with the level zone, "UpgradableAircraftSkinsView", "AircraftSkinUpgradeFxSpawner"
 // (a OneShotFxSpawner) and "VirtualCameras" (DepartureAreaVirtualCameras).
 // The screens' factory comes from the gameplay scene's container. Binding
-// fails, naming the field, when the level screen's AircraftSprites or the
-// plane's skins do not cover every plane skin of the area's levels.
+// fails, naming the field, when the level screen's AircraftSprites, the
+// plane's skins or the flight's take-off sounds do not cover every plane skin
+// of the area's levels.
 #pragma once
 
 #include <memory>
@@ -25,6 +26,7 @@
 #include "level/departures/DepartureAreaLevelView.hpp"
 #include "level/departures/DepartureAreaUpgradeScreenTriggerView.hpp"
 #include "level/departures/DepartureAreaVirtualCameras.hpp"
+#include "level/departures/DepartureFlightTimeline.hpp"
 #include "level/level/LevelObjectPersistenceIdProvider.hpp"
 #include "platform/core/ComponentBase.hpp"
 #include "platform/core/Handle.hpp"
@@ -46,10 +48,12 @@ public:
 
     void InstallBindings(Platform::Container& container) override;
 
-    // The level screen has a sprite, and the parked plane a skin, for every
-    // plane skin the area's levels reach; InvalidOperation naming the field otherwise.
+    // The level screen has a sprite, the parked plane a skin and the flight
+    // (when there is one) a take-off sound for every plane skin the area's
+    // levels reach; InvalidOperation naming the field otherwise.
     static void CheckSkinsCovered(const std::string& where, const Platform::TemplateRef& screenTemplate,
-                                  const Platform::Handle<AircraftSkinsView>& skinsView, const Configs::IDepartureAreaConfig& config);
+                                  const Platform::Handle<AircraftSkinsView>& skinsView, const DepartureFlightTimeline* flight,
+                                  const Configs::IDepartureAreaConfig& config);
 
     template <class V>
     void Fields(V& v);

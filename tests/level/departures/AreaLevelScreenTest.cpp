@@ -25,6 +25,8 @@
 #include "level/departures/DepartureAreaUpgradesInstaller.hpp"
 #include "level/departures/DepartureAreaUpgradesScreenFactory.hpp"
 #include "level/departures/DepartureAreaVirtualCameras.hpp"
+#include "level/departures/DepartureFlightTimeline.hpp"
+#include "foundation/sounds/SoundIdAsset.hpp"
 #include "level/level/ILevelService.hpp"
 #include "platform/cameras/VirtualCamera.hpp"
 #include "platform/core/Engine.hpp"
@@ -33,6 +35,9 @@
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/render/WorldLabel.hpp"
 #include "platform/rx/Observables.hpp"
+#include "platform/scene_io/ContentError.hpp"
+#include "platform/scene_io/FieldReader.hpp"
+#include "platform/scene_io/ReadContext.hpp"
 #include "platform/scene_io/TemplateRef.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
@@ -521,28 +526,65 @@ TEST_F(AreaLevelScreenTest, ACancelledCutSceneReleasesThePlayerAndSwitchesItsCam
     EXPECT_EQ(levelService->Refreshes, 0);
 }
 
-// Four levels reach the second plane skin: the screen needs two sprites and the plane two skins.
+// Four levels reach the second plane skin: the screen needs two sprites, the
+// parked plane two skins and the flight two take-off sounds.
 TEST_F(AreaLevelScreenTest, TheLevelScreenAndThePlaneMustCoverEveryPlaneSkinOfTheLevels) {
     GameObject& templateRoot = engine.CreateTemplate("LevelScreen");
     ScreenParts parts;
     Screen& screen = BuildScreen(engine, templateRoot, parts);
     const TemplateRef screenTemplate("LevelScreen", templateRoot);
-    EXPECT_NO_THROW(DepartureAreaUpgradesInstaller::CheckSkinsCovered("area: ", screenTemplate, Handle<AircraftSkinsView>(skins), *config));
+    auto& flight = engine.CreateObject("Flight").AddComponent<DepartureFlightTimeline>();
+    auto sound = std::make_shared<const Brackwell::Utils::Sounds::SoundIdAsset>("PlaneTakeOff", "SoundId", Guid::Parse("d3000000-0000-4000-8000-000000000001"));
+    SetField(flight, "PlaneSkinToDepartureSound", std::vector<std::shared_ptr<const Brackwell::Utils::Sounds::SoundIdAsset>>{sound, sound});
+    EXPECT_NO_THROW(DepartureAreaUpgradesInstaller::CheckSkinsCovered("area: ", screenTemplate, Handle<AircraftSkinsView>(skins), &flight, *config));
     struct Case {
         std::vector<std::string> sprites;
         int skinCount;
+        int soundCount;
         std::string field;
     };
-    for (const Case& c : std::vector<Case>{{{"Plane0"}, 2, "field AircraftSprites"}, {{"Plane0", "Plane1"}, 1, "field Skins"}}) {
+    for (const Case& c : std::vector<Case>{{{"Plane0"}, 2, 2, "field AircraftSprites"},
+                                           {{"Plane0", "Plane1"}, 1, 2, "field Skins"},
+                                           {{"Plane0", "Plane1"}, 2, 1, "field PlaneSkinToDepartureSound"}}) {
         SetField(screen, "AircraftSprites", c.sprites);
+        SetField(flight, "PlaneSkinToDepartureSound",
+                 std::vector<std::shared_ptr<const Brackwell::Utils::Sounds::SoundIdAsset>>(static_cast<std::size_t>(c.soundCount), sound));
         std::vector<Handle<GameObject>> skinObjects{Handle<GameObject>(skin0)};
         if (c.skinCount > 1) skinObjects.push_back(Handle<GameObject>(skin1));
         SetField(*skins, "Skins", skinObjects);
         try {
-            DepartureAreaUpgradesInstaller::CheckSkinsCovered("area: ", screenTemplate, Handle<AircraftSkinsView>(skins), *config);
+            DepartureAreaUpgradesInstaller::CheckSkinsCovered("area: ", screenTemplate, Handle<AircraftSkinsView>(skins), &flight, *config);
             ADD_FAILURE() << c.field << " is not checked";
         } catch (const InvalidOperation& e) {
             EXPECT_NE(std::string(e.what()).find(c.field), std::string::npos) << e.what();
+        }
+    }
+}
+
+// The screen's own checks after its fields are read: a sprite at least, and
+// formats that can show their value.
+TEST_F(AreaLevelScreenTest, AScreenWithoutPlaneSpritesOrWithABadFormatIsRefusedWhenRead) {
+    struct Case {
+        std::vector<std::string> sprites;
+        std::string titleFormat, valueFormat, field;
+    };
+    for (const Case& c : std::vector<Case>{{{}, "Level {0}", "{0}", "AircraftSprites"},
+                                           {{"Plane0"}, "Level {1}", "{0}", "AircraftTitleLabelFormat"},
+                                           {{"Plane0"}, "Level {0}", "{0", "NumberUpgradeItemValueFormat"}}) {
+        Screen& screen = engine.CreateObject("Screen").AddComponent<Screen>();
+        SetField(screen, "AircraftSprites", c.sprites);
+        SetField(screen, "AircraftTitleLabelFormat", c.titleFormat);
+        SetField(screen, "NumberUpgradeItemValueFormat", c.valueFormat);
+        ReadContext context("templates/departures/DepartureAreaLevelScreen.json");
+        const nlohmann::json fields = nlohmann::json::object();
+        FieldReader reader(context, fields, "DepartureAreaLevelScreen", "DepartureAreaLevelUpgradeScreen.");
+        try {
+            screen.CheckFields(reader);
+            ADD_FAILURE() << c.field << " must be refused";
+        } catch (const ContentError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find("DepartureAreaLevelScreen.json"), std::string::npos) << what;
+            EXPECT_NE(what.find("DepartureAreaLevelUpgradeScreen." + c.field), std::string::npos) << what;
         }
     }
 }

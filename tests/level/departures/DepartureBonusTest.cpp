@@ -429,6 +429,31 @@ TEST_F(DepartureBonusTest, DisposingEndsAClaimWhereItStandsAndTheStubOnlyHidesTh
     EXPECT_FALSE(crate->ActiveSelf());
 }
 
+TEST_F(DepartureBonusTest, CrateStepsOutOfTurnAreRefused) {
+    // Hidden: nothing but the show may start.
+    EXPECT_THROW(animations->RunOpen(), InvalidOperation);
+    EXPECT_THROW((void)animations->DissolveAsync({}), InvalidOperation);
+    EXPECT_THROW(animations->Animator_Internal_OnItemDissolved(0), InvalidOperation);
+    EXPECT_THROW((void)view->OpenAsync({}), InvalidOperation);
+    EXPECT_THROW((void)view->DissolveAsync({}), InvalidOperation);
+
+    Task<> show = view->ShowAsync({});
+    EXPECT_THROW((void)view->ShowAsync({}), InvalidOperation) << "a crate on its way in cannot show again";
+    ASSERT_TRUE(RunUntil(engine, [&] { return show.IsCompleted(); }, 2.0));
+    ASSERT_TRUE(show.IsCompletedSuccessfully());
+    EXPECT_EQ(animations->CurrentState(), DepartureBonusAnimations::State::Idle);
+    EXPECT_THROW((void)view->ShowAsync({}), InvalidOperation) << "a shown crate cannot show again";
+    EXPECT_THROW((void)animations->WaitShowAsync({}), InvalidOperation);
+    EXPECT_THROW(animations->Animator_Internal_OnItemDissolved(2), InvalidOperation) << "items dissolve only while opening";
+    view->PlayTimerBounce();
+    EXPECT_THROW(view->PlayTimerBounce(), InvalidOperation) << "one pulse at a time";
+    view->StopTimerBounce();
+
+    animations->RunOpen();
+    EXPECT_THROW((void)animations->DissolveAsync({}), InvalidOperation) << "an opening crate does not dissolve";
+    EXPECT_THROW(animations->RunOpen(), InvalidOperation);
+}
+
 TEST(DepartureBonusViewContent, ACrateWithFewerThanTwoItemsFailsToLoadNamingFileObjectAndField) {
     for (int itemCount : {0, 1}) {
         SCOPED_TRACE(itemCount);

@@ -166,12 +166,15 @@ Task<> DepartureFlow::RunCycleAsync(DepartureFlow* self, CancellationToken ct) {
             timeline->Play(*args.Upgrades);
             auto handle = args.FlightTimeline;
             // A timeline that goes away mid-flight ends the flight too.
-            co_await WaitUntil(
+            // A named local: a capturing lambda inside a co_await expression is
+            // destroyed twice by g++ 12.
+            auto landed = WaitUntil(
                 [handle] {
                     const auto* t = handle.Get();
                     return !t || !t->IsPlayingProp().Value();
                 },
                 ct);
+            co_await landed;
 
             Forget(RewardContinuationAsync(args.RewardPresenter, args.BonusPresenter, rewardAmount, args.FlightRewardMultiplier,
                                            BuildAnalyticsMessage(args.DepartureConfigName, level, 2 * rewardAmount)));

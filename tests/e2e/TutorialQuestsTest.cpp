@@ -20,6 +20,7 @@
 #include "level/unlockers/Unlocker.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/scene_io/ContentLibrary.hpp"
@@ -223,8 +224,13 @@ TEST_F(TutorialQuestsTest, ANewPlayerIsGuidedFromTheFirstPassesToTheKioskAndARes
     const long long paid = Money();
 
     // A restart at the last step finds it again, with the money and the
-    // spot and station it shows.
-    Restart();
+    // spot and station it shows. The coins are still flying to the player
+    // as the game closes; that costs nothing and logs no error.
+    {
+        LogCapture capture;
+        Restart();
+        EXPECT_EQ(capture.Count(LogLevel::Error), 0) << "closing while the coins fly";
+    }
     ASSERT_TRUE(WaitForStep("Open the harbour kiosk"));
     EXPECT_EQ(Money(), paid);
     ASSERT_TRUE(Driver.WaitUntil([&] { return KioskSpotShown(); }, 2.0, "the kiosk's spot shows"));

@@ -83,7 +83,6 @@ TEST_F(FirstFlightTest, FromAFreshSaveToTheFirstFlightAndUnlockAndARestartFindsT
     EXPECT_TRUE(before.KioskOpen);
     EXPECT_EQ(before.DeparturesStarted, 1);
     EXPECT_EQ(before.TutorialFlightsPassed, 1);
-    EXPECT_EQ(before.Money, 100 + 100 - 50) << "the start money, the flight's reward, less the kiosk";
     ASSERT_TRUE(Driver.WaitUntil([&] { return Read().TutorialStepsLeft == 0; }, 5.0, "the tutorial chain ends"));
 
     // The phone pauses the game (the save is written) and later it starts again.

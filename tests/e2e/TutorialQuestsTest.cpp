@@ -218,9 +218,10 @@ TEST_F(TutorialQuestsTest, ANewPlayerIsGuidedFromTheFirstPassesToTheKioskAndARes
     ASSERT_TRUE(Driver.WaitForEvent("DepartureComplete", 30.0));
     ASSERT_TRUE(WaitForStep("Open the harbour kiosk", 5.0));
     EXPECT_EQ(AreaA().PrependingConditionsPassed()->Value(), 1) << "the tutorial flight counts as passed";
+    const long long unpaid = Money();
     ASSERT_TRUE(Driver.WalkTo("Level/DepartureAreaA/RewardPile/Zone", 0.5f, 30.0));
     Driver.ReleaseJoystick();
-    ASSERT_TRUE(Driver.WaitUntil([&] { return Money() >= 200; }, 5.0, "the flight's coins collected"));
+    ASSERT_TRUE(Driver.WaitUntil([&] { return Money() > unpaid; }, 5.0, "the flight's coins collected"));
     const long long paid = Money();
 
     // A restart at the last step finds it again, with the money and the

@@ -218,6 +218,15 @@ TEST_F(TutorialQuestsTest, ANewPlayerIsGuidedFromTheFirstPassesToTheKioskAndARes
     ASSERT_TRUE(Driver.WaitForEvent("DepartureComplete", 30.0));
     ASSERT_TRUE(WaitForStep("Open the harbour kiosk", 5.0));
     EXPECT_EQ(AreaA().PrependingConditionsPassed()->Value(), 1) << "the tutorial flight counts as passed";
+    // The assistants' upgrades pad, switched off through the tutorial, is
+    // back and opens its screen.
+    ASSERT_TRUE(Driver.WaitUntil([&] { return Driver.Find("Level/AreaAAssistants/UpgradesZone") != nullptr; }, 1.0,
+                                 "the assistants' upgrades pad shows"));
+    ASSERT_TRUE(Driver.WalkTo("Level/AreaAAssistants/UpgradesZone", 0.4f, 30.0));
+    Driver.ReleaseJoystick();
+    ASSERT_TRUE(Driver.WaitUntil([&] { return Driver.Find("Hud/AssistantUpgradesScreen") != nullptr; }, 3.0, "its screen opens"));
+    ASSERT_TRUE(Driver.PressButton("Hud/AssistantUpgradesScreen/Panel/Close"));
+    ASSERT_TRUE(Driver.WaitUntil([&] { return Driver.Find("Hud/AssistantUpgradesScreen") == nullptr; }, 3.0, "and closes"));
     const long long unpaid = Money();
     ASSERT_TRUE(Driver.WalkTo("Level/DepartureAreaA/RewardPile/Zone", 0.5f, 30.0));
     Driver.ReleaseJoystick();

@@ -93,7 +93,7 @@ protected:
     void OpenCrewRoom() {
         ASSERT_NE(CrewUnlock(), nullptr);
         ASSERT_FALSE(CrewUnlock()->IsUnlocked());
-        Money()->SetValue(100);
+        if (Money()->Value() < 50) Money()->SetValue(100);
         ASSERT_TRUE(Driver.PressButton("Canvas/MoveHand"));
         const Vector3 pad = Driver.Find("Level/AreaAAssistants/CrewUnlock/Zone")->GetTransform().Position();
         ASSERT_TRUE(Driver.SteerAlong({pad}, [this] { return Where(); }, 0.4f, 30.0));

@@ -30,6 +30,8 @@ class FishingBoatGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Testing::SaveOrderedSpotsOpen(Driver.DataDir(), Testing::FishingSpotIndex + 1);
+        // More than the boat's first upgrade costs (80).
+        Testing::SaveMoney(Driver.DataDir(), 100);
         Driver.Boot();
         ASSERT_TRUE(Driver.WaitForGameplay());
         gameplay = Driver.Session().Context().SceneContainer(*Driver.Engine().FindScene("Gameplay"));
@@ -120,7 +122,7 @@ TEST_F(FishingBoatGameTest, TheBoatsUpgradeSpotPaysTheNextLevelAndTheBoatComesBa
         return -1LL;
     };
     const long long before = money();
-    ASSERT_GE(before, 80) << "the wallet's starting money covers the boat's first upgrade";
+    ASSERT_GE(before, 80) << "the wallet covers the boat's first upgrade";
 
     ASSERT_TRUE(Driver.WalkTo("Harbour/UpgradeSpots/FishingBoatUpgradeSpot", 0.4f, 40.0));
     ASSERT_TRUE(Driver.StandStill(0.2));

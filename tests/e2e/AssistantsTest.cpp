@@ -88,10 +88,12 @@ protected:
     int Loaded(const std::shared_ptr<const Products::ProductPersistenceId>& product) const {
         return Area->ProductConditionStatesStorage()->GetConditionStateProp(product).Value().CurrentValue();
     }
-    // Pays the carriers' room with the money the wallet starts with.
+    // Pays the carriers' room (50) with money put in the wallet, which
+    // starts with less.
     void OpenCrewRoom() {
         ASSERT_NE(CrewUnlock(), nullptr);
         ASSERT_FALSE(CrewUnlock()->IsUnlocked());
+        if (Money()->Value() < 50) Money()->SetValue(100);
         ASSERT_TRUE(Driver.PressButton("Canvas/MoveHand"));
         const Vector3 pad = Driver.Find("Level/AreaAAssistants/CrewUnlock/Zone")->GetTransform().Position();
         ASSERT_TRUE(Driver.SteerAlong({pad}, [this] { return Where(); }, 0.4f, 30.0));

@@ -30,6 +30,7 @@
 #include "shell/persistence/DepartureAreaPrependingConditionsPassedPersistentComponent.hpp"
 #include "shell/settings/ProductPersistenceId.hpp"
 #include "shell/startup/ProjectContext.hpp"
+#include "tests/e2e/LevelSave.hpp"
 #include "tests/e2e/TutorialSave.hpp"
 #include "tests/support/GameDriver.hpp"
 #include "world/characters/CharacterBase.hpp"
@@ -294,6 +295,8 @@ TEST_F(TutorialQuestsTest, ASaveAtEveryStepShowsTheHarbourAsThatStepWantsIt) {
 
 TEST_F(TutorialQuestsTest, OpeningTheKioskEndsTheTutorialAndTheHarbourStaysOpen) {
     Brackwell::Dockmere::Testing::SaveTutorialAt(Driver.DataDir(), Brackwell::Dockmere::Testing::TutorialKioskStep);
+    // The wallet as the first flight leaves it: the 30 it starts with and the flight's 100.
+    Brackwell::Dockmere::Testing::SaveMoney(Driver.DataDir(), 130);
     Launch();
     ASSERT_TRUE(Driver.PressButton("Canvas/MoveHand"));
     ASSERT_TRUE(WaitForStep("Open the harbour kiosk"));

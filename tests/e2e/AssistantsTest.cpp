@@ -14,6 +14,7 @@
 #include "level/assistants/AssistantUpgradesZone.hpp"
 #include "level/assistants/DepartureAreaSecondaryUpgradeView.hpp"
 #include "level/departures/DepartureArea.hpp"
+#include "level/exchangers/ProductExchanger.hpp"
 #include "level/level/ILevelService.hpp"
 #include "level/stations/ProductSender.hpp"
 #include "level/unlockers/Unlocker.hpp"
@@ -113,6 +114,37 @@ protected:
         Area->Upgrades()->Upgrade(DepartureAreaUpgradeKind::AssistantCount);
         Assistants->SpawnDesiredAssistantCount();
     }
+    // Lays boarding passes on the check-in desk, as the player would carry
+    // them from the printer, so passengers can check in by themselves.
+    void StockDesk(int passes) {
+        auto* counter = Driver.Find("Level/CheckInCounter")->GetComponent<Level::ProductExchanger>();
+        ASSERT_NE(counter, nullptr);
+        const auto pass = Product("BoardingPass");
+        for (int i = 0; i < passes; ++i) counter->SendingStack().Push({pass, false});
+        counter->OutProducts()->SetValue(counter->OutProducts()->Value() + passes);
+    }
+    Gameplay::Characters::CharacterBase& CharacterOf(CarryAssistantBlackboard& carrier) const {
+        return *carrier.GetGameObject().GetComponent<Gameplay::Characters::CharacterBase>();
+    }
+    Vector3 At(const char* path) const { return Driver.Find(path)->GetTransform().Position(); }
+    bool IsActive(const char* path) const {
+        GameObject* object = Driver.Find(path, false);
+        return object && object->ActiveInHierarchy();
+    }
+    // The player's whole part in a flight: wait off the pad until the crew
+    // has readied the flight, walk onto the launch pad, stand still until
+    // the plane leaves, and step off again once it is back.
+    void LaunchFlight(int flight, double readyWithin) {
+        ASSERT_TRUE(Driver.WaitForEvent("DepartureReady", readyWithin, flight));
+        ASSERT_TRUE(Driver.WaitUntil([&] { return IsActive("Level/DepartureAreaA/LaunchPad/Pad"); }, 1.0, "the launch pad shown"));
+        ASSERT_TRUE(Driver.SteerAlong({At("Level/DepartureAreaA/LaunchPad")}, [this] { return Where(); }, 0.4f, 20.0));
+        Driver.ReleaseJoystick();
+        ASSERT_TRUE(Driver.WaitUntil([&] { return Area->IsFlightPlaying(); }, 2.5, "the launch"));
+        ASSERT_TRUE(Driver.WaitForEvent("DepartureComplete", 20.0, flight));
+        ASSERT_TRUE(Driver.SteerAlong({At("Level/DepartureAreaA/LaunchPad") + Vector3(0.0f, 0.0f, 3.0f)},
+                                      [this] { return Where(); }, 0.5f, 10.0));
+        Driver.ReleaseJoystick();
+    }
 };
 
 TEST_F(AssistantsTest, TheGateOfficersTakeTheirMatsAndTheGateLetsPassengersThrough) {
@@ -181,6 +213,42 @@ TEST_F(AssistantsTest, AHiredCarrierFetchesTheLuggageTheFlightLacksAndWaitsForAL
     ASSERT_TRUE(Driver.WaitUntil([&] { return !carrier->Order; }, 5.0, "the order ends with the hand-over"));
     EXPECT_EQ(stack.Count(), 0);
     EXPECT_EQ(loading->OccupiedPlaces().size(), 2u) << "the carrier gave its loading place back";
+}
+
+TEST_F(AssistantsTest, WithTheCrewAtWorkThePlayerOnlyLaunchesAndFlightAfterFlightGoesOut) {
+    const auto luggage = Product("Luggage");
+    ASSERT_NE(luggage, nullptr);
+    // The save's finished tutorial has flown its one-seat flight: the
+    // area's own flights of four seats and four suitcases follow.
+    Area->PrependingConditionsPassed()->SetValue(1);
+    StockDesk(20);
+    OpenCrewRoom();
+    HireOne();
+    ASSERT_EQ(Carriers()->Assistants().size(), 1u);
+    CarryAssistantBlackboard* carrier = Carriers()->Assistants()[0].Get();
+    ASSERT_NE(carrier, nullptr);
+    auto& playerStack = Player->Character()->ProductsStack();
+    ASSERT_TRUE(Driver.SteerAlong({At("Level/DepartureAreaA/LaunchPad") + Vector3(0.0f, 0.0f, 3.0f)},
+                                  [this] { return Where(); }, 0.5f, 20.0));
+    Driver.ReleaseJoystick();
+
+    // Passengers check in and board through the officers; the carrier
+    // brings their luggage from the pickup to the plane.
+    for (int flight = 1; flight <= 3; ++flight) {
+        SCOPED_TRACE("flight " + std::to_string(flight));
+        const int seats = Area->Seats()->CapacityProp().Value();
+        const int cargo = Area->ProductConditionStatesStorage()->GetConditionStateProp(luggage).Value().TargetValue();
+        EXPECT_EQ(seats, 4);
+        EXPECT_EQ(cargo, 4);
+        ASSERT_TRUE(Driver.WaitForEvent("DepartureReady", 240.0, flight));
+        EXPECT_EQ(Area->Seats()->TakenCountProp().Value(), seats) << "the passengers took every seat";
+        EXPECT_EQ(Loaded(luggage), cargo) << "the carrier loaded the cargo";
+        EXPECT_EQ(playerStack.Count(), 0) << "the player carried nothing";
+        LaunchFlight(flight, 1.0);
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_EQ(Driver.Analytics().Count("DepartureComplete"), 3);
+    EXPECT_EQ(playerStack.Count(), 0);
 }
 
 TEST_F(AssistantsTest, BoughtSpeedAndCarryingLevelsApplyToTheCarriersNextWalkAndPickup) {

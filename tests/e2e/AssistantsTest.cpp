@@ -7,9 +7,15 @@
 // and carrying levels apply to its next walk and its next pickup.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "level/assistants/AssistantUpgradesZone.hpp"
 #include "level/assistants/DepartureAreaSecondaryUpgradeView.hpp"
@@ -55,6 +61,8 @@ protected:
     DepartureArea* Area = nullptr;
 
     void SetUp() override {
+        BeforeBoot();
+        if (HasFatalFailure()) return;
         // The tutorial is over: it no longer holds back the crew's unlock spot.
         Testing::SaveTutorialAt(Driver.DataDir(), Testing::TutorialSteps);
         Driver.Boot();
@@ -72,6 +80,8 @@ protected:
         Player.reset();
         Assistants.reset();
     }
+    // A fixture that plays other content prepares it here.
+    virtual void BeforeBoot() {}
 
     std::shared_ptr<const Products::ProductPersistenceId> Product(const std::string& name) const {
         return std::dynamic_pointer_cast<const Products::ProductPersistenceId>(
@@ -249,6 +259,87 @@ TEST_F(AssistantsTest, WithTheCrewAtWorkThePlayerOnlyLaunchesAndFlightAfterFligh
     }
     EXPECT_EQ(Driver.Analytics().Count("DepartureComplete"), 3);
     EXPECT_EQ(playerStack.Count(), 0);
+}
+
+// The shipped harbour with a larger crew: area A's assistant count starts at
+// four, one carrier more than there are places in the loading zone and at
+// the luggage pickup.
+class LargeCrewTest : public AssistantsTest {
+protected:
+    static constexpr std::size_t Crew = 4;
+    std::filesystem::path ContentCopy;
+
+    void BeforeBoot() override {
+        ContentCopy = Driver.DataDir().parent_path() / (Driver.DataDir().filename().string() + "-content");
+        std::filesystem::remove_all(ContentCopy);
+        std::filesystem::copy(std::filesystem::path(DOCKMERE_SOURCE_DIR) / "content", ContentCopy,
+                              std::filesystem::copy_options::recursive);
+        const std::filesystem::path file = ContentCopy / "data" / "ConfigsData.json";
+        std::ifstream in(file);
+        nlohmann::ordered_json data = nlohmann::ordered_json::parse(in, nullptr, true, true);
+        in.close();
+        bool changed = false;
+        for (auto& config : data["Configs"]) {
+            if (config.value("$type", "") != "DepartureAreaConfig" || config["Id"].value("id", "") != "DepartureAreaA") continue;
+            for (auto& numbers : config["NumberConfigs"]) {
+                if (numbers.value("UpgradeKind", "") != "AssistantCount") continue;
+                numbers["Configs"][0]["Value"] = Crew;
+                changed = true;
+            }
+        }
+        ASSERT_TRUE(changed) << "area A's assistant-count table in " << file;
+        std::ofstream(file, std::ios::trunc) << data.dump(2);
+        Driver.Settings().Project.ContentRoot = ContentCopy;
+    }
+    ~LargeCrewTest() override {
+        if (!ContentCopy.empty()) std::filesystem::remove_all(ContentCopy);
+    }
+};
+
+TEST_F(LargeCrewTest, MoreCarriersThanLoadingPlacesTakeTurnsFlightAfterFlight) {
+    const auto luggage = Product("Luggage");
+    ASSERT_NE(luggage, nullptr);
+    Area->PrependingConditionsPassed()->SetValue(1);
+    StockDesk(8);
+    OpenCrewRoom();
+    ASSERT_TRUE(Driver.WaitUntil([&] { return Carriers()->Assistants().size() == Crew; }, 3.0, "the crew is hired"));
+    auto* loading = Area->ProductLoadingQueue();
+    ASSERT_LT(loading->Places().size(), Crew);
+    auto* pickup = Driver.Find("Level/CheckInCounter/LuggagePickup")->GetComponent<Level::ProductSender>();
+    ASSERT_NE(pickup, nullptr);
+    ASSERT_TRUE(Driver.SteerAlong({At("Level/DepartureAreaA/LaunchPad") + Vector3(0.0f, 0.0f, 3.0f)},
+                                  [this] { return Where(); }, 0.5f, 20.0));
+    Driver.ReleaseJoystick();
+
+    // Each passenger brings one suitcase and each flight takes four, so a
+    // suitcase fetched twice over goes to recycling and is thrown away,
+    // which leaves a later flight short for good: the crew never holds more
+    // than the flight still lacks, and flight after flight goes out.
+    std::size_t mostPlacesTaken = 0;
+    for (int flight = 1; flight <= 4; ++flight) {
+        SCOPED_TRACE("flight " + std::to_string(flight));
+        int mostFetched = 0; // loaded and carried
+        const bool ready = Driver.Session().RunUntil(
+            [&] {
+                int fetched = Loaded(luggage);
+                for (const auto& handle : Carriers()->Assistants())
+                    fetched += CharacterOf(*handle.Get()).ProductsStack().CountOf(luggage);
+                mostFetched = std::max(mostFetched, fetched);
+                mostPlacesTaken = std::max(mostPlacesTaken, loading->OccupiedPlaces().size());
+                return Driver.Analytics().Count("DepartureReady") >= flight;
+            },
+            240.0);
+        ASSERT_TRUE(ready) << "the flight never got ready: " << Loaded(luggage) << " of 4 suitcases loaded, "
+                           << Area->Seats()->TakenCountProp().Value() << " of 4 seats taken, "
+                           << pickup->ProductsAmountProp().Value() << " at the pickup";
+        EXPECT_EQ(Area->Seats()->TakenCountProp().Value(), 4);
+        EXPECT_EQ(Loaded(luggage), 4);
+        EXPECT_LE(mostFetched, 4) << "the crew fetched more suitcases than the flight takes";
+        LaunchFlight(flight, 1.0);
+        if (HasFatalFailure()) return;
+        StockDesk(4);
+    }
+    EXPECT_EQ(mostPlacesTaken, loading->Places().size()) << "the carriers filled the loading zone";
 }
 
 TEST_F(AssistantsTest, BoughtSpeedAndCarryingLevelsApplyToTheCarriersNextWalkAndPickup) {

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@
 #include "world/assistants/CarryAssistantGenerator.hpp"
 #include "world/assistants/GateAssistantGenerator.hpp"
 #include "world/assistants/IAssistantGeneratorService.hpp"
+#include "world/queues/LooseQueue.hpp"
 #include "world/characters/CharacterBase.hpp"
 #include "world/player/IPlayerCharacterService.hpp"
 
@@ -422,6 +424,82 @@ TEST_F(AssistantsTest, TheUpgradesScreenSellsLevelsForMoneyAndVideosAndTheBadgeS
     Money()->SetValue(100);
     Driver.Session().RunFrames(1);
     EXPECT_FALSE(BadgeShown());
+}
+
+TEST_F(AssistantsTest, LevelsBoughtAtThePadForMoneyAndForAVideoApplyToTheWorkingCarriersNextPickupAndWalk) {
+    const auto luggage = Product("Luggage");
+    ASSERT_NE(luggage, nullptr);
+    Area->PrependingConditionsPassed()->SetValue(1); // a flight of four suitcases
+    Money()->SetValue(1000);
+    OpenCrewRoom();
+    HireOne();
+    ASSERT_EQ(Carriers()->Assistants().size(), 1u);
+    CarryAssistantBlackboard* carrier = Carriers()->Assistants()[0].Get();
+    auto& stack = CharacterOf(*carrier).ProductsStack();
+    auto* agent = carrier->GetGameObject().GetComponent<NavMeshAgent>();
+    auto* places = Driver.Find("Level/AreaAAssistants/LuggagePlaces")->GetComponent<::Brackwell::Utils::Queue::LooseQueue>();
+    ASSERT_NE(places, nullptr);
+    // At work: it waits at the empty pickup for the flight's luggage.
+    ASSERT_TRUE(Driver.WaitUntil([&] { return carrier->Order && carrier->Target && carrier->Queue.Get() == places && agent->IsStopped(); },
+                                 30.0, "the carrier waits at the pickup"));
+    const int money = Money()->Value();
+
+    // The player buys carrying for a video and speed for money at the pad.
+    ASSERT_TRUE(Driver.SteerAlong({At("Level/AreaAAssistants/UpgradesZone")}, [this] { return Where(); }, 0.4f, 30.0));
+    ASSERT_TRUE(Driver.WaitUntil([&] { return Driver.Find(Screen) != nullptr; }, 3.0, "the assistant-upgrades screen opens"));
+    ASSERT_TRUE(Driver.PressButton(std::string(Screen) + "/Panel/Rows/Capacity/Video"));
+    ASSERT_TRUE(Driver.WaitUntil([&] { return Level(DepartureAreaUpgradeKind::AssistantStackCapacity) == 1; }, 10.0,
+                                 "the video buys a carrying level"));
+    ASSERT_TRUE(Driver.PressButton(std::string(Screen) + "/Panel/Rows/Speed/Buy"));
+    ASSERT_TRUE(Driver.WaitUntil([&] { return Level(DepartureAreaUpgradeKind::AssistantMoveSpeed) == 1; }, 2.0,
+                                 "the money buys a speed level"));
+    EXPECT_EQ(Money()->Value(), money - 200);
+    ASSERT_TRUE(Driver.PressButton(std::string(Screen) + "/Panel/Close"));
+    ASSERT_TRUE(Driver.WaitUntil([&] { return Driver.Find(Screen) == nullptr; }, 3.0, "the screen closes"));
+    EXPECT_EQ(stack.Count(), 0) << "nothing to take yet";
+
+    // Its pickup takes three suitcases, no longer two, and its walk to the
+    // plane goes at the bought speed.
+    Driver.Find("Level/CheckInCounter/LuggagePickup")->GetComponent<Level::ProductSender>()->AddNotCommonProduct(4);
+    ASSERT_TRUE(Driver.WaitUntil([&] { return carrier->Queue.Get() == Area->ProductLoadingQueue(); }, 20.0,
+                                 "the carrier leaves the pickup for the loading zone"));
+    EXPECT_EQ(stack.CountOf(luggage), 3);
+    ASSERT_TRUE(Driver.WaitUntil([&] { return !agent->IsStopped() && agent->HasPath(); }, 5.0, "the carrier walks to the plane"));
+    Driver.Session().RunFrames(2);
+    EXPECT_FLOAT_EQ(agent->Speed(), 3.0f);
+    ASSERT_TRUE(Driver.WaitUntil([&] { return Loaded(luggage) == 3; }, 30.0, "the carrier loads its three suitcases"));
+}
+
+TEST_F(AssistantsTest, TheBadgeShowsExactlyWhileTheWalletCoversANextLevel) {
+    // Next prices: an assistant 300, carrying, speed and gate service 200
+    // each. A level bought while the money stays the same changes what the
+    // badge shows as a change of money does.
+    struct Step {
+        const char* What;
+        std::optional<DepartureAreaUpgradeKind> Buy; // bought without money first
+        int Money;
+        bool Shown;
+    };
+    const std::vector<Step> steps = {
+        {"no money", std::nullopt, 0, false},
+        {"one short of the cheapest", std::nullopt, 199, false},
+        {"the cheapest covered", std::nullopt, 200, true},
+        {"carrying at its top", DepartureAreaUpgradeKind::AssistantStackCapacity, 200, true},
+        {"speed at its top", DepartureAreaUpgradeKind::AssistantMoveSpeed, 200, true},
+        {"gate service at its top: only an assistant at 300 is left", DepartureAreaUpgradeKind::AssistantGateServiceDuration, 200, false},
+        {"one short of an assistant", std::nullopt, 299, false},
+        {"an assistant covered", std::nullopt, 300, true},
+        {"money spent elsewhere", std::nullopt, 120, false},
+        {"every upgrade at its top", DepartureAreaUpgradeKind::AssistantCount, 100000, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.What);
+        if (step.Buy) Area->Upgrades()->Upgrade(*step.Buy);
+        Money()->SetValue(step.Money);
+        EXPECT_EQ(BadgeShown(), step.Shown) << "at once";
+        Driver.Session().RunFrames(2);
+        EXPECT_EQ(BadgeShown(), step.Shown) << "and it stays so";
+    }
 }
 
 TEST_F(AssistantsTest, TheInWorldLabelsShowTheUpgradeLevelsOneAtATimeInTurn) {

@@ -29,29 +29,20 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "bench/BusyHarbour.hpp"
 #include "foundation/persistence/LocalPersistenceStorageService.hpp"
 #include "foundation/persistence/PersistentComponentRegistry.hpp"
 #include "game/session/GameSession.hpp"
-#include "game/session/HarbourAutoPlayer.hpp"
-#include "game/session/PlayDriver.hpp"
-#include "level/departures/DepartureArea.hpp"
-#include "level/unlockers/Unlocker.hpp"
-#include "platform/core/Engine.hpp"
-#include "platform/core/GameObject.hpp"
-#include "platform/core/Scene.hpp"
 #include "platform/io/FileSystem.hpp"
 #include "platform/scene_io/ContentLibrary.hpp"
 #include "shell/startup/PersistenceDataAsset.hpp"
 #include "shell/startup/ProjectContext.hpp"
-#include "tests/e2e/TutorialSave.hpp"
-#include "world/assistants/CarryAssistantBlackboard.hpp"
-#include "world/assistants/GateAssistantBlackboard.hpp"
-#include "world/customers/CustomerBlackboard.hpp"
 
 namespace {
 
 using namespace Brackwell::Dockmere::Game;
 namespace Up = Brackwell::Utils::Persistence;
+using namespace Brackwell::Dockmere::Bench;
 
 constexpr double GameMinutes = 10.0;
 constexpr double TargetMicroseconds = 33.0;
@@ -165,67 +156,24 @@ void BM_HeadlessDefaultLevelTenGameMinutes(benchmark::State& state) {
 
 } // namespace
 
-// What the busy harbour holds at the moment.
-struct Crowd {
-    int Passengers = 0;
-    int Assistants = 0;
-};
-
-Crowd CountCrowd(Brackwell::Platform::Scene& gameplay) {
-    namespace Chars = Brackwell::Dockmere::Gameplay::Characters;
-    namespace Assist = Brackwell::Dockmere::Gameplay::Assistants;
-    Crowd crowd;
-    for (auto* root : gameplay.RootObjects()) {
-        if (!root->ActiveInHierarchy()) continue;
-        if (root->GetComponent<Chars::CustomerBlackboard>()) ++crowd.Passengers;
-        if (root->GetComponent<Assist::CarryAssistantBlackboard>() || root->GetComponent<Assist::GateAssistantBlackboard>())
-            ++crowd.Assistants;
-    }
-    return crowd;
-}
-
 void BM_HeadlessBusyHarbourTenGameMinutes(benchmark::State& state) {
-    namespace Testing = Brackwell::Dockmere::Testing;
     const auto folder = std::filesystem::temp_directory_path() / ("dockmere-bench-busy-" + std::to_string(::getpid()));
-    constexpr double WarmUpLimitMinutes = 30.0;
     for (auto _ : state) {
         std::filesystem::remove_all(folder);
-        Testing::SaveTutorialAt(folder, Testing::TutorialSteps);
         GameSessionSettings settings;
         settings.Project.PersistentDataPath = folder;
         if (!std::getenv("DOCKMERE_CONTENT_DIR")) settings.Project.ContentRoot = DOCKMERE_SOURCE_CONTENT;
-        PlayDriver driver(settings);
-        driver.Boot();
-        if (auto ready = driver.WaitForGameplay(); !ready) {
-            state.SkipWithError(ready.Message().c_str());
+        BusyHarbour busy(settings);
+        if (!busy.Error.empty()) {
+            state.SkipWithError(busy.Error.c_str());
             break;
         }
+        PlayDriver& driver = busy.Driver;
         GameSession& session = driver.Session();
         auto& gameplay = *session.Engine().FindScene("Gameplay");
-        // Past the tutorial's flights too, as the tutorial's last step counts them.
-        auto* areaObject = driver.Find("Level/DepartureAreaA");
-        auto* area = areaObject ? areaObject->GetComponent<Brackwell::Dockmere::Level::Departures::DepartureArea>() : nullptr;
-        if (!area) {
-            state.SkipWithError("no departure area A");
-            break;
-        }
-        area->PrependingConditionsPassed()->SetValue(int(area->Upgrades()->Config().GetPrependingFlightConditions().size()));
-        auto player = std::make_unique<HarbourAutoPlayer>(driver);
-        // Warm up: the player opens what it can afford and hires a carrier.
-        auto* crew = driver.Find("Level/AreaAAssistants/CrewUnlock", false);
-        auto* crewUnlock = crew ? crew->GetComponent<Brackwell::Dockmere::Level::Unlocker>() : nullptr;
-        const double warmUpEnd = session.GameSeconds() + WarmUpLimitMinutes * 60.0;
-        int assistantsBefore = 0;
-        while (session.GameSeconds() < warmUpEnd) {
-            player->Update();
-            session.Step();
-            if (session.Frames() % 30 != 0) continue;
-            const bool roomOpen = crewUnlock && crewUnlock->IsUnlocked();
-            const bool kioskOpen = driver.Find("Level/HarbourKioskUnlock/Zone") == nullptr;
-            if (roomOpen && kioskOpen && CountCrowd(gameplay).Assistants >= 3) break;
-        }
-        assistantsBefore = CountCrowd(gameplay).Assistants;
-        state.counters["warm_up_game_min"] = (session.GameSeconds() - (warmUpEnd - WarmUpLimitMinutes * 60.0)) / 60.0;
+        auto& player = busy.Player;
+        const int assistantsBefore = CountCrowd(gameplay).Assistants;
+        state.counters["warm_up_game_min"] = busy.WarmUpMinutes;
 
         const long long frames = static_cast<long long>(GameMinutes * 60.0 / GameSession::FrameStep);
         double total = 0.0;
@@ -268,8 +216,7 @@ void BM_HeadlessBusyHarbourTenGameMinutes(benchmark::State& state) {
         state.counters["peak_rss_mb"] = PeakRssMegabytes();
         state.counters["target_rss_mb"] = TargetPeakRssMegabytes;
         if (!MeasureSaveAndLoad(state, session)) break;
-        player.reset();
-        driver.Close();
+        busy.Close();
     }
     std::filesystem::remove_all(folder);
 }

@@ -318,7 +318,7 @@ TEST_F(LargeCrewTest, MoreCarriersThanLoadingPlacesTakeTurnsFlightAfterFlight) {
     // which leaves a later flight short for good: the crew never holds more
     // than the flight still lacks, and flight after flight goes out.
     std::size_t mostPlacesTaken = 0;
-    for (int flight = 1; flight <= 4; ++flight) {
+    for (int flight = 1; flight <= 6; ++flight) {
         SCOPED_TRACE("flight " + std::to_string(flight));
         int mostFetched = 0; // loaded and carried
         const bool ready = Driver.Session().RunUntil(

@@ -213,10 +213,9 @@ TEST_F(AssistantsTest, AHiredCarrierFetchesTheLuggageTheFlightLacksAndWaitsForAL
     ASSERT_TRUE(Driver.WaitUntil([&] { return stack.CountOf(luggage) >= 1; }, 40.0, "the carrier picks a suitcase up"));
     Driver.Session().RunFor(3.0);
     EXPECT_EQ(Loaded(luggage), 0) << "no place in the loading zone yet";
-    // Waiting in the pickup zone it may take up to its capacity; what the
-    // flight does not need goes to recycling after the loading.
-    EXPECT_GE(stack.CountOf(luggage), 1) << "the carrier keeps what it took while it waits";
-    EXPECT_LE(stack.CountOf(luggage), 2);
+    // Though it could carry two, it takes only the one suitcase the flight
+    // lacks: a second would be thrown away after the loading.
+    EXPECT_EQ(stack.CountOf(luggage), 1) << "the carrier keeps what it took while it waits, and no more";
     EXPECT_FALSE(carrier->Target) << "it holds no place it was not given";
 
     loading->FreePlace(*taken.back());

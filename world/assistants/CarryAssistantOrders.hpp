@@ -2,7 +2,8 @@
 // current flight lacks most, preferring one no fellow assistant (of the same
 // generator) is already fetching, and the sender in play holding most of it.
 // Ties go to the later product in config order and the later sender in
-// registration order.
+// registration order. Also how much a carrier should take for its order,
+// counting what its fellows already carry.
 #pragma once
 
 #include "world/assistants/CarryAssistantBlackboard.hpp"

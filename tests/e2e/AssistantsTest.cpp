@@ -4,7 +4,10 @@
 // spend zone; an assistant-count level hires a carrier, which fetches the
 // luggage the flight lacks from the check-in pickup and loads it, waiting
 // rather than wandering off while every loading place is taken; bought speed
-// and carrying levels apply to its next walk and its next pickup.
+// and carrying levels apply to its next walk and its next pickup. With the
+// crew at work the player only launches, flight after flight, also with more
+// carriers than loading places; the pad's badge follows what the wallet
+// covers.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -2,6 +2,9 @@
 
 #include "foundation/persistence/IPersistenceService.hpp"
 #include "foundation/persistence/PersistenceServiceExtension.hpp"
+#include "foundation/ads/IRewardedVideoService.hpp"
+#include "foundation/analytics/IAnalyticsService.hpp"
+#include "level/departures/DepartureBonusPresenter.hpp"
 #include "level/departures/DepartureRewardPresenter.hpp"
 #include "level/departures/IDepartureBonusPresenter.hpp"
 #include "level/departures/StubDepartureBonusPresenter.hpp"
@@ -9,7 +12,13 @@
 #include "platform/di/Container.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
 #include "platform/scene_io/FieldReader.hpp"
+#include "shell/ads/DockmereRewardedVideoPlacements.hpp"
 #include "shell/persistence/ProductPersistentComponent.hpp"
+#include "shell/settings/ConfigsServiceExtension.hpp"
+#include "shell/settings/DockmereConfigKeys.hpp"
+#include "shell/settings/IConfigsService.hpp"
+#include "shell/settings/IDepartureAreaConfig.hpp"
+#include "shell/startup/TotalDeparturesStartedService.hpp"
 
 namespace Brackwell::Dockmere::Level::Departures {
 
@@ -38,11 +47,45 @@ void DepartureAreaRewardsInstaller::InstallBindings(Container& container) {
             return std::make_shared<DepartureRewardPresenter>(std::move(made));
         })
         .AsSingle();
-    // The real bonus (a crate offered for a video) is switched off by default;
-    // until it exists the stub stands for it in every case.
+    // The bonus is chosen when the area first asks for it: the remote setting
+    // switches the crate's offer on; off (the default), or in an area without
+    // a crate, the stub keeps the crate hidden and offers nothing.
+    Handle<DepartureBonusView> bonusView = _bonusView;
+    Handle<ItemsStacking::ProductsStack> rewardStack = _rewardStack;
+    std::shared_ptr<const Products::ProductPersistenceId> rewardProduct = product->Id();
+    container.Bind<DepartureBonusPresenter>()
+        .ToSelfAnd<IDisposable>()
+        .FromFactory([bonusView, rewardStack, rewardProduct, areaId](Resolver& resolver) {
+            DepartureBonusPresenterArgs bonus;
+            bonus.View = bonusView;
+            bonus.ProductsStack = rewardStack;
+            bonus.ProductPersistenceId = rewardProduct;
+            bonus.ProductPersistentComponent = PersistenceServiceExtension::GetOrAddComponent<Persistence::ProductPersistentComponent>(
+                *resolver.Resolve<IPersistenceService>(), areaId);
+            // The offer's own placement, "departure_area_<tag>_bonus".
+            auto config = resolver.TryResolve<Configs::IDepartureAreaConfig>();
+            bonus.RewardedVideoPlacement = Ads::DockmereRewardedVideoPlacements::GetDepartureBonus(
+                config ? std::string_view(config->Tag()) : std::string_view());
+            bonus.RewardedVideoService = resolver.Resolve<Utils::Ads::IRewardedVideoService>();
+            bonus.TotalDeparturesStartedService = resolver.Resolve<Dockmere::Departures::TotalDeparturesStartedService>();
+            bonus.AnalyticsService = resolver.Resolve<Utils::Analytics::IAnalyticsService>();
+            return std::make_shared<DepartureBonusPresenter>(std::move(bonus));
+        })
+        .AsSingle();
     container.Bind<StubDepartureBonusPresenter>()
-        .To<IDepartureBonusPresenter>()
-        .FromFactory([](Resolver&) { return std::make_shared<StubDepartureBonusPresenter>(); })
+        .ToSelf()
+        .FromFactory([bonusView](Resolver&) { return std::make_shared<StubDepartureBonusPresenter>(bonusView); })
+        .AsSingle();
+    const bool hasCrate = static_cast<bool>(_bonusView);
+    container.Bind<IDepartureBonusPresenter>()
+        .ToSelf()
+        .FromFactory([hasCrate](Resolver& resolver) -> std::shared_ptr<IDepartureBonusPresenter> {
+            auto configs = resolver.Resolve<Settings::IConfigsService>();
+            const bool enabled = Settings::ConfigsServiceExtension::GetBooleanFromIntOrDefault(
+                *configs, Settings::DockmereConfigKeys::DepartureBonusEnabled, false);
+            if (enabled && hasCrate) return resolver.Resolve<DepartureBonusPresenter>();
+            return resolver.Resolve<StubDepartureBonusPresenter>();
+        })
         .AsSingle();
 }
 
@@ -53,7 +96,8 @@ void DepartureAreaRewardsInstaller::Fields(V& v) {
         .Required("RewardProductPersistenceIdProvider", _rewardProductPersistenceIdProvider)
         .Field("PrimaryRewardFxTemplate", _primaryRewardFxTemplate)
         .Field("PrimaryRewardFxParent", _primaryRewardFxParent)
-        .Field("SecondaryRewardFxSpawner", _secondaryRewardFxSpawner);
+        .Field("SecondaryRewardFxSpawner", _secondaryRewardFxSpawner)
+        .Field("BonusView", _bonusView);
 }
 
 DOCKMERE_FIELDS(DepartureAreaRewardsInstaller);

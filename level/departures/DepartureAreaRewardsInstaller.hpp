@@ -1,13 +1,16 @@
 // Binds a departure area's flight reward in its sub-container: the reward
 // presenter over the area's reward pile (its count is the area's saved
-// ProductPersistentComponent) and the departure bonus, which stays the stub
-// that offers nothing while the bonus is switched off.
+// ProductPersistentComponent) and the departure bonus: the crate's offer
+// when the remote setting "ExtraReward" (an int, non-zero is on, off by
+// default) is on, else the stub that keeps the crate hidden.
 // Content: "RewardStack" (a ProductsStack), "RewardProductPersistenceIdProvider",
 // "PersistenceIdProvider" (the area's; the one on its own object when unset),
 // "PrimaryRewardFxTemplate" ({"template"}: a ParticleSystem burst),
-// "PrimaryRewardFxParent", "SecondaryRewardFxSpawner" (a OneShotFxSpawner).
+// "PrimaryRewardFxParent", "SecondaryRewardFxSpawner" (a OneShotFxSpawner),
+// "BonusView" (the crate's DepartureBonusView; none: the area offers no bonus).
 #pragma once
 
+#include "level/departures/DepartureBonusView.hpp"
 #include "level/level/LevelObjectPersistenceIdProvider.hpp"
 #include "platform/core/ComponentBase.hpp"
 #include "platform/core/GameObject.hpp"
@@ -35,6 +38,7 @@ private:
     Platform::TemplateRef _primaryRewardFxTemplate;
     Platform::Handle<Platform::GameObject> _primaryRewardFxParent;
     Platform::Handle<Brinewisp::Vfx::OneShotFxSpawner> _secondaryRewardFxSpawner;
+    Platform::Handle<DepartureBonusView> _bonusView;
 };
 
 } // namespace Brackwell::Dockmere::Level::Departures

@@ -138,9 +138,11 @@ TEST_F(DepartureAreaLevelUpTest, TheFirstLevelBoughtAfterAFlightRaisesTheNextFli
     EXPECT_EQ(ScreenText("Panel/Rows/Reward/Next/Value"), "160");
     EXPECT_EQ(ScreenText("Panel/Rows/Luggage/Current"), "4");
     EXPECT_EQ(ScreenText("Panel/Rows/Luggage/Next/Value"), "6");
-    EXPECT_EQ(ScreenText("Panel/Rows/Cargo/Current"), "0") << "cargo first comes with the next level";
-    EXPECT_TRUE(IsActive(std::string(Screen) + "/Panel/Rows/Cargo/New"));
+    EXPECT_EQ(ScreenText("Panel/Rows/Animal/Current"), "0") << "animals first come with the next level";
+    EXPECT_EQ(ScreenText("Panel/Rows/Animal/Next/Value"), "2");
+    EXPECT_TRUE(IsActive(std::string(Screen) + "/Panel/Rows/Animal/New"));
     EXPECT_FALSE(IsActive(std::string(Screen) + "/Panel/Rows/Luggage/New"));
+    EXPECT_FALSE(IsActive(std::string(Screen) + "/Panel/Rows/Sushi")) << "neither level asks for sushi";
     EXPECT_EQ(ScreenText("Panel/Planes/Next/Buy/Price"), "Buy 250");
 
     // Two clicks before the screen has gone buy one level.
@@ -163,6 +165,7 @@ TEST_F(DepartureAreaLevelUpTest, TheFirstLevelBoughtAfterAFlightRaisesTheNextFli
     ASSERT_TRUE(Driver.WaitUntil([&] { return SignLevel() == "Level 2" && MotionInput->BlocksCount() == 0; }, 8.0,
                                  "the level-up cut-scene ends"));
     EXPECT_EQ(Area->FlightConditions()->SeatCountProp().Value(), 6) << "the next flight asks the new level's seats";
+    EXPECT_TRUE(Area->ProductConditionStatesStorage()->HasConditionStateProp(Product("Animal"))) << "and its animals";
     Driver.Session().RunFor(1.0);
     EXPECT_EQ(Driver.Find(Screen), nullptr) << "no reopening before the player leaves";
 

@@ -2,7 +2,8 @@
 // through the game session and drawn offscreen at 1280x720 by the front end
 // (the 3D pass, icons and labels, the UI canvas, finished on the GPU), one
 // 1/60 s frame of play at a time with an idle player; then the busy harbour
-// (bench/BusyHarbour.hpp) with the scripted player at work. Prints the mean
+// (bench/BusyHarbour.hpp) with the scripted player at work, and that harbour
+// crowded to about 40 passengers and 8 assistants with walkers. Prints the mean
 // and worst frame and the share the drawing takes. Target: a frame within
 // 16.7 ms (60 frames a second) on the software rasteriser.
 #include <benchmark/benchmark.h>
@@ -113,6 +114,7 @@ void BM_WindowFrameWithTheDefaultLevel(benchmark::State& state) {
 // The busy harbour (bench/BusyHarbour.hpp) drawn the same way, the scripted
 // player at work.
 void BM_WindowFrameWithTheBusyHarbour(benchmark::State& state) {
+    const bool crowded = state.range(0) != 0;
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const auto folder = std::filesystem::temp_directory_path() / ("dockmere-bench-window-busy-" + std::to_string(::getpid()));
@@ -127,10 +129,22 @@ void BM_WindowFrameWithTheBusyHarbour(benchmark::State& state) {
             break;
         }
         auto& session = busy.Driver.Session();
-        const bool measured = MeasureWindowFrames(state, session, [&busy] { busy.Player->Update(); });
+        // The crowded form makes up the 40 passengers and 8 assistants with
+        // walking passengers, as the headless benchmark does.
+        std::unique_ptr<Dockmere::Bench::Walkers> walkers;
+        if (crowded) {
+            const auto now = Dockmere::Bench::CountCrowd(*session.Engine().FindScene("Gameplay"));
+            walkers = std::make_unique<Dockmere::Bench::Walkers>(
+                busy.Driver, std::max(0, 40 - now.Passengers) + std::max(0, 8 - now.Assistants));
+        }
+        const bool measured = MeasureWindowFrames(state, session, [&busy, &walkers] {
+            busy.Player->Update();
+            if (walkers) walkers->Update();
+        });
         const auto crowd = Dockmere::Bench::CountCrowd(*session.Engine().FindScene("Gameplay"));
         state.counters["passengers"] = crowd.Passengers;
         state.counters["assistants"] = crowd.Assistants;
+        walkers.reset();
         busy.Close();
         if (!measured) break;
     }
@@ -140,6 +154,6 @@ void BM_WindowFrameWithTheBusyHarbour(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_WindowFrameWithTheDefaultLevel)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK(BM_WindowFrameWithTheBusyHarbour)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_WindowFrameWithTheBusyHarbour)->Unit(benchmark::kSecond)->Iterations(1)->Arg(0)->Arg(1)->ArgName("crowded");
 
 BENCHMARK_MAIN();

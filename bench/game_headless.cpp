@@ -157,6 +157,7 @@ void BM_HeadlessDefaultLevelTenGameMinutes(benchmark::State& state) {
 } // namespace
 
 void BM_HeadlessBusyHarbourTenGameMinutes(benchmark::State& state) {
+    const bool crowded = state.range(0) != 0;
     const auto folder = std::filesystem::temp_directory_path() / ("dockmere-bench-busy-" + std::to_string(::getpid()));
     for (auto _ : state) {
         std::filesystem::remove_all(folder);
@@ -173,6 +174,16 @@ void BM_HeadlessBusyHarbourTenGameMinutes(benchmark::State& state) {
         auto& gameplay = *session.Engine().FindScene("Gameplay");
         auto& player = busy.Player;
         const int assistantsBefore = CountCrowd(gameplay).Assistants;
+        // The shipped level holds fewer than the target's 40 passengers and
+        // 8 assistants: the crowded form makes up the difference with
+        // passengers that only walk the quay (no route, no behaviour tree),
+        // which costs what a character's walk, physics and animation cost.
+        std::unique_ptr<Walkers> walkers;
+        if (crowded) {
+            const Crowd now = CountCrowd(gameplay);
+            walkers = std::make_unique<Walkers>(driver, std::max(0, 40 - now.Passengers) + std::max(0, 8 - now.Assistants));
+            state.counters["walkers"] = double(walkers->Count());
+        }
         state.counters["warm_up_game_min"] = busy.WarmUpMinutes;
 
         const long long frames = static_cast<long long>(GameMinutes * 60.0 / GameSession::FrameStep);
@@ -185,6 +196,7 @@ void BM_HeadlessBusyHarbourTenGameMinutes(benchmark::State& state) {
         int assistantsMost = assistantsBefore;
         for (long long i = 0; i < frames; ++i) {
             player->Update();
+            if (walkers) walkers->Update();
             const double cpuStart = ThreadCpuSeconds();
             const auto start = std::chrono::steady_clock::now();
             session.Step();
@@ -200,6 +212,7 @@ void BM_HeadlessBusyHarbourTenGameMinutes(benchmark::State& state) {
                 assistantsMost = std::max(assistantsMost, crowd.Assistants);
             }
         }
+        if (walkers) state.counters["walker_arrivals"] = double(walkers->Arrivals());
         const double cpuPerFrame = cpu * 1e6 / double(frames);
         state.counters["frames"] = double(frames);
         state.counters["mean_us_per_frame"] = total / double(frames);
@@ -216,12 +229,13 @@ void BM_HeadlessBusyHarbourTenGameMinutes(benchmark::State& state) {
         state.counters["peak_rss_mb"] = PeakRssMegabytes();
         state.counters["target_rss_mb"] = TargetPeakRssMegabytes;
         if (!MeasureSaveAndLoad(state, session)) break;
+        walkers.reset();
         busy.Close();
     }
     std::filesystem::remove_all(folder);
 }
 
 BENCHMARK(BM_HeadlessDefaultLevelTenGameMinutes)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK(BM_HeadlessBusyHarbourTenGameMinutes)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_HeadlessBusyHarbourTenGameMinutes)->Unit(benchmark::kSecond)->Iterations(1)->Arg(0)->Arg(1)->ArgName("crowded");
 
 BENCHMARK_MAIN();

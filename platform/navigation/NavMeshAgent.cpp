@@ -237,12 +237,14 @@ bool NavMeshAgent::Advance(float dt) {
         _remaining = glm::distance(position, _path.Corners[_nextCorner]) + _tail[_nextCorner];
         _velocity = heading * _currentSpeed;
     }
+    // Read before the position is written: the rotation does not depend on
+    // it, and a read after the write would compose the world values again.
+    const Quaternion current = transform.Rotation();
     WritePosition(position);
 
     if (_updateRotation && heading != Vector3(0.0f)) {
         const Vector3 flat(heading.x, 0.0f, heading.z);
         if (glm::length(flat) > 1e-5f) {
-            const Quaternion current = transform.Rotation();
             const Quaternion target = Math::LookRotation(glm::normalize(flat), current);
             const float angle = Math::Angle(current, target);
             const float maxTurn = _angularSpeed * dt;

@@ -79,10 +79,23 @@ float BoxSignedDistance(const WorldShape& box, const Vector3& p, Vector3* normal
 }
 
 // The signed distance to a convex set is convex along a segment, so a
-// ternary search finds its minimum.
+// ternary search finds its minimum. An end whose distance already grows
+// into the segment is that minimum (the distance's normal there is a
+// subgradient of the convex function), which settles the usual case of an
+// upright capsule standing on or beside a box at one evaluation.
 float SegmentBoxSignedDistance(const WorldShape& box, const Vector3& a, const Vector3& b, Vector3* normal) {
     const Vector3 ab = b - a;
     if (glm::dot(ab, ab) <= Epsilon * Epsilon) return BoxSignedDistance(box, a, normal);
+    for (const bool atA : {true, false}) {
+        Vector3 endNormal;
+        const float d = BoxSignedDistance(box, atA ? a : b, &endNormal);
+        // Touching the surface from outside, the normal is no gradient.
+        if (d >= 0 && d <= Epsilon) continue;
+        if (atA ? glm::dot(endNormal, ab) >= 0 : glm::dot(endNormal, ab) <= 0) {
+            if (normal) *normal = endNormal;
+            return d;
+        }
+    }
     float lo = 0;
     float hi = 1;
     for (int i = 0; i < 40 && hi - lo > 1e-5f; ++i) {

@@ -104,7 +104,8 @@ TEST(SoakTest, TheBusyHarbourRunsOnWithFlatMemoryDeparturesAndNothingStuck) {
     GameObject* level = driver.Find("Level");
     ASSERT_TRUE(gameplay && level);
     // ... and so are its flights, which the tutorial counts as it goes.
-    auto* area = driver.Find("Level/DepartureAreaA")->GetComponent<Level::Departures::DepartureArea>();
+    GameObject* areaObject = driver.Find("Level/DepartureAreaA");
+    auto* area = areaObject ? areaObject->GetComponent<Level::Departures::DepartureArea>() : nullptr;
     ASSERT_NE(area, nullptr);
     area->PrependingConditionsPassed()->SetValue(int(area->Upgrades()->Config().GetPrependingFlightConditions().size()));
 

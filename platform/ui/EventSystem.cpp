@@ -167,9 +167,19 @@ std::optional<PointerHit> EventSystem::RaycastUi(const Vector2& screenPoint) con
                std::tuple(b.Rank, -b.Order, -static_cast<long long>(b.Index));
     });
 
+    // World-space canvases naming no camera are seen through the world's.
+    IEventCamera* worldCamera = nullptr;
+    bool worldCameraAsked = false;
     for (const Candidate& candidate : canvases) {
         Canvas& canvas = *candidate.Root->RootCanvas;
         IEventCamera* camera = canvas.RenderMode() == CanvasRenderMode::Overlay ? nullptr : canvas.WorldCamera();
+        if (canvas.RenderMode() == CanvasRenderMode::WorldSpace && !camera) {
+            if (!worldCameraAsked) {
+                worldCamera = _worldRaycaster ? _worldRaycaster->Camera() : nullptr;
+                worldCameraAsked = true;
+            }
+            camera = worldCamera;
+        }
         if (canvas.RenderMode() == CanvasRenderMode::WorldSpace && !camera) continue;
         const auto& graphics = candidate.Root->Targets;
         // Pre-order is draw order, so the last hit is the topmost.

@@ -5,7 +5,9 @@
 // The element under the pointer is the topmost raycast-target graphic:
 // overlay canvases first, then camera and world-space canvases, higher sort
 // orders above lower, and within a canvas later siblings above earlier ones.
-// With no UI element hit, the world raycaster (if one is set) is asked.
+// A world-space canvas is hit through its own camera, else through the world
+// raycaster's; with neither it takes no pointers. With no UI element hit,
+// the world raycaster (if one is set) is asked.
 //
 // Each frame the pointer first moves (exit, enter), then presses or releases.
 // Down goes to the element under the pointer, which becomes the pressed one;

@@ -118,6 +118,16 @@ protected:
         ASSERT_TRUE(Driver.WaitForEvent("DepartureComplete", 12.0));
     }
 
+    // The crate stands off to the side of the launch pad, beyond the
+    // portrait screen's edge: the player walks up to just short of it, a
+    // little to its left, so the following camera shows it, panel and all.
+    void WalkUpToTheCrate() {
+        const Vector3 crate = At(Crate);
+        ASSERT_TRUE(Driver.SteerAlong({crate + Vector3(-1.0f, 0.0f, -3.0f)}, [this] { return Where(); }, 0.4f, 15.0));
+        Driver.ReleaseJoystick();
+        Driver.Session().RunFor(1.5);
+    }
+
     GameDriver Driver;
     std::shared_ptr<IPlayerCharacterService> Player;
     std::shared_ptr<IDepartureBonusPresenter> Bonus;
@@ -142,6 +152,7 @@ TEST_F(DepartureBonusTest, SwitchedOnTheThirdDepartureOffersTheCrateAndItsWatche
     // The panel is a world-space canvas: the tap on its button goes through
     // the event system, which sees the panel through the game camera.
     ASSERT_NE(Driver.Find(VideoButton), nullptr) << "the offer's panel is shown";
+    WalkUpToTheCrate();
     ASSERT_TRUE(Driver.PressButton(VideoButton));
     ASSERT_TRUE(Driver.WaitForEvent("DepartureBonusIncome", 6.0)) << "the stand-in video plays to its end, then the crate opens";
     const auto* click = Driver.Analytics().Find("DepartureBonusClick");
@@ -168,7 +179,9 @@ TEST_F(DepartureBonusTest, ATapOnTheCrateItselfCountsAsTheCratesOwnClick) {
     ASSERT_TRUE(Driver.WaitForEvent("DepartureBonusShow", 5.0));
 
     // The crate's tap area is a trigger: the game camera's ray finds it
-    // through the event system, as a player's tap on the crate would.
+    // through the event system, as a player's tap on the crate would, in
+    // front of the joystick's whole-screen input area.
+    WalkUpToTheCrate();
     ASSERT_TRUE(Driver.PressButton(Crate));
     ASSERT_TRUE(Driver.WaitForEvent("DepartureBonusIncome", 6.0));
     const auto* click = Driver.Analytics().Find("DepartureBonusClick");

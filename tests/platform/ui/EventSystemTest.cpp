@@ -242,6 +242,35 @@ TEST_F(EventSystemTest, AWorldSpaceCanvasNamingNoCameraIsSeenThroughTheWorldRayc
     EXPECT_EQ(journal, (Journal{"sign.Enter", "sign.Down", "sign.Up", "sign.Click"}));
 }
 
+TEST_F(EventSystemTest, AScreenCanvasWithANegativeSortOrderLiesBehindTheWorld) {
+    canvas->GetGameObject().SetActive(false);
+    auto& input = MakeCanvas("Input", CanvasRenderMode::Overlay, -1);
+    Widget("InputArea", input.GetGameObject(), {ScreenWidth, ScreenHeight});
+    auto raycaster = std::make_shared<FixedRaycaster>();
+    events->SetWorldRaycaster(raycaster);
+    EXPECT_EQ(HitName(AtCentre()), "InputArea") << "nothing in the world: the input area takes it";
+
+    auto& crate = engine.CreateObject("Crate");
+    auto& gameCamera = engine.CreateObject("GameCamera").AddComponent<OrthoCamera>();
+    raycaster->Hit = PointerHit{Handle<GameObject>(crate), Handle<IEventCamera>(gameCamera)};
+    EXPECT_EQ(HitName(AtCentre()), "Crate") << "a tappable thing in the world comes before it";
+
+    raycaster->Hit.reset();
+    raycaster->WorldCamera = &gameCamera;
+    auto& world = MakeCanvas("World", CanvasRenderMode::WorldSpace, -5);
+    world.GetGameObject().GetTransform().SetLocalPosition({AtCentre().x, AtCentre().y, 0});
+    Widget("Sign", world.GetGameObject(), {100, 100});
+    EXPECT_EQ(HitName(AtCentre()), "Sign") << "so does a world-space canvas, whatever its sort order";
+
+    auto& hud = MakeCanvas("Hud", CanvasRenderMode::Overlay, 0);
+    Widget("HudButton", hud.GetGameObject(), {100, 100});
+    raycaster->Hit = PointerHit{Handle<GameObject>(crate), Handle<IEventCamera>(gameCamera)};
+    EXPECT_EQ(HitName(AtCentre()), "HudButton") << "other overlays stay in front of everything";
+    auto ui = events->RaycastUi(AtCentre({400, 0}));
+    ASSERT_TRUE(ui);
+    EXPECT_EQ(ui->Target->Name(), "InputArea") << "the UI alone still finds the input area";
+}
+
 TEST_F(EventSystemTest, OnlyOneEventSystemDispatches) {
     LogCapture log;
     auto& second = engine.CreateObject("Second").AddComponent<EventSystem>();

@@ -77,6 +77,7 @@ void PrintSummary(GameSession& session, std::chrono::steady_clock::time_point st
     std::printf("frames: %lld\n", session.Frames());
     std::printf("wall seconds: %.3f\n", wall);
     std::printf("wallet: %s\n", session.WalletText().c_str());
+    for (const std::string& line : session.Summary().Lines()) std::printf("%s\n", line.c_str());
 }
 
 // A start-up that stopped has logged its reason (once); the run ends with 1.

@@ -7,6 +7,8 @@
 #include "platform/core/Exceptions.hpp"
 #include "platform/tasks/TaskScheduler.hpp"
 #include "platform/core/Scene.hpp"
+#include "platform/rx/MessageBroker.hpp"
+#include "platform/services/JsonLinesAnalyticsSdk.hpp"
 #include "shell/persistence/ProductPersistentComponent.hpp"
 #include "shell/products/CommonProductsData.hpp"
 #include "shell/products/ICommonProductStorage.hpp"
@@ -25,8 +27,10 @@ constexpr std::chrono::seconds WorkerJobLimit{10};
 GameSession::GameSession(GameSessionSettings settings)
     : _settings(std::move(settings)),
       _pointer(_settings.Project.Pointer ? _settings.Project.Pointer : std::make_shared<PointerDevice>()),
+      _summary(std::make_shared<SessionSummary>(_settings.Project.AnalyticsSdk)),
       _engine(std::make_unique<Platform::Engine>()) {
     _settings.Project.Pointer = _pointer;
+    _settings.Project.AnalyticsSdk = _summary;
     if (_settings.Audio == SessionAudio::Silent) {
         _engine->System<AudioService>().UseDevice(std::make_shared<SilentAudioDevice>());
     }
@@ -37,6 +41,10 @@ GameSession::~GameSession() { Close(); }
 void GameSession::Boot() {
     if (_context) throw InvalidOperation("The game session has already booted");
     _context = std::make_unique<Startup::ProjectContext>(*_engine, _settings.Project);
+    // Without a sink of the caller's the events go to the game's own file,
+    // made here, once the context has made the data folder.
+    if (!_summary->HasNext()) _summary->SetNext(std::make_shared<JsonLinesAnalyticsSdk>(_context->Files()));
+    _summary->Listen(*_context->Project().Resolve<MessageBroker>());
     _context->Start();
 }
 
@@ -85,6 +93,7 @@ void GameSession::Close() {
         _engine->QueueQuit();
         _engine->Step(0);
     }
+    _summary->StopListening();
 }
 
 std::string GameSession::StartupError() const {

@@ -2,7 +2,7 @@
 // run, the screenshot, every whole-game test): boot the project context and
 // its start-up, step at the game's fixed rate under one worker policy, run
 // until a condition or for a span of game time, close as a phone closes an
-// app (pause, then quit), and read the wallet.
+// app (pause, then quit), and read the wallet and the run's summary counts.
 #pragma once
 
 #include <functional>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/session/SessionSummary.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/ui/PointerDevice.hpp"
 #include "shell/startup/ProjectContext.hpp"
@@ -90,11 +91,18 @@ public:
     // "Money 100, ..."; "not loaded" for an empty wallet.
     std::string WalletText() const;
 
+    // What this run has achieved (passengers served, flights completed,
+    // unlocks opened), counted from Boot on; a later session on the same
+    // save starts again from zero.
+    const SessionSummary& Summary() const { return *_summary; }
+
 private:
     void FinishWorkerJobs();
 
     GameSessionSettings _settings;
     std::shared_ptr<Platform::PointerDevice> _pointer;
+    // In front of the settings' analytics sink (or the game's own file).
+    std::shared_ptr<SessionSummary> _summary;
     std::unique_ptr<Platform::Engine> _engine;
     std::unique_ptr<Startup::ProjectContext> _context;
     long long _frames = 0;

@@ -1,10 +1,12 @@
 #include "game/session/PlayScript.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <ostream>
 #include <sstream>
 
 #include "game/session/PlayDriver.hpp"
+#include "game/session/SessionSummary.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/core/JsonDepthLimit.hpp"
 
@@ -104,6 +106,10 @@ PlayScript::Command ReadCommand(const std::string& file, std::size_t index, cons
     } else if (command.Kind == "StandStill") {
         read.AllowOnly({"Seconds"});
         command.Seconds = read.Seconds();
+    } else if (command.Kind == "WaitForObject") {
+        read.AllowOnly({"Path", "Seconds"});
+        command.Path = read.Text("Path");
+        command.Seconds = read.Seconds();
     } else if (command.Kind == "WaitForEvent") {
         read.AllowOnly({"Name", "Count", "Seconds"});
         command.Name = read.Text("Name");
@@ -114,9 +120,21 @@ PlayScript::Command ReadCommand(const std::string& file, std::size_t index, cons
         command.Name = read.Text("Product");
         command.AtLeast = read.Integer("AtLeast", true, 0, 0);
         command.Seconds = read.Seconds();
+    } else if (command.Kind == "WaitForSummary") {
+        read.AllowOnly({"Name", "AtLeast", "Seconds"});
+        command.Name = read.Text("Name");
+        const auto& names = SessionSummary::Names();
+        if (std::find(names.begin(), names.end(), command.Name) == names.end()) {
+            std::string known;
+            for (std::string_view name : names) known += (known.empty() ? "" : ", ") + std::string(name);
+            read.Fail("Name", "must name a summary count (" + known + "), not \"" + command.Name + "\"");
+        }
+        command.AtLeast = read.Integer("AtLeast", true, 0, 0);
+        command.Seconds = read.Seconds();
     } else {
         throw Platform::FormatError(where + ": unknown command \"" + command.Kind +
-                                    "\" (known: WaitForGameplay, Press, WalkTo, StandStill, WaitForEvent, WaitForCount)");
+                                    "\" (known: WaitForGameplay, Press, WalkTo, StandStill, WaitForObject, WaitForEvent, WaitForCount, "
+                                    "WaitForSummary)");
     }
     return command;
 }
@@ -166,7 +184,7 @@ std::string PlayScript::Describe(const Command& command) {
     out << command.Kind;
     if (!command.Path.empty()) out << " " << command.Path;
     if (command.Kind == "WaitForEvent") out << " \"" << command.Name << "\"" << (command.Count > 1 ? " x" + std::to_string(command.Count) : "");
-    if (command.Kind == "WaitForCount") out << " " << command.Name << " >= " << command.AtLeast;
+    if (command.Kind == "WaitForCount" || command.Kind == "WaitForSummary") out << " " << command.Name << " >= " << command.AtLeast;
     if (command.Seconds > 0.0) out << " (" << command.Seconds << " s)";
     return out.str();
 }
@@ -183,6 +201,9 @@ DriveResult PlayScript::Run(PlayDriver& driver, std::ostream& log) const {
             result = driver.WalkTo(c.Path, c.Reach, c.Seconds);
         } else if (c.Kind == "StandStill") {
             result = driver.StandStill(c.Seconds);
+        } else if (c.Kind == "WaitForObject") {
+            result = driver.WaitUntil([&] { return driver.Find(c.Path) != nullptr; }, c.Seconds,
+                                      "an active object at \"" + c.Path + "\"");
         } else if (c.Kind == "WaitForEvent") {
             result = driver.WaitForEvent(c.Name, c.Seconds, c.Count);
         } else if (c.Kind == "WaitForCount") {
@@ -191,6 +212,11 @@ DriveResult PlayScript::Run(PlayDriver& driver, std::ostream& log) const {
             result = driver.WaitUntil([&] { return WalletAmount(driver, currency) >= least; }, c.Seconds,
                                       "the wallet's " + currency + " reaching " + std::to_string(least));
             if (!result) result << "; it holds " << WalletAmount(driver, currency);
+        } else if (c.Kind == "WaitForSummary") {
+            const auto count = [&] { return driver.Session().Summary().Count(c.Name).value_or(0); };
+            result = driver.WaitUntil([&] { return count() >= c.AtLeast; }, c.Seconds,
+                                      "the summary's " + c.Name + " reaching " + std::to_string(c.AtLeast));
+            if (!result) result << "; it is " << count();
         }
         if (!result) {
             DriveResult failed = DriveResult::Failure();

@@ -7,8 +7,13 @@
 //     Press            { "Path" }                        tap the UI element at that object path
 //     WalkTo           { "Path", "Reach", "Seconds" }    walk the player to that object
 //     StandStill       { "Seconds" }                     let go and wait
+//     WaitForObject    { "Path", "Seconds" }             an active object is at that path (a
+//                                                        station that opens, a tutorial step)
 //     WaitForEvent     { "Name", "Count", "Seconds" }    the analytics event has come Count times
 //     WaitForCount     { "Product", "AtLeast", "Seconds" } the wallet holds at least that many
+//     WaitForSummary   { "Name", "AtLeast", "Seconds" }  the run's summary count of that name
+//                                                        (PassengersServed, FlightsCompleted,
+//                                                        UnlocksOpened) reaches AtLeast
 // "Seconds" are game seconds and bound each wait; "Reach" (metres, default
 // 1) and "Count" (default 1) may be left out. Load checks the whole file
 // first and names the file, the command's index and the field at fault.

@@ -1,7 +1,8 @@
 // The entry point of the gameplay scene: once the scene's container is
 // wired, it initialises and then runs the scene's services in one fixed
 // order. Nothing is guarded: a call that throws ends Initialize there and
-// the container logs it.
+// the container logs it; a level the link check refuses
+// (Platform::SceneStartRefused) fails the gameplay scene's load instead.
 //
 // The collaborator types come from a Services list so the order can be
 // pinned against recording stand-ins; the game uses GameplayStartup.

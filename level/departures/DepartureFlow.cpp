@@ -7,7 +7,6 @@
 #include "platform/core/Log.hpp"
 #include "platform/rx/Observables.hpp"
 #include "platform/tasks/Forget.hpp"
-#include "platform/tasks/ObservableAwait.hpp"
 #include "platform/tasks/Waits.hpp"
 
 namespace Brackwell::Dockmere::Level::Departures {
@@ -56,14 +55,23 @@ AnalyticsMessage DepartureFlow::BuildAnalyticsMessage(const std::string& name, i
     return message;
 }
 
+// Checked once a frame instead of awaited on the counters' streams: the
+// stream's last change would resume the rest of the cycle (the launch, the
+// flight, the reward) inside the seat or cargo counter's notification, and
+// what the cycle then disposes (this wait's own subscriptions among it) would
+// be freed while that notification still runs on it.
 Task<> DepartureFlow::WaitForBoardingConditionsMetAsync(CancellationToken ct) {
     auto seats = _args.Seats;
-    Observable<bool> seatsMet = CombineLatest(seats->TakenCountProp().AsObservable(), seats->CapacityProp().AsObservable(),
-                                              [](const int& taken, const int& seatCount) { return taken >= seatCount; });
-    Observable<bool> ready =
-        CombineLatest(seatsMet, _args.ProductConditionStatesStorage->GetAllConditionsMetProp().AsObservable(),
-                      [](const bool& seatsOk, const bool& cargoOk) { return seatsOk && cargoOk; });
-    co_await FirstAsync(ready.Where([](const bool& ok) { return ok; }), ct);
+    auto cargo = _args.ProductConditionStatesStorage;
+    // Built into a local: g++ 12 destroys a capturing lambda built inside a
+    // co_await expression twice.
+    auto met = WaitUntil(
+        [seats, cargo] {
+            return seats->TakenCountProp().Value() >= seats->CapacityProp().Value() &&
+                   cargo->GetAllConditionsMetProp().Value();
+        },
+        ct);
+    co_await met;
 }
 
 void DepartureFlow::LowerCounters(const Configs::FlightConditions& flight) {
@@ -85,6 +93,18 @@ void DepartureFlow::ShowArea(bool animated) {
     _args.BoardingPresenter->SetShowing(true, animated);
     if (auto* plane = _args.AircraftView.Get()) plane->SetShowing(true);
     _args.ProductsLoading->SetEnabled(true);
+    SetTriggerViewsShowing(true, animated);
+}
+
+void DepartureFlow::AddUpgradeScreenTriggerView(Handle<DepartureAreaUpgradeScreenTriggerView> view) {
+    if (auto* v = view.Get(); v && !_triggerViewsShowing) v->SetShowing(false, false);
+    _args.UpgradeScreenTriggerViews.push_back(std::move(view));
+}
+
+void DepartureFlow::SetTriggerViewsShowing(bool isShowing, bool animated) {
+    _triggerViewsShowing = isShowing;
+    for (const auto& handle : _args.UpgradeScreenTriggerViews)
+        if (auto* view = handle.Get()) view->SetShowing(isShowing, animated);
 }
 
 // Held from the launch to the return: on every way out (the return, an
@@ -147,12 +167,20 @@ Task<> DepartureFlow::RunCycleAsync(DepartureFlow* self, CancellationToken ct) {
         args.ProductsLoading->SetEnabled(false);
         args.ButtonPresenter->SetShowing(true, true);
         args.BoardingPresenter->SetShowing(false, true);
+        self->SetTriggerViewsShowing(false, true);
 
         const Configs::FlightConditions* current = args.FlightConditions->Prop().Value();
         if (!current) throw InvalidOperation("The departure area has no flight conditions");
         const Configs::FlightConditions flight = *current;
 
-        co_await FirstAsync(args.ButtonPresenter->OnClickAsObservable(), ct);
+        // The click is noted and the flight starts from the next frame's
+        // resumptions, not inside the button's notification (see the
+        // boarding wait above).
+        auto clicked = std::make_shared<bool>(false);
+        Disposable click = args.ButtonPresenter->OnClickAsObservable().Subscribe([clicked](const Unit&) { *clicked = true; });
+        auto launched = WaitUntil([clicked] { return *clicked; }, ct);
+        co_await launched;
+        click.Dispose();
         Log::Info("Departure");
 
         {
@@ -166,12 +194,13 @@ Task<> DepartureFlow::RunCycleAsync(DepartureFlow* self, CancellationToken ct) {
             timeline->Play(*args.Upgrades);
             auto handle = args.FlightTimeline;
             // A timeline that goes away mid-flight ends the flight too.
-            co_await WaitUntil(
+            auto landed = WaitUntil(
                 [handle] {
                     const auto* t = handle.Get();
                     return !t || !t->IsPlayingProp().Value();
                 },
                 ct);
+            co_await landed;
 
             Forget(RewardContinuationAsync(args.RewardPresenter, args.BonusPresenter, rewardAmount, args.FlightRewardMultiplier,
                                            BuildAnalyticsMessage(args.DepartureConfigName, level, 2 * rewardAmount)));

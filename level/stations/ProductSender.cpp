@@ -11,6 +11,7 @@
 #include "platform/di/Resolver.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
 #include "platform/scene_io/FieldReader.hpp"
+#include "platform/core/Scene.hpp"
 #include "platform/tween/Tweens.hpp"
 
 namespace Brackwell::Dockmere::Level {
@@ -204,10 +205,11 @@ void ProductSender::FlyAndVanish(CharacterBase& character, const ItemsStacking::
         [handle] { return handle.IsAlive(); }, &t);
     tween->SetLink(item);
     // However the flight ends, the item goes back to its pool (unless the
-    // pools went with the scene first).
+    // pools went with the scene first). A scene that is being torn down (the
+    // game closing while coins fly) takes the item with it: nothing to give back.
     auto giveBack = [handle, pools = _productsPoolStorage, key] {
         auto* o = handle.Get();
-        if (!o) return;
+        if (!o || !o->GetScene().IsLive()) return;
         try {
             pools->Get(key).Push(*o);
         } catch (const Platform::ObjectDisposed&) {

@@ -31,6 +31,7 @@
 #include "level/unlockers/UnlockerActivationView.hpp"
 #include "level/unlockers/UnlockerPersistenceIdProvider.hpp"
 #include "platform/core/Exceptions.hpp"
+#include "platform/core/SceneStartRefused.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/ReferenceCollector.hpp"
@@ -672,8 +673,10 @@ void LevelLinkValidator::Check(GameObject& levelRoot) {
         ++errorCount;
         errors += "\n  " + issue.ToString();
     }
+    // Refused rather than failed: the gameplay scene does not start
+    // half-wired, and the start-up screen shows the list.
     if (errorCount > 0)
-        throw InvalidOperation("The level is wired wrong (" + std::to_string(errorCount) +
+        throw SceneStartRefused("The level is wired wrong (" + std::to_string(errorCount) +
                                (errorCount == 1 ? " problem):" : " problems):") + errors);
 }
 

@@ -60,7 +60,7 @@ public:
                        std::shared_ptr<Configs::GameplayUpgradesConfig> upgradesConfig,
                        std::shared_ptr<Products::ICommonProductStorage> wallet);
 
-    // Logs the warnings; throws InvalidOperation listing every error. Recycling
+    // Logs the warnings; throws SceneStartRefused (an InvalidOperation) listing every error. Recycling
     // is judged by the lists of the scene's ProductRecycleInstaller (the
     // recycling service itself finds stations through the level service, so
     // it cannot be asked before the level exists).

@@ -5,6 +5,7 @@
 #include "platform/core/CloneContext.hpp"
 #include "platform/core/ErrorGuard.hpp"
 #include "platform/core/Exceptions.hpp"
+#include "platform/core/SceneStartRefused.hpp"
 #include "platform/core/Log.hpp"
 
 namespace Brackwell::Platform {
@@ -571,7 +572,23 @@ void Engine::CompleteLoad(SceneOperation operation, const SceneBuilder& builder)
     for (auto& h : RootHandles(scene)) {
         if (GameObject* root = h.Get(); root && root->_scene == &scene) OnActiveChanged(*root);
     }
-    if (_hooks) GuardHooks("SceneHooks", [&] { _hooks->OnSceneInitialize(scene); });
+    if (_hooks) {
+        // A scene whose start refuses to go on fails as a whole too; any
+        // other failure while it initialises is logged and the scene stays.
+        std::string refusal;
+        GuardHooks("SceneHooks", [&] {
+            try {
+                _hooks->OnSceneInitialize(scene);
+            } catch (const SceneStartRefused& e) {
+                refusal = std::string(ExceptionKind(e)) + ": " + e.what();
+            }
+        });
+        if (!refusal.empty()) {
+            if (Scene* live = alive.Get()) UnloadNow(*live, true);
+            operation.Fail("Scene '" + operation.SceneName() + "' failed to start: " + refusal);
+            return;
+        }
+    }
     operation.Complete();
 }
 

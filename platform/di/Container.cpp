@@ -5,6 +5,7 @@
 
 #include "platform/core/ErrorGuard.hpp"
 #include "platform/core/Exceptions.hpp"
+#include "platform/core/SceneStartRefused.hpp"
 
 namespace Brackwell::Platform {
 
@@ -126,10 +127,17 @@ void Container::InitializeAll() {
     std::vector<std::shared_ptr<Binding>> bindings = _bindings;
     for (const auto& binding : bindings) {
         if (!binding->AsInitializable) continue;
+        // A refused start ends the initialisation here, for the scene's loader to report.
+        std::exception_ptr refused;
         ErrorGuard::Run(binding->Impl.ShortName(), [&] {
-            std::shared_ptr<void> made = Materialise(*binding, *this);
-            std::static_pointer_cast<IInitializable>(binding->AsInitializable(made))->Initialize();
+            try {
+                std::shared_ptr<void> made = Materialise(*binding, *this);
+                std::static_pointer_cast<IInitializable>(binding->AsInitializable(made))->Initialize();
+            } catch (const SceneStartRefused&) {
+                refused = std::current_exception();
+            }
         });
+        if (refused) std::rethrow_exception(refused);
     }
 }
 

@@ -96,8 +96,12 @@ Platform::Task<> ConsumablesSpender::PayAsync(Platform::CancellationToken token)
         }
         Advance(*_session, now);
     }
+    // The wait is a named local: g++ 12 destroys a lambda temporary that sits
+    // inside a co_await expression twice, which would drop this shared count
+    // one reference too many.
     auto flights = _flightsInAir;
-    co_await Platform::WaitUntil([flights] { return *flights <= 0; }, token);
+    auto landed = Platform::WaitUntil([flights] { return *flights <= 0; }, token);
+    co_await landed;
 }
 
 void ConsumablesSpender::Advance(SpendSession& session, double now) {

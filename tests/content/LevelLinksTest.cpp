@@ -86,10 +86,11 @@ TEST(LevelLinks, AGeneratorWithoutIntervalStopsTheStartNamingFileObjectAndField)
         text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     // The reader takes an interval of 0; a generator with it would print every frame.
-    const std::string printer = R"("Id": { "id": "PassPrinter" }, "Interval": 1)";
+    const std::string printer = R"("Id": { "id": "PassPrinter" }, "Interval": )";
     const std::size_t at = text.find(printer);
     ASSERT_NE(at, std::string::npos) << "the shipped printer config changed its form";
-    text.replace(at, printer.size(), R"("Id": { "id": "PassPrinter" }, "Interval": 0)");
+    const std::size_t value = at + printer.size();
+    text.replace(value, text.find(',', value) - value, "0");
     std::ofstream(dataPath) << text;
     {
         GameSessionSettings settings;
@@ -99,9 +100,13 @@ TEST(LevelLinks, AGeneratorWithoutIntervalStopsTheStartNamingFileObjectAndField)
         GameSession session(settings);
         ASSERT_NO_THROW(session.Boot());
         Engine& engine = session.Engine();
-        ASSERT_TRUE(session.RunUntil([&] { return engine.FindScene("Gameplay") != nullptr; }, 60.0)) << session.StartupError();
+        ASSERT_TRUE(session.RunUntil([&] { return !session.StartupError().empty(); }, 60.0)) << "the level started";
         session.RunFor(1.0);
-        // The gameplay start-up stops at the level and the container logs why, once.
+        // The gameplay scene does not start half-wired: its load fails with
+        // the check's list, which the start-up reports, once.
+        EXPECT_EQ(engine.FindScene("Gameplay"), nullptr);
+        EXPECT_NE(session.StartupError().find("(PassPrinter): ProductGeneratorConfig.Interval: 0 must be above 0"), std::string::npos)
+            << session.StartupError();
         const auto errors = log.Messages(LogLevel::Error);
         const auto it = std::find_if(errors.begin(), errors.end(),
                                      [](const std::string& m) { return m.find("The level is wired wrong") != std::string::npos; });

@@ -2,7 +2,8 @@
 // boards the boat on the pier's pad, steers it through a fish with the
 // joystick, sails back into the mooring and lets go; ashore with the catch,
 // the player carries it to the fish drop and the sushi kitchen beside it
-// turns it into sushi.
+// turns it into sushi. The fishing pier's unlock spot and those before it
+// in the unlock order are open in the save the game starts from.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +13,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Transform.hpp"
 #include "shell/startup/ProjectContext.hpp"
+#include "tests/e2e/LevelSave.hpp"
 #include "tests/support/GameDriver.hpp"
 #include "world/boat/WeaponBoatFlow.hpp"
 #include "world/fish/FishFlow.hpp"
@@ -27,6 +29,9 @@ using Brackwell::Dockmere::Testing::GameDriver;
 class FishingBoatGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        Testing::SaveOrderedSpotsOpen(Driver.DataDir(), Testing::FishingSpotIndex + 1);
+        // More than the boat's first upgrade costs (80).
+        Testing::SaveMoney(Driver.DataDir(), 100);
         Driver.Boot();
         ASSERT_TRUE(Driver.WaitForGameplay());
         gameplay = Driver.Session().Context().SceneContainer(*Driver.Engine().FindScene("Gameplay"));
@@ -56,7 +61,7 @@ TEST_F(FishingBoatGameTest, ThePlayerCatchesAFishWithTheBoatAndTheSushiKitchenCo
     EXPECT_GE(shoal->CurrentFishCount(), 1) << "the first fish swims from the start";
     GameObject* kitchenObject = Driver.Find("Level/SushiKitchen");
     ASSERT_NE(kitchenObject, nullptr);
-    auto* kitchen = kitchenObject->GetComponent<Level::ProductSender>();
+    auto* kitchen = Driver.Find("Level/SushiKitchen/CounterPad")->GetComponent<Level::ProductSender>();
     ASSERT_NE(kitchen, nullptr);
     const int sushiBefore = kitchen->ProductsAmountProp().Value();
 
@@ -117,7 +122,7 @@ TEST_F(FishingBoatGameTest, TheBoatsUpgradeSpotPaysTheNextLevelAndTheBoatComesBa
         return -1LL;
     };
     const long long before = money();
-    ASSERT_GE(before, 80) << "the wallet's starting money covers the boat's first upgrade";
+    ASSERT_GE(before, 80) << "the wallet covers the boat's first upgrade";
 
     ASSERT_TRUE(Driver.WalkTo("Harbour/UpgradeSpots/FishingBoatUpgradeSpot", 0.4f, 40.0));
     ASSERT_TRUE(Driver.StandStill(0.2));

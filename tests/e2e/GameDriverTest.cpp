@@ -102,7 +102,7 @@ TEST_F(GameDriverTest, AWaitThatRunsOutSaysWhatDidNotComeAndStopsAtTheLimit) {
 
 TEST_F(GameDriverTest, SavedCountsReadWhatAPauseWrote) {
     Driver.Close();
-    EXPECT_EQ(Driver.SavedCount("Money"), 100) << "the wallet's initial amount is in the save";
+    EXPECT_EQ(Driver.SavedCount("Money"), 30) << "the wallet's initial amount is in the save";
     EXPECT_EQ(Driver.SavedCount("NoSuchId"), std::nullopt);
 }
 

@@ -26,7 +26,8 @@ using Brackwell::Dockmere::Testing::GameDriver;
 
 constexpr const char* Printer = "Level/BoardingPassPrinter";
 constexpr const char* Bin = "Level/ThrowAwayBin";
-constexpr int TrayMax = 10;
+constexpr int TrayMax = 8;
+constexpr double PrintInterval = 1.5;
 
 class PassPrinterTest : public ::testing::Test {
 protected:
@@ -72,8 +73,8 @@ TEST_F(PassPrinterTest, ThePlayerPicksPassesUpAtThePrinterAndTheyAreStillCounted
     Launch();
     EXPECT_EQ(Tray->Count(), 0) << "a first launch starts with an empty tray";
     ASSERT_TRUE(Driver.PressButton("Canvas/MoveHand"));
-    Driver.Session().RunFor(TrayMax + 1.0);
-    EXPECT_EQ(Count(), TrayMax) << "one pass a second, up to the tray's maximum";
+    Driver.Session().RunFor(TrayMax * PrintInterval + 1.0);
+    EXPECT_EQ(Count(), TrayMax) << "one pass every 1.5 s, up to the tray's maximum";
     EXPECT_EQ(Tray->Count(), TrayMax);
     EXPECT_NE(Driver.Find(std::string(Printer) + "/FullLight"), nullptr) << "the full light is on";
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 
 #include <glm/geometric.hpp>
 
@@ -49,6 +50,32 @@ TEST(PlayScriptRunTest, AWaitThatIsNotMetFailsNamingItsCommand) {
     ASSERT_FALSE(result);
     EXPECT_NE(result.Message().find("command 1 (WaitForEvent \"NoSuchEvent\" (2 s)) failed"), std::string::npos)
         << result.Message();
+}
+
+TEST(PlayScriptRunTest, WaitsForASummaryCountOrAnObjectFailSayingWhatWasMissing) {
+    struct Case {
+        const char* Command;
+        const char* Expected;
+    } cases[] = {
+        // A fresh harbour has flown nothing yet.
+        {R"({ "WaitForSummary": { "Name": "FlightsCompleted", "AtLeast": 1, "Seconds": 2 } })",
+         "the summary's FlightsCompleted reaching 1 did not happen within 2 game seconds"},
+        // The tutorial holds the kiosk's spot back on a fresh save.
+        {R"({ "WaitForObject": { "Path": "Level/HarbourKioskUnlock/Zone", "Seconds": 2 } })",
+         "an active object at \"Level/HarbourKioskUnlock/Zone\" did not happen within 2 game seconds"},
+    };
+    for (const auto& c : cases) {
+        GameDriver driver;
+        driver.Boot();
+        const PlayScript script = PlayScript::Parse(std::string(R"({"Commands": [ { "WaitForGameplay": { "Seconds": 30 } }, )") +
+                                                        c.Command + "]}",
+                                                    "wait.json");
+        std::ostringstream log;
+        const auto result = script.Run(driver.Play(), log);
+        ASSERT_FALSE(result) << c.Command;
+        EXPECT_NE(result.Message().find("command 1 ("), std::string::npos) << result.Message();
+        EXPECT_NE(result.Message().find(c.Expected), std::string::npos) << result.Message();
+    }
 }
 
 } // namespace

@@ -50,12 +50,14 @@ TEST(PlayerStackBadgeTest, AFullPileShowsItsBadgeFacingTheCameraUntilAnItemLeave
     ASSERT_NE(badge, nullptr) << "the player's pile carries its full badge";
     const Transform& camera = driver.Engine().FindFirstObjectOfType<GameCamera>()->GetGameObject().GetTransform();
 
-    for (int i = 0; i < 4; ++i) stack.Push({money, false});
+    const int capacity = player->Character()->GetStackCapacity();
+    ASSERT_GE(capacity, 2);
+    for (int i = 0; i < capacity - 1; ++i) stack.Push({money, false});
     driver.Session().RunFor(0.5);
-    EXPECT_FALSE(badge->ActiveSelf()) << "4 of 5";
+    EXPECT_FALSE(badge->ActiveSelf()) << "one short of full";
     stack.Push({money, false});
     driver.Session().RunFor(0.5);
-    ASSERT_TRUE(badge->ActiveSelf()) << "5 of 5: full";
+    ASSERT_TRUE(badge->ActiveSelf()) << "full";
     EXPECT_LT(glm::distance(badge->GetTransform().Position(), stack.GetTopPosition()), 1e-3f) << "over the top";
     EXPECT_LT(Math::Angle(badge->GetTransform().Rotation(), camera.Rotation()), 0.1f)
         << "turned as the camera is, whichever way the player faces";
@@ -70,7 +72,7 @@ TEST(PlayerStackBadgeTest, AFullPileShowsItsBadgeFacingTheCameraUntilAnItemLeave
     Brackwell::Dockmere::ItemsStacking::ItemPopResult popped;
     ASSERT_TRUE(stack.TryPop(money, popped));
     driver.Session().RunFor(0.5);
-    EXPECT_FALSE(badge->ActiveSelf()) << "4 of 5 again";
+    EXPECT_FALSE(badge->ActiveSelf()) << "one short of full again";
 }
 
 } // namespace

@@ -43,7 +43,7 @@ using Brackwell::Dockmere::Testing::GameDriver;
 // Each product id with the template of the item that shows it.
 const std::map<std::string, std::string> ModelOf = {
     {"Money", "Money"}, {"Luggage", "Suitcase"}, {"BoardingPass", "BoardingPass"}, {"Cargo", "Crate"}, {"Fish", "Fish"}, {"Sushi", "Sushi"},
-    {"Animal", "AnimalCarrier"},
+    {"Animal", "AnimalCarrier"}, {"FishCrate", "FishCrate"},
 };
 
 // One slot per layer, half a unit high.

@@ -19,6 +19,7 @@
 #include "platform/core/Transform.hpp"
 #include "shell/products/MoneyAnimation.hpp"
 #include "shell/startup/ProjectContext.hpp"
+#include "tests/e2e/LevelSave.hpp"
 #include "tests/e2e/TutorialSave.hpp"
 #include "tests/support/GameDriver.hpp"
 #include "world/characters/CharacterBase.hpp"
@@ -43,8 +44,12 @@ class SpendUnlockTest : public ::testing::Test {
 protected:
     GameDriver Driver;
 
-    // The tutorial is over: it no longer holds back the spot and the station.
-    void SetUp() override { Brackwell::Dockmere::Testing::SaveTutorialAt(Driver.DataDir(), Brackwell::Dockmere::Testing::TutorialSteps); }
+    // The tutorial is over: it no longer holds back the spot and the station;
+    // the wallet holds more than the 30 it starts with.
+    void SetUp() override {
+        Brackwell::Dockmere::Testing::SaveTutorialAt(Driver.DataDir(), Brackwell::Dockmere::Testing::TutorialSteps);
+        Brackwell::Dockmere::Testing::SaveMoney(Driver.DataDir(), StartingMoney);
+    }
 
     void Launch() {
         Driver.Boot();
@@ -104,10 +109,11 @@ TEST_F(SpendUnlockTest, StandingOnThePadPaysThePriceOverTheUnlockTimeOpensTheKio
     EXPECT_EQ(View->ProductAmountLabel()->Text(), "50") << "the price shows on the ground";
     EXPECT_EQ(Money(), StartingMoney);
     {
-        // The kiosk's is one of the level's unlockers (the carriers' room
-        // beside the departure area has the other).
+        // The kiosk's is one of the level's unlockers (with the carriers'
+        // room beside the departure area, the four spots after the kiosk in
+        // the unlock order and the animal shelves').
         const auto unlockers = Level->Get<Unlocker>();
-        EXPECT_EQ(unlockers.size(), 2u);
+        EXPECT_EQ(unlockers.size(), 7u);
         EXPECT_NE(std::find(unlockers.begin(), unlockers.end(), TheUnlocker), unlockers.end());
     }
 

@@ -1,7 +1,9 @@
-// A start-up that cannot finish, run headless over a damaged copy of the
-// shipped content after a first launch saved some money: the start-up stops
-// in its own order, says why on the start-up screen and to the session,
-// logs it once, loads no half-built harbour and loses nothing saved.
+// A start-up that cannot finish (unreadable configs, a bad scene field, a
+// missing sound, a level its link check refuses), run headless over a
+// damaged copy of the shipped content after a first launch saved some
+// money: the start-up stops in its own order, says why on the start-up
+// screen and to the session, logs it once, loads no half-built harbour and
+// loses nothing saved.
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -78,6 +80,20 @@ TEST(StartupFailureTest, AStartUpThatCannotFinishStopsWithOneReasonOnScreenAndKe
         // half-wired (a HUD showing 0 beside a wallet of 100).
         {"a missing sound", [](const std::filesystem::path& k) { std::filesystem::remove(k / "sounds" / "Cash.wav"); },
          "Cash.wav"},
+        // The level's link check refuses the level: the reason names the
+        // file, the object and the field, as the check reports it.
+        {"a level wired wrong",
+         [](const std::filesystem::path& k) {
+             const auto configs = k / "data" / "ConfigsData.json";
+             std::string text = ReadAll(configs);
+             const std::string printer = "\"Id\": { \"id\": \"PassPrinter\" }, \"Interval\": ";
+             const std::size_t at = text.find(printer);
+             ASSERT_NE(at, std::string::npos);
+             const std::size_t value = at + printer.size();
+             text.replace(value, text.find(',', value) - value, "0");
+             std::ofstream(configs, std::ios::trunc) << text;
+         },
+         "(PassPrinter): ProductGeneratorConfig.Interval: 0 must be above 0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
@@ -103,6 +119,9 @@ TEST(StartupFailureTest, AStartUpThatCannotFinishStopsWithOneReasonOnScreenAndKe
 
         const std::string error = driver.Session().StartupError();
         EXPECT_NE(error.find(c.Mentions), std::string::npos) << error;
+        if (std::string(c.What) == "a level wired wrong") {
+            EXPECT_NE(error.find("data/ConfigsData.json: Configs["), std::string::npos) << "names the file: " << error;
+        }
         ASSERT_EQ(capture.Count(LogLevel::Error), 1) << "logged once";
         EXPECT_TRUE(capture.Contains(LogLevel::Error, c.Mentions));
         EXPECT_EQ(driver.Engine().FindScene("Gameplay"), nullptr) << "no half-built harbour";

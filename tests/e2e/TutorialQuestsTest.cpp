@@ -1,10 +1,11 @@
 // The shipped tutorial chain played through the whole game: a new player is
 // guided from the first boarding passes at the check-in desk through the
-// luggage, the plane's loading zone and the vest, as far as the harbour can
-// take it today (boarding and launching wait for the passengers and the
-// departure cycle); a restart in the middle finds the same quest with the
-// same count. A save at every step of the chain shows the harbour as that
-// step wants it, and the kiosk step ends the tutorial when the kiosk opens.
+// luggage, the plane's loading zone, the vest, a passenger's boarding and the
+// first launch to the harbour kiosk, whose opening ends the chain; a restart
+// in the middle finds the same quest with the same count, and one at the
+// last step finds it again with the flight's money kept. A save at every
+// step of the chain shows the harbour as that step wants it, and the kiosk
+// step ends the tutorial when the kiosk opens.
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
@@ -13,11 +14,13 @@
 #include <string>
 
 #include "level/departures/DepartureArea.hpp"
+#include "level/queues/CharacterQueue.hpp"
 #include "level/level/ILevelService.hpp"
 #include "level/stations/ProductSender.hpp"
 #include "level/unlockers/Unlocker.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/scene_io/ContentLibrary.hpp"
@@ -27,6 +30,7 @@
 #include "shell/persistence/DepartureAreaPrependingConditionsPassedPersistentComponent.hpp"
 #include "shell/settings/ProductPersistenceId.hpp"
 #include "shell/startup/ProjectContext.hpp"
+#include "tests/e2e/LevelSave.hpp"
 #include "tests/e2e/TutorialSave.hpp"
 #include "tests/support/GameDriver.hpp"
 #include "world/characters/CharacterBase.hpp"
@@ -50,6 +54,9 @@ class TutorialQuestsTest : public ::testing::Test {
 protected:
     GameDriver Driver;
     std::shared_ptr<IPlayerCharacterService> Player;
+    // Area A hires officers for the gate and the equipment point a second
+    // after the start; a test where the player plays both calls them off.
+    bool PlayerIsTheOfficer = false;
 
     void Launch() {
         Driver.Boot();
@@ -58,6 +65,11 @@ protected:
         Player = Driver.Session().Context().SceneContainer(*gameplay)->Resolve<IPlayerCharacterService>();
         ASSERT_NE(Player->Character(), nullptr);
         Driver.Session().RunFor(0.5);
+        if (PlayerIsTheOfficer) {
+            for (const char* hire : {"Level/AreaAAssistants/GateOfficer", "Level/AreaAAssistants/EquipmentOfficer"}) {
+                if (GameObject* officer = Driver.Find(hire)) Destroy(*officer);
+            }
+        }
     }
     void Restart() {
         Driver.Engine().QueuePause(true);
@@ -104,12 +116,25 @@ protected:
     ::testing::AssertionResult WalkTo(const std::string& path) {
         return Driver.SteerAlong({At(path)}, [this] { return Where(); }, 0.4f, 30.0);
     }
+    Brackwell::Dockmere::Level::Departures::DepartureArea& AreaA() const {
+        return *Driver.Find("Level/DepartureAreaA")->GetComponent<Brackwell::Dockmere::Level::Departures::DepartureArea>();
+    }
+    bool IsActive(const char* path) const {
+        GameObject* object = Driver.Find(path, false);
+        return object && object->ActiveInHierarchy();
+    }
+    long long Money() const {
+        for (const auto& entry : Driver.Session().Wallet())
+            if (entry.Currency == "Money") return entry.Amount;
+        return -1;
+    }
     bool KioskSpotShown() const { return Driver.Find("Level/HarbourKioskUnlock/Zone") != nullptr; }
     bool UpgradeStationShown() const { return Driver.Find("Harbour/PlayerUpgradeStation") != nullptr; }
     static float Flat(const Vector3& a, const Vector3& b) { return glm::length(Vector2(a.x - b.x, a.z - b.z)); }
 };
 
-TEST_F(TutorialQuestsTest, ANewPlayerIsGuidedFromTheFirstPassesToTheVestAndARestartKeepsTheCount) {
+TEST_F(TutorialQuestsTest, ANewPlayerIsGuidedFromTheFirstPassesToTheKioskAndARestartKeepsTheStep) {
+    PlayerIsTheOfficer = true;
     Launch();
     ASSERT_TRUE(Driver.PressButton("Canvas/MoveHand"));
     ASSERT_TRUE(WaitForStep("Lay boarding passes on the desk"));
@@ -170,7 +195,63 @@ TEST_F(TutorialQuestsTest, ANewPlayerIsGuidedFromTheFirstPassesToTheVestAndARest
     EXPECT_EQ(CurrentDescription(), "Board a passenger") << "later passengers reward nothing more";
     EXPECT_FALSE(KioskSpotShown());
     EXPECT_FALSE(UpgradeStationShown());
-    // Boarding and the launch wait for the passengers and the departure cycle.
+
+    // Boarding: the player stays on the mat until a passenger served at the
+    // desk has its vest and waits first at the gate, then lets it through.
+    ASSERT_TRUE(Driver.WaitUntil(
+        [&] {
+            auto head = AreaA().GateCharacterQueue()->GetFirst();
+            return head && head->IsReached;
+        },
+        60.0, "a passenger with a vest waits at the gate"));
+    ASSERT_TRUE(Driver.WalkTo("Level/DepartureAreaA/GateOfficerZone", 0.4f, 30.0));
+    ASSERT_TRUE(WaitForStep("Launch the plane", 30.0)) << "the passenger took its seat";
+    EXPECT_EQ(AreaA().Seats()->TakenCountProp().Value(), 1);
+    ASSERT_TRUE(Driver.WaitUntil([&] { return PointerShown(); }, 2.0, "the pointer shows the launch"));
+    EXPECT_FALSE(KioskSpotShown());
+
+    // The tutorial flight (one passenger, the suitcase loaded before) is
+    // ready; the player launches it and waits for it to come back.
+    ASSERT_TRUE(Driver.WaitForEvent("DepartureReady", 5.0));
+    ASSERT_TRUE(Driver.WaitUntil([&] { return IsActive("Level/DepartureAreaA/LaunchPad/Pad"); }, 2.0, "the launch pad shown"));
+    ASSERT_TRUE(Driver.WalkTo("Level/DepartureAreaA/LaunchPad", 0.4f, 30.0));
+    Driver.ReleaseJoystick();
+    ASSERT_TRUE(Driver.WaitForEvent("DepartureComplete", 30.0));
+    ASSERT_TRUE(WaitForStep("Open the harbour kiosk", 5.0));
+    EXPECT_EQ(AreaA().PrependingConditionsPassed()->Value(), 1) << "the tutorial flight counts as passed";
+    // The assistants' upgrades pad, switched off through the tutorial, is
+    // back and opens its screen.
+    ASSERT_TRUE(Driver.WaitUntil([&] { return Driver.Find("Level/AreaAAssistants/UpgradesZone") != nullptr; }, 1.0,
+                                 "the assistants' upgrades pad shows"));
+    ASSERT_TRUE(Driver.WalkTo("Level/AreaAAssistants/UpgradesZone", 0.4f, 30.0));
+    Driver.ReleaseJoystick();
+    ASSERT_TRUE(Driver.WaitUntil([&] { return Driver.Find("Hud/AssistantUpgradesScreen") != nullptr; }, 3.0, "its screen opens"));
+    ASSERT_TRUE(Driver.PressButton("Hud/AssistantUpgradesScreen/Panel/Close"));
+    ASSERT_TRUE(Driver.WaitUntil([&] { return Driver.Find("Hud/AssistantUpgradesScreen") == nullptr; }, 3.0, "and closes"));
+    const long long unpaid = Money();
+    ASSERT_TRUE(Driver.WalkTo("Level/DepartureAreaA/RewardPile/Zone", 0.5f, 30.0));
+    Driver.ReleaseJoystick();
+    ASSERT_TRUE(Driver.WaitUntil([&] { return Money() > unpaid; }, 5.0, "the flight's coins collected"));
+    const long long paid = Money();
+
+    // A restart at the last step finds it again, with the money and the
+    // spot and station it shows. The coins are still flying to the player
+    // as the game closes; that costs nothing and logs no error.
+    {
+        LogCapture capture;
+        Restart();
+        EXPECT_EQ(capture.Count(LogLevel::Error), 0) << "closing while the coins fly";
+    }
+    ASSERT_TRUE(WaitForStep("Open the harbour kiosk"));
+    EXPECT_EQ(Money(), paid);
+    ASSERT_TRUE(Driver.WaitUntil([&] { return KioskSpotShown(); }, 2.0, "the kiosk's spot shows"));
+    EXPECT_TRUE(UpgradeStationShown());
+    ASSERT_TRUE(Driver.PressButton("Canvas/MoveHand"));
+    ASSERT_TRUE(Driver.WalkTo("Level/HarbourKioskUnlock/Zone", 0.4f, 30.0));
+    ASSERT_TRUE(Driver.WaitForEvent("Unlock", 10.0));
+    ASSERT_TRUE(Driver.WaitUntil([&] { return Driver.Find(Manager)->ChildCount() == 0; }, 5.0, "the chain has no step left"));
+    EXPECT_EQ(Current(), nullptr);
+    EXPECT_TRUE(Driver.Find("Level/HarbourKioskUnlock/Kiosk"));
 }
 
 struct StepLook {
@@ -178,18 +259,19 @@ struct StepLook {
     std::string description;
     bool kioskSpot;
     bool upgradeStation;
+    bool assistantsPad;
 };
 
 TEST_F(TutorialQuestsTest, ASaveAtEveryStepShowsTheHarbourAsThatStepWantsIt) {
     const std::vector<StepLook> steps = {
-        {0, "Lay boarding passes on the desk", false, false},
-        {1, "Pick up the checked-in luggage", false, false},
-        {2, "Load the luggage onto the plane", false, false},
-        {3, "Give Vest", false, false},
-        {4, "Board a passenger", false, false},
-        {5, "Launch the plane", false, false},
-        {6, "Open the harbour kiosk", true, true},
-        {Brackwell::Dockmere::Testing::TutorialSteps, "<none>", true, true},
+        {0, "Lay boarding passes on the desk", false, false, false},
+        {1, "Pick up the checked-in luggage", false, false, false},
+        {2, "Load the luggage onto the plane", false, false, false},
+        {3, "Give Vest", false, false, false},
+        {4, "Board a passenger", false, false, false},
+        {5, "Launch the plane", false, false, false},
+        {6, "Open the harbour kiosk", true, true, true},
+        {Brackwell::Dockmere::Testing::TutorialSteps, "<none>", true, true, true},
     };
     for (const auto& look : steps) {
         SCOPED_TRACE(look.description);
@@ -199,6 +281,8 @@ TEST_F(TutorialQuestsTest, ASaveAtEveryStepShowsTheHarbourAsThatStepWantsIt) {
         EXPECT_EQ(CurrentDescription(), look.description);
         EXPECT_EQ(KioskSpotShown(), look.kioskSpot);
         EXPECT_EQ(UpgradeStationShown(), look.upgradeStation);
+        EXPECT_EQ(Driver.Find("Level/AreaAAssistants/UpgradesZone") != nullptr, look.assistantsPad) << "the assistants' upgrades pad";
+        EXPECT_TRUE(Driver.Find("Level/DepartureAreaA/GateOfficerZone/Mat")) << "the gate stays open for the tutorial's boarding";
         if (look.step <= Brackwell::Dockmere::Testing::TutorialKioskStep) {
             auto* area = Driver.Find("Level/DepartureAreaA")->GetComponent<Brackwell::Dockmere::Level::Departures::DepartureArea>();
             EXPECT_EQ(area->PrependingConditionsPassed()->Value(), look.step == Brackwell::Dockmere::Testing::TutorialKioskStep ? 1 : 0)
@@ -211,6 +295,8 @@ TEST_F(TutorialQuestsTest, ASaveAtEveryStepShowsTheHarbourAsThatStepWantsIt) {
 
 TEST_F(TutorialQuestsTest, OpeningTheKioskEndsTheTutorialAndTheHarbourStaysOpen) {
     Brackwell::Dockmere::Testing::SaveTutorialAt(Driver.DataDir(), Brackwell::Dockmere::Testing::TutorialKioskStep);
+    // The wallet as the first flight leaves it: the 30 it starts with and the flight's 100.
+    Brackwell::Dockmere::Testing::SaveMoney(Driver.DataDir(), 130);
     Launch();
     ASSERT_TRUE(Driver.PressButton("Canvas/MoveHand"));
     ASSERT_TRUE(WaitForStep("Open the harbour kiosk"));

@@ -21,11 +21,13 @@ TEST(PlayScriptTest, ReadsEveryCommandWithItsFieldsAndDefaults) {
             { "StandStill": { "Seconds": 2.5 } },
             { "WaitForEvent": { "Name": "Unlock", "Seconds": 60 } },
             { "WaitForEvent": { "Name": "Drop", "Count": 3, "Seconds": 60 } },
-            { "WaitForCount": { "Product": "Money", "AtLeast": 40, "Seconds": 90 } }
+            { "WaitForCount": { "Product": "Money", "AtLeast": 40, "Seconds": 90 } },
+            { "WaitForSummary": { "Name": "FlightsCompleted", "AtLeast": 1, "Seconds": 300 } },
+            { "WaitForObject": { "Path": "Level/Kiosk", "Seconds": 5 } }
         ]})",
                                                 "walk.json");
     const auto& c = script.Commands();
-    ASSERT_EQ(c.size(), 8u);
+    ASSERT_EQ(c.size(), 10u);
     EXPECT_EQ(PlayScript::Describe(c[0]), "WaitForGameplay (30 s)");
     EXPECT_EQ(PlayScript::Describe(c[1]), "Press Canvas/MoveHand");
     EXPECT_EQ(c[2].Path, "Level/Printer");
@@ -35,6 +37,8 @@ TEST(PlayScriptTest, ReadsEveryCommandWithItsFieldsAndDefaults) {
     EXPECT_EQ(c[5].Count, 1) << "the default count";
     EXPECT_EQ(PlayScript::Describe(c[6]), "WaitForEvent \"Drop\" x3 (60 s)");
     EXPECT_EQ(PlayScript::Describe(c[7]), "WaitForCount Money >= 40 (90 s)");
+    EXPECT_EQ(PlayScript::Describe(c[8]), "WaitForSummary FlightsCompleted >= 1 (300 s)");
+    EXPECT_EQ(PlayScript::Describe(c[9]), "WaitForObject Level/Kiosk (5 s)");
 }
 
 TEST(PlayScriptTest, BadInputNamesTheFileTheCommandAndTheField) {
@@ -55,6 +59,10 @@ TEST(PlayScriptTest, BadInputNamesTheFileTheCommandAndTheField) {
         {"{\"Commands\": [{\"Press\": {\"Path\": \"A\", \"Speed\": 2}}]}", "s.json: Commands[0].Press.Speed: is not a field of this command"},
         {"{\"Commands\": [{\"Press\": {\"Path\": \"A\"}}], \"Loop\": true}", "s.json: Loop: is not a field of a play script"},
         {"{\"Commands\": [", "s.json: is not JSON"},
+        {"{\"Commands\": [{\"WaitForSummary\": {\"Name\": \"Fish\", \"AtLeast\": 1, \"Seconds\": 1}}]}",
+         "s.json: Commands[0].WaitForSummary.Name: must name a summary count (PassengersServed, FlightsCompleted, UnlocksOpened), not \"Fish\""},
+        {"{\"Commands\": [{\"WaitForSummary\": {\"Name\": \"UnlocksOpened\", \"Seconds\": 1}}]}",
+         "s.json: Commands[0].WaitForSummary.AtLeast: is missing"},
     };
     for (const auto& c : cases) {
         try {

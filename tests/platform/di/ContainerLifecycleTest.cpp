@@ -8,6 +8,7 @@
 #include "tests/platform/di/DiTestTypes.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/SceneStartRefused.hpp"
 
 using namespace Brackwell::Platform;
 using namespace DiTest;
@@ -26,6 +27,11 @@ public:
 
 private:
     std::shared_ptr<Journal> _journal;
+};
+
+class RefusesTheScene : public IInitializable {
+public:
+    void Initialize() override { throw SceneStartRefused("wired wrong"); }
 };
 
 class FailsToConstruct : public IInitializable {
@@ -62,6 +68,25 @@ TEST(ContainerLifecycle, InitializeRunsInBindingOrderLogsFailuresAndContinues) {
     EXPECT_NE(errors[0].find("FailsToInitialize] InvalidOperation: start failed"), std::string::npos) << errors[0];
     EXPECT_EQ(errors[0].front(), '[');
     EXPECT_NE(errors[1].find("FailsToConstruct] KeyNotFound: Not found"), std::string::npos) << errors[1];
+}
+
+TEST(ContainerLifecycle, ARefusedStartEndsInitialisationAndReachesTheCallerUnlogged) {
+    auto journal = std::make_shared<Journal>();
+    auto root = RootWithJournal(journal);
+    BindNamed<1>(*root, "a");
+    root->Bind<RefusesTheScene>().To<IInitializable>();
+    BindNamed<2>(*root, "b");
+    root->Build();
+
+    LogCapture capture;
+    try {
+        root->InitializeAll();
+        ADD_FAILURE() << "the refusal was swallowed";
+    } catch (const SceneStartRefused& e) {
+        EXPECT_STREQ(e.what(), "wired wrong");
+    }
+    EXPECT_EQ(journal->Lines, (std::vector<std::string>{"new a", "init a"})) << "nothing after the refusal starts";
+    EXPECT_EQ(capture.Count(LogLevel::Error), 0) << "the caller reports it";
 }
 
 TEST(ContainerLifecycle, AChildScopeInitialisesOnlyItsOwnBindings) {

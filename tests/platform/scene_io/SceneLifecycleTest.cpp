@@ -5,6 +5,9 @@
 #include "tests/platform/scene_io/SceneIoTestTypes.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/Registration.hpp"
+#include "platform/core/SceneStartRefused.hpp"
+#include "platform/scene_io/ComponentRegistry.hpp"
 #include "platform/scene_io/ContainerSceneHooks.hpp"
 #include "platform/scene_io/ContentLibrary.hpp"
 #include "platform/scene_io/SubContext.hpp"
@@ -13,6 +16,31 @@ using namespace Brackwell::Platform;
 using namespace SceneIoTest;
 
 namespace {
+
+// A service whose start refuses the scene, and one whose start merely fails.
+class RefusingService : public IInitializable {
+public:
+    explicit RefusingService(bool refuse) : _refuse(refuse) {}
+    void Initialize() override {
+        if (_refuse) throw SceneStartRefused("the level is wired wrong");
+        throw InvalidOperation("a service failed to start");
+    }
+
+private:
+    bool _refuse;
+};
+
+class RefusingInstaller : public ComponentBase<RefusingInstaller>, public IInstaller {
+public:
+    template <class V>
+    void Fields(V& v) { v.Field("Refuse", Refuse); }
+    void InstallBindings(Container& container) override {
+        container.Bind<RefusingService>().To<IInitializable>().FromInstance(std::make_shared<RefusingService>(Refuse));
+    }
+    bool Refuse = true;
+};
+
+DOCKMERE_REGISTER(Component, RefusingInstaller, "RefusingInstaller");
 
 std::vector<std::string> Without(const std::vector<std::string>& lines, const std::string& prefix) {
     std::vector<std::string> out;
@@ -157,6 +185,41 @@ TEST_F(TwoSceneTest, ASceneWhoseContainerCannotBeBuiltFailsAsAWholeWithOneError)
     EXPECT_EQ(std::count_if(Journal().begin(), Journal().end(), [](const std::string& l) { return l.find("Awake") != std::string::npos || l.find("awake") != std::string::npos; }), 0)
         << "no object of the failed scene woke";
     EXPECT_EQ(log.Count(LogLevel::Error), 0) << "the operation carries the error to the one who reports it";
+}
+
+TEST_F(TwoSceneTest, ASceneWhoseStartRefusesFailsItsLoadWithTheReasonAndIsGoneWhileOtherStartFailuresAreOnlyLogged) {
+    struct Case {
+        const char* Refuse;
+        bool Fails;
+    } cases[] = {{"true", true}, {"false", false}};
+    ASSERT_TRUE(engine.LoadStartupScene().IsDone());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Refuse);
+        content.Write("scenes/Gameplay.json", std::string(R"({"objects": [
+          {"name": "Context", "components": [{"type": "SceneContext"}, {"type": "ServiceInstaller", "fields": {"Label": "gameplay"}},
+                                              {"type": "RefusingInstaller", "fields": {"Refuse": )") + c.Refuse + "}}]}]}");
+        Journal().clear();
+        LogCapture log;
+        SceneOperation op = engine.LoadSceneAdditive("Gameplay");
+        engine.RunFrames(6, 1.0 / 30);
+        ASSERT_TRUE(op.IsDone());
+        if (c.Fails) {
+            ASSERT_TRUE(op.IsFailed()) << "a refused start must not leave the scene running half-started";
+            EXPECT_NE(op.Error().find("Scene 'Gameplay' failed to start: SceneStartRefused: the level is wired wrong"), std::string::npos)
+                << op.Error();
+            EXPECT_EQ(engine.FindScene("Gameplay"), nullptr);
+            EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "dispose gameplay"), 1) << "its container is disposed";
+            EXPECT_EQ(log.Count(LogLevel::Error), 0) << "the operation carries the error to the one who reports it";
+        } else {
+            EXPECT_FALSE(op.IsFailed());
+            ASSERT_NE(engine.FindScene("Gameplay"), nullptr) << "an ordinary start failure leaves the scene";
+            EXPECT_EQ(log.Count(LogLevel::Error), 1);
+            EXPECT_TRUE(log.Contains(LogLevel::Error, "a service failed to start"));
+            (void)engine.UnloadScene(*engine.FindScene("Gameplay"));
+            engine.RunFrames(2, 1.0 / 30);
+        }
+        EXPECT_NE(std::find(Journal().begin(), Journal().end(), "init gameplay"), Journal().end()) << "bound before, started before";
+    }
 }
 
 } // namespace

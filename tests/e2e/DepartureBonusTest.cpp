@@ -119,11 +119,12 @@ protected:
     }
 
     // The crate stands off to the side of the launch pad, beyond the
-    // portrait screen's edge: the player walks up to just short of it, a
-    // little to its left, so the following camera shows it, panel and all.
+    // portrait screen's edge: the player walks up to a spot short of it and
+    // to its left (clear of the level-up pad in front of it), so the
+    // following camera shows it, panel and all.
     void WalkUpToTheCrate() {
         const Vector3 crate = At(Crate);
-        ASSERT_TRUE(Driver.SteerAlong({crate + Vector3(-1.0f, 0.0f, -3.0f)}, [this] { return Where(); }, 0.4f, 15.0));
+        ASSERT_TRUE(Driver.SteerAlong({crate + Vector3(-3.0f, 0.0f, -2.0f)}, [this] { return Where(); }, 0.4f, 15.0));
         Driver.ReleaseJoystick();
         Driver.Session().RunFor(1.5);
     }

@@ -58,6 +58,9 @@ RenderView GameCamera::View() const {
 }
 
 GameCamera* GameCamera::Main(Engine& engine) {
+    // Asked every frame by the pointer's hit test: the engine's kept answer
+    // is the first active camera, which is the one unless it is disabled.
+    if (GameCamera* first = engine.FindFirstObjectOfType<GameCamera>(); first && first->IsActiveAndEnabled()) return first;
     // A disabled camera on an earlier object must not hide an enabled later one.
     auto firstEnabled = [](const Scene& scene) -> GameCamera* {
         for (GameObject* root : scene.RootObjects()) {

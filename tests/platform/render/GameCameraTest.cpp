@@ -123,6 +123,12 @@ TEST_F(GameCameraTest, TheMainCameraIsTheFirstEnabledOneOfTheScenesThenOfTheKept
     hidden.SetActive(false);
     auto& scene = engine.CreateObject("Scene").AddComponent<GameCamera>();
     EXPECT_EQ(GameCamera::Main(engine), &scene) << "a scene's camera before the kept one, past the disabled ones";
+    // Enabling and disabling change no structure; each answer still follows them.
+    off.SetEnabled(true);
+    EXPECT_EQ(GameCamera::Main(engine), &off);
+    off.SetEnabled(false);
+    scene.SetEnabled(false);
+    EXPECT_EQ(GameCamera::Main(engine), &kept);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "frontend/InputFrame.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/render/GameCamera.hpp"
 #include "platform/ui/EventSystem.hpp"
 
 namespace Brackwell::Frontend {
@@ -16,6 +17,12 @@ void WindowPointerSink::HandToEventSystem() {
 void WindowPointerSink::OnPointerFrame(const std::vector<Frontend::PointerState>& pointers, bool overPanel,
                                        glm::ivec2 windowSize) {
     HandToEventSystem();
+    // Taps on the world become rays through the picture the window shows.
+    if (windowSize.x > 0 && windowSize.y > 0) {
+        if (GameCamera* camera = GameCamera::Main(*_engine)) {
+            camera->SetScreenSize({static_cast<float>(windowSize.x), static_cast<float>(windowSize.y)});
+        }
+    }
     // Last frame's quick tap has been seen pressed; now it lifts.
     if (_releasePending) {
         _device->Release();

@@ -7,7 +7,9 @@
 //
 // The app creates the device (or hands in the game session's). Device() is the instance the project container
 // should bind as IPointerDevice (TouchMotionInput resolves it from there);
-// every frame the first active EventSystem is handed it if it reads another.
+// every frame the first active EventSystem is handed it if it reads another,
+// and the game camera (GameCamera::Main) is told the window's size, so taps
+// on the world and on world-space canvases follow the drawn picture.
 #pragma once
 
 #include <memory>

@@ -12,7 +12,10 @@
 #include "platform/core/Scene.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/navigation/NavigationWorld.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/render/GameCamera.hpp"
 #include "platform/render/SceneRenderCamera.hpp"
+#include "platform/ui/Canvas.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "shell/input/TouchMotionInput.hpp"
@@ -30,6 +33,34 @@ std::string Text(const Vector2& v) {
     std::ostringstream out;
     out << "(" << v.x << ", " << v.y << ")";
     return out.str();
+}
+
+std::optional<Vector2> OnScreen(const std::optional<Vector2>& point, const Vector2& screen) {
+    if (!point || point->x < 0 || point->y < 0 || point->x > screen.x || point->y > screen.y) return std::nullopt;
+    return point;
+}
+
+// Where a tap on the object lands: the centre of its rect on a canvas
+// covering the screen; the centre of a world-space rect, or of a collider,
+// where the camera that sees it shows it. Null when that is off the screen.
+std::optional<Vector2> TapPointOf(GameObject& object, Platform::Engine& engine) {
+    if (auto* rect = object.GetComponent<RectTransform>()) {
+        const Canvas* root = rect->RootCanvas();
+        if (!root) return std::nullopt;
+        if (std::optional<UiRect> screen = rect->ScreenRect()) return OnScreen(screen->Center(), root->ScreenSize());
+        const auto* camera = root->WorldCamera() ? dynamic_cast<const GameCamera*>(root->WorldCamera())
+                                                 : GameCamera::Main(engine);
+        const std::optional<Vector2> onCanvas = rect->LocalToCanvas(rect->LocalRect().Center());
+        if (!camera || !onCanvas) return std::nullopt;
+        const Vector3 world = root->GetTransform().TransformPoint({onCanvas->x, onCanvas->y, 0.0f});
+        return OnScreen(camera->WorldToScreenPoint(world), camera->ScreenSize());
+    }
+    if (auto* collider = object.GetComponent<Collider>()) {
+        const GameCamera* camera = GameCamera::Main(engine);
+        if (!camera) return std::nullopt;
+        return OnScreen(camera->WorldToScreenPoint(collider->ComputeWorldShape().Center), camera->ScreenSize());
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -114,10 +145,9 @@ GameObject* PlayDriver::Find(std::string_view path, bool activeOnly) const {
 DriveResult PlayDriver::PressButton(std::string_view path) {
     GameObject* button = Find(path);
     if (!button) return DriveResult::Failure() << "no active object at \"" << path << "\"";
-    auto* rect = button->GetComponent<RectTransform>();
-    std::optional<UiRect> screen = rect ? rect->ScreenRect() : std::nullopt;
-    if (!screen) return DriveResult::Failure() << "\"" << path << "\" has no rect on the screen";
-    const Vector2 centre = screen->Center();
+    const std::optional<Vector2> tapPoint = TapPointOf(*button, Engine());
+    if (!tapPoint) return DriveResult::Failure() << "\"" << path << "\" is not on the screen";
+    const Vector2 centre = *tapPoint;
     auto* events = Engine().FindFirstObjectOfType<EventSystem>();
     if (!events) return DriveResult::Failure() << "no event system to take the tap";
     std::optional<PointerHit> hit = events->Raycast(centre);

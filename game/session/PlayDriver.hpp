@@ -67,9 +67,11 @@ public:
     // there is none (or it is inactive and activeOnly).
     Platform::GameObject* Find(std::string_view path, bool activeOnly = true) const;
 
-    // A tap at the centre of the element's screen rect: pressed for
-    // TapFrames, then released. Fails when the element is missing, has no
-    // screen rect, or something else is on top of it.
+    // A tap at the centre of the element: pressed for TapFrames, then
+    // released. The element is a UI rect (on a canvas covering the screen, or
+    // on a world-space canvas, whose centre the game camera projects), or an
+    // object with a collider (its shape's centre). Fails when the element is
+    // missing, is not on the screen, or something else is on top of it.
     DriveResult PressButton(std::string_view path);
 
     // Presses the joystick area ("Canvas/Joystick" unless told) at its

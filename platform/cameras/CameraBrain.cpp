@@ -5,6 +5,7 @@
 #include "platform/cameras/VirtualCamera.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Scene.hpp"
+#include "platform/render/GameCamera.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
 #include "platform/scene_io/FieldReader.hpp"
 
@@ -124,6 +125,16 @@ void CameraBrain::Evaluate(float deltaTime) {
     }
     GetTransform().SetPosition(_output.Position);
     GetTransform().SetRotation(_output.Rotation);
+    // The lens goes to the game camera as well, so what it shows (and the
+    // rays of taps through it) is what the live camera sees. Without a live
+    // camera or a blend the output lens is only the default one.
+    if (_live.IsAlive() || _blend) {
+        if (auto* camera = GetGameObject().GetComponent<GameCamera>()) {
+            camera->SetVerticalFovDegrees(_output.Lens.FieldOfView);
+            camera->SetNear(_output.Lens.NearClipPlane);
+            camera->SetFar(_output.Lens.FarClipPlane);
+        }
+    }
 }
 
 } // namespace Brackwell::Platform

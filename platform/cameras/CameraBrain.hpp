@@ -1,7 +1,8 @@
 // The camera brain: picks the live virtual camera (highest priority among the
 // active ones, ties to the most recently activated), blends or cuts to it on
 // game time, and writes the resulting pose to its own object, which is the
-// game camera the front end draws from. It evaluates in the late update and
+// game camera the front end draws from (the lens to a GameCamera there,
+// while it has a live camera). It evaluates in the late update and
 // on ManualUpdate, which applies changes at once without advancing time.
 #pragma once
 

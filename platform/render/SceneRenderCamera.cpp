@@ -6,19 +6,7 @@
 namespace Brackwell::Platform {
 
 RenderView SceneRenderCamera::CurrentView() const {
-    // A disabled pose on an earlier object must not hide an enabled later one.
-    auto firstEnabled = [](const Scene& scene) -> const GameCamera* {
-        for (GameObject* root : scene.RootObjects()) {
-            for (const GameCamera* pose : root->GetComponentsInChildren<GameCamera>()) {
-                if (pose->IsActiveAndEnabled()) return pose;
-            }
-        }
-        return nullptr;
-    };
-    for (const Scene* scene : _engine->LoadedScenes()) {
-        if (const GameCamera* pose = firstEnabled(*scene)) return pose->View();
-    }
-    if (const GameCamera* pose = firstEnabled(_engine->KeptBucket())) return pose->View();
+    if (const GameCamera* camera = GameCamera::Main(*_engine)) return camera->View();
     return DefaultView();
 }
 

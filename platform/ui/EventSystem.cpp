@@ -86,6 +86,11 @@ int ModeRank(CanvasRenderMode mode) {
     return 3;
 }
 
+// A screen-covering canvas with a negative sort order lies behind the world
+// for pointers: an input area over the whole screen that takes only the
+// presses nothing in front of it takes.
+bool IsBehindWorld(const Canvas& canvas) { return canvas.CoversScreen() && canvas.SortOrder() < 0; }
+
 PointerEventData MakeData(const Vector2& position, const Handle<IEventCamera>& camera) {
     PointerEventData data;
     data.Position = position;
@@ -151,6 +156,11 @@ const std::vector<EventSystem::UiTargets::Root>& EventSystem::CurrentUiTargets()
 }
 
 std::optional<PointerHit> EventSystem::RaycastUi(const Vector2& screenPoint) const {
+    if (auto front = RaycastCanvases(screenPoint, false)) return front;
+    return RaycastCanvases(screenPoint, true);
+}
+
+std::optional<PointerHit> EventSystem::RaycastCanvases(const Vector2& screenPoint, bool behindWorld) const {
     struct Candidate {
         const UiTargets::Root* Root;
         int Rank;
@@ -159,6 +169,7 @@ std::optional<PointerHit> EventSystem::RaycastUi(const Vector2& screenPoint) con
     };
     std::vector<Candidate> canvases;
     for (const UiTargets::Root& root : CurrentUiTargets()) {
+        if (IsBehindWorld(*root.RootCanvas) != behindWorld) continue;
         canvases.push_back({&root, ModeRank(root.RootCanvas->RenderMode()), root.RootCanvas->SortOrder(), canvases.size()});
     }
     // Topmost first: a later canvas of equal rank and order is drawn above.
@@ -167,9 +178,19 @@ std::optional<PointerHit> EventSystem::RaycastUi(const Vector2& screenPoint) con
                std::tuple(b.Rank, -b.Order, -static_cast<long long>(b.Index));
     });
 
+    // World-space canvases naming no camera are seen through the world's.
+    IEventCamera* worldCamera = nullptr;
+    bool worldCameraAsked = false;
     for (const Candidate& candidate : canvases) {
         Canvas& canvas = *candidate.Root->RootCanvas;
         IEventCamera* camera = canvas.RenderMode() == CanvasRenderMode::Overlay ? nullptr : canvas.WorldCamera();
+        if (canvas.RenderMode() == CanvasRenderMode::WorldSpace && !camera) {
+            if (!worldCameraAsked) {
+                worldCamera = _worldRaycaster ? _worldRaycaster->Camera() : nullptr;
+                worldCameraAsked = true;
+            }
+            camera = worldCamera;
+        }
         if (canvas.RenderMode() == CanvasRenderMode::WorldSpace && !camera) continue;
         const auto& graphics = candidate.Root->Targets;
         // Pre-order is draw order, so the last hit is the topmost.
@@ -191,9 +212,11 @@ std::optional<PointerHit> EventSystem::RaycastUi(const Vector2& screenPoint) con
 }
 
 std::optional<PointerHit> EventSystem::Raycast(const Vector2& screenPoint) const {
-    if (auto ui = RaycastUi(screenPoint)) return ui;
-    if (_worldRaycaster) return _worldRaycaster->Raycast(screenPoint);
-    return std::nullopt;
+    if (auto ui = RaycastCanvases(screenPoint, false)) return ui;
+    if (_worldRaycaster) {
+        if (auto world = _worldRaycaster->Raycast(screenPoint)) return world;
+    }
+    return RaycastCanvases(screenPoint, true);
 }
 
 void EventSystem::Process() {

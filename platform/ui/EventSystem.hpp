@@ -5,7 +5,12 @@
 // The element under the pointer is the topmost raycast-target graphic:
 // overlay canvases first, then camera and world-space canvases, higher sort
 // orders above lower, and within a canvas later siblings above earlier ones.
-// With no UI element hit, the world raycaster (if one is set) is asked.
+// A world-space canvas is hit through its own camera, else through the world
+// raycaster's; with neither it takes no pointers. With no UI element hit,
+// the world raycaster (if one is set) is asked. Screen-covering canvases
+// with a negative sort order come last, behind the world: a full-screen
+// input area there (the joystick's) leaves taps on world-space canvases and
+// on tappable 3D objects to them.
 //
 // Each frame the pointer first moves (exit, enter), then presses or releases.
 // Down goes to the element under the pointer, which becomes the pressed one;
@@ -56,6 +61,7 @@ public:
 
     // The element a pointer at the screen point would hit: UI first, then the world.
     std::optional<PointerHit> Raycast(const Vector2& screenPoint) const;
+    // UI only, in the same order (the canvases behind the world last).
     std::optional<PointerHit> RaycastUi(const Vector2& screenPoint) const;
 
     // One dispatch step; the frame loop runs it every frame while dispatching.
@@ -92,6 +98,8 @@ private:
         std::uint64_t Canvases = 0;
     };
     const std::vector<UiTargets::Root>& CurrentUiTargets() const;
+    // The topmost hit among the canvases behind the world, or among the rest.
+    std::optional<PointerHit> RaycastCanvases(const Vector2& screenPoint, bool behindWorld) const;
 
     std::shared_ptr<IPointerDevice> _device;
     std::shared_ptr<IPointerRaycaster> _worldRaycaster;

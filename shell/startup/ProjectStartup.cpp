@@ -6,6 +6,7 @@
 #include "platform/core/Exceptions.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneOperation.hpp"
+#include "platform/physics/PhysicsPointerRaycaster.hpp"
 #include "platform/tasks/Forget.hpp"
 #include "platform/tasks/UnobservedErrors.hpp"
 #include "platform/tasks/Waits.hpp"
@@ -140,10 +141,13 @@ void ProjectStartup::KeepEventSystem() {
     GameObject* eventSystem = _eventSystem.Get();
     if (!eventSystem) return;
     _c.Engine->Keep(*eventSystem);
+    auto* dispatcher = eventSystem->GetComponent<EventSystem>();
+    if (!dispatcher) return;
     // The one event system of the run reads the game's one pointer.
-    if (_c.Pointer) {
-        if (auto* dispatcher = eventSystem->GetComponent<EventSystem>()) dispatcher->SetPointer(_c.Pointer);
-    }
+    if (_c.Pointer) dispatcher->SetPointer(_c.Pointer);
+    // Taps that miss the UI go on into the world through the game camera,
+    // which also sees the world-space canvases.
+    dispatcher->SetWorldRaycaster(std::make_shared<PhysicsPointerRaycaster>(*_c.Engine));
 }
 
 } // namespace Brackwell::Dockmere::Startup

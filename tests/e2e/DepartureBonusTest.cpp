@@ -1,8 +1,8 @@
 // The departure bonus crate in the shipped game. With the data folder's
 // settings file switching "ExtraReward" on, the third departure of the game
 // brings the crate beside area A's plane once the flight's coins have
-// landed; clicking its video button (the stand-in network's video plays to
-// its end) opens it and its items pay the bonus onto the reward pile, which
+// landed; a tap on its video button or on the crate itself (the stand-in
+// network's video plays to its end) opens it and its items pay the bonus onto the reward pile, which
 // the player then collects. With the default settings the crate never shows.
 #include <gtest/gtest.h>
 
@@ -24,7 +24,6 @@
 #include "platform/core/Transform.hpp"
 #include "platform/di/Container.hpp"
 #include "platform/scene_io/ContentLibrary.hpp"
-#include "platform/ui/Button.hpp"
 #include "platform/ui/Text.hpp"
 #include "shell/persistence/DeparturesStartedPersistentComponent.hpp"
 #include "shell/settings/DataFolderRemoteSettingsService.hpp"
@@ -119,6 +118,17 @@ protected:
         ASSERT_TRUE(Driver.WaitForEvent("DepartureComplete", 12.0));
     }
 
+    // The crate stands off to the side of the launch pad, beyond the
+    // portrait screen's edge: the player walks up to a spot short of it and
+    // to its left (clear of the level-up pad in front of it), so the
+    // following camera shows it, panel and all.
+    void WalkUpToTheCrate() {
+        const Vector3 crate = At(Crate);
+        ASSERT_TRUE(Driver.SteerAlong({crate + Vector3(-3.0f, 0.0f, -2.0f)}, [this] { return Where(); }, 0.4f, 15.0));
+        Driver.ReleaseJoystick();
+        Driver.Session().RunFor(1.5);
+    }
+
     GameDriver Driver;
     std::shared_ptr<IPlayerCharacterService> Player;
     std::shared_ptr<IDepartureBonusPresenter> Bonus;
@@ -140,12 +150,11 @@ TEST_F(DepartureBonusTest, SwitchedOnTheThirdDepartureOffersTheCrateAndItsWatche
     auto* amount = Driver.Find("Level/DepartureAreaA/BonusCrate/Crate/Panel/Body/Amount")->GetComponent<Text>();
     EXPECT_EQ(amount->GetText(), "+200");
 
-    // The panel is a world-space canvas, which the shipped game's pointer
-    // does not reach yet (no camera turns taps into world rays); the button
-    // is clicked as a tap on it would.
-    GameObject* video = Driver.Find(VideoButton);
-    ASSERT_NE(video, nullptr) << "the offer's panel is shown";
-    ASSERT_TRUE(video->GetComponent<Button>()->Click());
+    // The panel is a world-space canvas: the tap on its button goes through
+    // the event system, which sees the panel through the game camera.
+    ASSERT_NE(Driver.Find(VideoButton), nullptr) << "the offer's panel is shown";
+    WalkUpToTheCrate();
+    ASSERT_TRUE(Driver.PressButton(VideoButton));
     ASSERT_TRUE(Driver.WaitForEvent("DepartureBonusIncome", 6.0)) << "the stand-in video plays to its end, then the crate opens";
     const auto* click = Driver.Analytics().Find("DepartureBonusClick");
     ASSERT_NE(click, nullptr);
@@ -161,6 +170,26 @@ TEST_F(DepartureBonusTest, SwitchedOnTheThirdDepartureOffersTheCrateAndItsWatche
     ASSERT_TRUE(Driver.SteerAlong({At("Level/DepartureAreaA/RewardPile/Zone")}, [this] { return Where(); }, 0.5f, 20.0));
     Driver.ReleaseJoystick();
     ASSERT_TRUE(Driver.WaitUntil([&] { return Money() == before + 300; }, 3.0, "the pile paid, bonus and all"));
+}
+
+TEST_F(DepartureBonusTest, ATapOnTheCrateItselfCountsAsTheCratesOwnClick) {
+    SwitchExtraRewardOn();
+    Launch();
+    TwoDeparturesStartedBefore();
+    FlyOnce();
+    ASSERT_TRUE(Driver.WaitForEvent("DepartureBonusShow", 5.0));
+
+    // The crate's tap area is a trigger: the game camera's ray finds it
+    // through the event system, as a player's tap on the crate would, in
+    // front of the joystick's whole-screen input area.
+    WalkUpToTheCrate();
+    ASSERT_TRUE(Driver.PressButton(Crate));
+    ASSERT_TRUE(Driver.WaitForEvent("DepartureBonusIncome", 6.0));
+    const auto* click = Driver.Analytics().Find("DepartureBonusClick");
+    ASSERT_NE(click, nullptr);
+    EXPECT_EQ(click->Params.Get<std::string>("Placement"), "Collider");
+    EXPECT_EQ(Driver.Analytics().Count("DepartureBonusClick"), 1);
+    EXPECT_EQ(PileCount(), 30) << "the bonus's 20 coins joined the flight's 10";
 }
 
 TEST_F(DepartureBonusTest, ByDefaultTheThirdDepartureBringsNoCrate) {

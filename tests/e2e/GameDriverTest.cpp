@@ -1,6 +1,6 @@
 // The game driver on the shipped game: a tap by object path reaches a HUD
 // button as a player's would (the settings popup opens), a tap on what is
-// not there is refused naming it, the held joystick is what the motion
+// not there or off the screen is refused naming it, the held joystick is what the motion
 // input reads, and a wait that runs out says what did not come.
 #include <gtest/gtest.h>
 
@@ -47,10 +47,23 @@ TEST_F(GameDriverTest, PressingTheSettingsButtonByPathOpensThePopup) {
 
 TEST_F(GameDriverTest, APressOnAMissingOrHiddenElementIsRefusedNamingIt) {
     PassTheTutorialHand();
-    for (const char* path : {"Hud/NoSuchButton", "Hud/SettingsPopup/Panel/Close"}) {
-        ::testing::AssertionResult pressed = Driver.PressButton(path);
-        ASSERT_FALSE(pressed) << path;
-        EXPECT_NE(std::string(pressed.message()).find(path), std::string::npos) << pressed.message();
+    struct Case {
+        const char* Path;
+        const char* Reason;
+    };
+    const Case cases[] = {
+        {"Hud/NoSuchButton", "no active object"},
+        {"Hud/SettingsPopup/Panel/Close", "no active object"},
+        // The pass drop's zone by the check-in desk, far left of the
+        // portrait screen at the start.
+        {"Level/CheckInCounter/PassDrop", "is not on the screen"},
+    };
+    for (const Case& c : cases) {
+        ::testing::AssertionResult pressed = Driver.PressButton(c.Path);
+        ASSERT_FALSE(pressed) << c.Path;
+        const std::string message = pressed.message();
+        EXPECT_NE(message.find(c.Path), std::string::npos) << message;
+        EXPECT_NE(message.find(c.Reason), std::string::npos) << message;
     }
 }
 

@@ -1,6 +1,7 @@
 // The window's seams into the game, driven without a window: pointer states
-// through the sink reach the event system (and a button's click), and the
-// camera source follows the camera brain.
+// through the sink reach the event system (and a button's click, on the
+// screen or in the world through the game camera at the window's size), and
+// the camera source follows the camera brain.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -12,6 +13,9 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Transform.hpp"
+#include "platform/physics/BoxCollider.hpp"
+#include "platform/physics/PhysicsPointerRaycaster.hpp"
+#include "platform/render/GameCamera.hpp"
 #include "platform/render/SceneRenderCamera.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -115,6 +119,31 @@ TEST_F(WindowPointerSinkTest, EachWayOfTouchingTheWindowEndsAsAPlayerExpects) {
         EXPECT_EQ(clickCount, c.clicks);
         EXPECT_FALSE(sink.Device()->Held()) << "nothing stays held";
     }
+}
+
+TEST_F(WindowPointerSinkTest, ATapOnTheWorldIsARayThroughTheGameCameraAtTheWindowsSize) {
+    // Ten units ahead of a 90 degree camera, a crate right of the centre:
+    // on the 400 x 300 window it is under window pixel (237.5, 150). On the
+    // portrait screen the camera starts with, that pixel looks left of it.
+    auto& cameraObject = engine.CreateObject("Camera");
+    cameraObject.GetTransform().SetPosition({0, 0, -10});
+    auto& camera = cameraObject.AddComponent<GameCamera>();
+    camera.SetVerticalFovDegrees(90.0f);
+    events->SetWorldRaycaster(std::make_shared<PhysicsPointerRaycaster>(engine));
+    auto& crate = engine.CreateObject("Crate");
+    crate.GetTransform().SetPosition({2.5f, 0, 0});
+    crate.AddComponent<BoxCollider>(Vector3(1.0f)).SetIsTrigger(true);
+    int crateClicks = 0;
+    Disposable crateTaps =
+        crate.AddComponent<Button>().OnClickAsObservable().Subscribe([&](const Unit&) { ++crateClicks; });
+    const glm::vec2 onCrate{237.5f, 150};
+    ASSERT_FALSE(events->Raycast({onCrate.x, WindowSize.y - onCrate.y})) << "not before the window tells its size";
+
+    Frame({Mouse(onCrate, true, true)});
+    EXPECT_EQ(camera.ScreenSize(), (Vector2{WindowSize.x, WindowSize.y}));
+    Frame({Mouse(onCrate, false, false, true)});
+    EXPECT_EQ(crateClicks, 1);
+    EXPECT_EQ(clickCount, 0);
 }
 
 TEST_F(WindowPointerSinkTest, AHeldPointerIsReleasedWhenItIsNoLongerReported) {

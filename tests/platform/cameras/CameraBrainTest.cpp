@@ -4,6 +4,7 @@
 
 #include "tests/platform/cameras/CameraFixture.hpp"
 #include "platform/cameras/CameraImpulseSource.hpp"
+#include "platform/render/GameCamera.hpp"
 
 using namespace Brackwell::Platform;
 using namespace Brackwell::Platform::Testing;
@@ -74,6 +75,26 @@ TEST_F(CameraBrainTest, FirstLiveCameraIsTakenAtOnceAndTheOutputIsItsPose) {
     ExpectNear(brain->OutputPose().Position, {1.0f, 2.0f, 3.0f}, "output position");
     EXPECT_FLOAT_EQ(brain->OutputPose().FieldOfView(), 40.0f);
     ExpectNear(brainObject->GetTransform().Position(), {1.0f, 2.0f, 3.0f}, "the game camera object follows");
+}
+
+TEST_F(CameraBrainTest, TheGameCameraTakesTheLiveLensSoTapsSeeWhatIsDrawn) {
+    auto& gameCamera = brainObject->AddComponent<GameCamera>();
+    gameCamera.SetVerticalFovDegrees(75.0f);
+    brain->ManualUpdate();
+    EXPECT_FLOAT_EQ(gameCamera.VerticalFovDegrees(), 75.0f) << "no live camera: the game camera keeps its own lens";
+
+    auto& camera = AddCamera("Only", 10);
+    camera.SetLens({40.0f, 5.0f, 0.5f, 200.0f, false});
+    brain->ManualUpdate();
+    EXPECT_FLOAT_EQ(gameCamera.VerticalFovDegrees(), 40.0f);
+    EXPECT_FLOAT_EQ(gameCamera.Near(), 0.5f);
+    EXPECT_FLOAT_EQ(gameCamera.Far(), 200.0f);
+
+    auto& wide = AddCamera("Wide", 20);
+    wide.MutableLens().FieldOfView = 80.0f;
+    Frames(4); // half of the quarter-second blend
+    EXPECT_TRUE(brain->IsBlending());
+    EXPECT_NEAR(gameCamera.VerticalFovDegrees(), 60.0f, 1e-3f) << "the blended lens";
 }
 
 TEST_F(CameraBrainTest, ChangeOfLiveCameraBlendsOnScaledGameTime) {

@@ -43,7 +43,9 @@ private:
 class FixedRaycaster : public IPointerRaycaster {
 public:
     std::optional<PointerHit> Raycast(const Vector2&) override { return Hit; }
+    IEventCamera* Camera() override { return WorldCamera; }
     std::optional<PointerHit> Hit;
+    IEventCamera* WorldCamera = nullptr;
 };
 
 } // namespace
@@ -206,6 +208,67 @@ TEST_F(EventSystemTest, WithoutAUiHitTheWorldRaycasterIsAsked) {
     // Within one frame the pointer moves first, then presses or releases.
     EXPECT_EQ(journal, (Journal{"hud.Enter", "hud.Down", "hud.Exit", "crate.Enter", "hud.Up", "crate.Down"}));
     EXPECT_EQ(recorder.LastCamera, &camera);
+}
+
+TEST_F(EventSystemTest, AWorldSpaceCanvasNamingNoCameraIsSeenThroughTheWorldRaycastersCamera) {
+    canvas->GetGameObject().SetActive(false);
+    auto& world = MakeCanvas("World", CanvasRenderMode::WorldSpace);
+    world.GetGameObject().GetTransform().SetLocalPosition({AtCentre().x, AtCentre().y, 0});
+    auto& sign = Widget("Sign", world.GetGameObject(), {100, 100});
+    Record(sign, "sign");
+    EXPECT_EQ(HitName(AtCentre()), "none") << "no camera sees it";
+
+    auto raycaster = std::make_shared<FixedRaycaster>();
+    events->SetWorldRaycaster(raycaster);
+    EXPECT_EQ(HitName(AtCentre()), "none") << "a world raycaster without a camera";
+    auto& gameCamera = engine.CreateObject("GameCamera").AddComponent<OrthoCamera>();
+    raycaster->WorldCamera = &gameCamera;
+    auto hit = events->Raycast(AtCentre());
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->Target->Name(), "Sign");
+    EXPECT_EQ(hit->Camera.Get(), &gameCamera);
+
+    // A camera of its own wins: this one looks the other way and misses.
+    auto& away = engine.CreateObject("Away").AddComponent<OrthoCamera>();
+    away.Direction = {0.0f, 0.0f, -1.0f};
+    world.SetWorldCamera(Handle<IEventCamera>(away));
+    EXPECT_EQ(HitName(AtCentre()), "none");
+    world.SetWorldCamera({});
+
+    pointer->Press(AtCentre());
+    Frame();
+    pointer->Release();
+    Frame();
+    EXPECT_EQ(journal, (Journal{"sign.Enter", "sign.Down", "sign.Up", "sign.Click"}));
+}
+
+TEST_F(EventSystemTest, AScreenCanvasWithANegativeSortOrderLiesBehindTheWorld) {
+    canvas->GetGameObject().SetActive(false);
+    auto& input = MakeCanvas("Input", CanvasRenderMode::Overlay, -1);
+    Widget("InputArea", input.GetGameObject(), {ScreenWidth, ScreenHeight});
+    auto raycaster = std::make_shared<FixedRaycaster>();
+    events->SetWorldRaycaster(raycaster);
+    EXPECT_EQ(HitName(AtCentre()), "InputArea") << "nothing in the world: the input area takes it";
+
+    auto& crate = engine.CreateObject("Crate");
+    auto& gameCamera = engine.CreateObject("GameCamera").AddComponent<OrthoCamera>();
+    raycaster->Hit = PointerHit{Handle<GameObject>(crate), Handle<IEventCamera>(gameCamera)};
+    EXPECT_EQ(HitName(AtCentre()), "Crate") << "a tappable thing in the world comes before it";
+
+    raycaster->Hit.reset();
+    raycaster->WorldCamera = &gameCamera;
+    auto& world = MakeCanvas("World", CanvasRenderMode::WorldSpace, -5);
+    world.GetGameObject().GetTransform().SetLocalPosition({AtCentre().x, AtCentre().y, 0});
+    Widget("Sign", world.GetGameObject(), {100, 100});
+    EXPECT_EQ(HitName(AtCentre()), "Sign") << "so does a world-space canvas, whatever its sort order";
+
+    auto& hud = MakeCanvas("Hud", CanvasRenderMode::Overlay, 0);
+    Widget("HudButton", hud.GetGameObject(), {100, 100});
+    raycaster->Hit = PointerHit{Handle<GameObject>(crate), Handle<IEventCamera>(gameCamera)};
+    EXPECT_EQ(HitName(AtCentre()), "HudButton") << "other overlays stay in front of everything";
+    auto ui = events->RaycastUi(AtCentre({400, 0}));
+    ASSERT_TRUE(ui);
+    EXPECT_EQ(ui->Target->Name(), "InputArea") << "the UI alone still finds the input area";
 }
 
 TEST_F(EventSystemTest, OnlyOneEventSystemDispatches) {

@@ -190,9 +190,17 @@ TEST(SoakTest, TheBusyHarbourRunsOnWithFlatMemoryDeparturesAndNothingStuck) {
                                 [&](double at) { return at - start >= from && at - start < from + DepartureWindowSeconds; }))
             << "no departure completed between " << Minutes(from) << " and " << Minutes(from + DepartureWindowSeconds);
     }
-    // Memory: the first sample after the warm-up against the last.
+    // Memory: the first sample after the warm-up against the last. Under
+    // AddressSanitizer freed blocks sit in its quarantine (256 MB by default)
+    // before they are reused, so resident memory climbs by that much whatever
+    // the game does; flat memory is checked in the other builds.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr bool MemoryIsMeasurable = false;
+#else
+    constexpr bool MemoryIsMeasurable = true;
+#endif
     const auto warm = std::find_if(memory.begin(), memory.end(), [](const auto& s) { return s.first >= WarmUpSeconds; });
-    if (warm != memory.end()) {
+    if (MemoryIsMeasurable && warm != memory.end()) {
         const double allowed = warm->second * (1.0 + MemorySlackFraction) + MemorySlackMegabytes;
         EXPECT_LE(memory.back().second, allowed) << "resident memory grew from " << warm->second << " MB at "
                                                  << Minutes(warm->first) << " to " << memory.back().second << " MB";

@@ -3,8 +3,9 @@
 // after area B's spot opens and let its passengers board with the player
 // standing by, its carriers' room opens behind its own spend zone and its
 // carrier loads the luggage of counter 2's pickup; area A's carrier at area
-// A's second level brings the animals from the counter's animal shelf to
-// area A's plane.
+// A's second level brings luggage from counter 2's pickup and the animals
+// from counter 1's shelf to area A's plane; every standing place of the
+// open harbour lies on the walkable quay.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,6 +20,7 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Scene.hpp"
+#include "platform/navigation/NavigationWorld.hpp"
 #include "platform/tasks/Forget.hpp"
 #include "shell/products/ICommonProductStorage.hpp"
 #include "shell/settings/DepartureAreaUpgradeKind.hpp"
@@ -266,6 +268,31 @@ TEST_F(AreaBCrewTest, AtAreaAsSecondLevelItsCarrierBringsLuggageFromCounterTwoAn
     EXPECT_EQ(shelf->ProductsAmountProp().Value(), 0);
     EXPECT_EQ(pickup2->ProductsAmountProp().Value(), 0);
     EXPECT_EQ(Player->Character()->ProductsStack().Count(), 0) << "the player carried nothing";
+}
+
+// A standing place off the walkable quay is never reached: its carrier walks
+// to the nearest point and waits there for good, holding what it took.
+TEST_F(AreaBCrewTest, EveryStandingPlaceOfTheOpenHarbourLiesOnTheWalkableQuay) {
+    Launch(5);
+    auto& navigation = Driver.Engine().System<NavigationWorld>();
+    GameObject* level = Driver.Find("Level");
+    ASSERT_NE(level, nullptr);
+    int places = 0;
+    for (LooseQueue* queue : level->GetComponentsInChildren<LooseQueue>(true)) {
+        for (const auto& handle : queue->Places()) {
+            const GameObject* place = handle.Get();
+            ASSERT_NE(place, nullptr);
+            const Vector3 at = place->GetTransform().Position();
+            const auto onMesh = navigation.SamplePosition(at, 1.0f);
+            ASSERT_TRUE(onMesh.has_value()) << queue->GetGameObject().Name() << "/" << place->Name();
+            EXPECT_LT(glm::length(Vector2(onMesh->x - at.x, onMesh->z - at.z)), 0.05f)
+                << queue->GetGameObject().GetTransform().Parent()->GetGameObject().Name() << "/"
+                << queue->GetGameObject().Name() << "/" << place->Name() << " at " << at.x << ", " << at.z;
+            ++places;
+        }
+    }
+    // Both areas' loading zones and the two counters' pickup pads.
+    EXPECT_GE(places, 3 * 2 + 3 * 4);
 }
 
 } // namespace

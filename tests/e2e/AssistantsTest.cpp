@@ -441,7 +441,9 @@ TEST_F(AssistantsTest, LevelsBoughtAtThePadForMoneyAndForAVideoApplyToTheWorking
     CarryAssistantBlackboard* carrier = Carriers()->Assistants()[0].Get();
     auto& stack = CharacterOf(*carrier).ProductsStack();
     auto* agent = carrier->GetGameObject().GetComponent<NavMeshAgent>();
-    auto* places = Driver.Find("Level/AreaAAssistants/LuggagePlaces")->GetComponent<::Brackwell::Utils::Queue::LooseQueue>();
+    GameObject* pickupPlaces = Driver.Find("Level/CheckInCounter/LuggagePickup/AssistantPlaces");
+    ASSERT_NE(pickupPlaces, nullptr);
+    auto* places = pickupPlaces->GetComponent<::Brackwell::Utils::Queue::LooseQueue>();
     ASSERT_NE(places, nullptr);
     // At work: it waits at the empty pickup for the flight's luggage.
     ASSERT_TRUE(Driver.WaitUntil([&] { return carrier->Order && carrier->Target && carrier->Queue.Get() == places && agent->IsStopped(); },

@@ -110,10 +110,11 @@ TEST_F(SpendUnlockTest, StandingOnThePadPaysThePriceOverTheUnlockTimeOpensTheKio
     EXPECT_EQ(Money(), StartingMoney);
     {
         // The kiosk's is one of the level's unlockers (with the carriers'
-        // room beside the departure area, the four spots after the kiosk in
-        // the unlock order and the animal shelves').
+        // rooms beside both departure areas, area B's hidden while area B is
+        // closed, the four spots after the kiosk in the unlock order and the
+        // animal shelves').
         const auto unlockers = Level->Get<Unlocker>();
-        EXPECT_EQ(unlockers.size(), 7u);
+        EXPECT_EQ(unlockers.size(), 8u);
         EXPECT_NE(std::find(unlockers.begin(), unlockers.end(), TheUnlocker), unlockers.end());
     }
 

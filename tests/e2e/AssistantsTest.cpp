@@ -143,11 +143,8 @@ protected:
     Gameplay::Characters::CharacterBase& CharacterOf(CarryAssistantBlackboard& carrier) const {
         return *carrier.GetGameObject().GetComponent<Gameplay::Characters::CharacterBase>();
     }
-    Vector3 At(const char* path) const { return Driver.Find(path)->GetTransform().Position(); }
-    bool IsActive(const char* path) const {
-        GameObject* object = Driver.Find(path, false);
-        return object && object->ActiveInHierarchy();
-    }
+    Vector3 At(const char* path) const { return Driver.PositionOf(path); }
+    bool IsActive(const char* path) const { return Driver.IsActive(path); }
     // The player's whole part in a flight: wait off the pad until the crew
     // has readied the flight, walk onto the launch pad, stand still until
     // the plane leaves, and step off again once it is back.

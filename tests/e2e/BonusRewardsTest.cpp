@@ -67,15 +67,8 @@ protected:
     std::shared_ptr<Brackwell::Utils::Prefs::IPrefsService> Prefs() const {
         return Driver.Session().Context().Project().Resolve<Brackwell::Utils::Prefs::IPrefsService>();
     }
-    long long Money() const {
-        for (const auto& entry : Driver.Session().Wallet())
-            if (entry.Currency == "Money") return entry.Amount;
-        return -1;
-    }
-    bool IsActive(const char* path) const {
-        GameObject* object = Driver.Find(path, false);
-        return object && object->ActiveInHierarchy();
-    }
+    long long Money() const { return Driver.WalletAmount("Money"); }
+    bool IsActive(const char* path) const { return Driver.IsActive(path); }
 
     std::shared_ptr<Brackwell::Utils::App::ManualWallClock> Wall = std::make_shared<Brackwell::Utils::App::ManualWallClock>();
     GameDriver Driver;

@@ -54,7 +54,7 @@ protected:
     }
 
     std::shared_ptr<const ProductPersistenceId> Product(const std::string& name) const {
-        return std::dynamic_pointer_cast<const ProductPersistenceId>(Driver.Session().Context().Content().Ids().Find(name));
+        return Driver.IdAsset<ProductPersistenceId>(name);
     }
     Vector3 Where() const { return Player->Character()->GetTransform().Position(); }
     // Found while hidden too: a ready flight hides the board.

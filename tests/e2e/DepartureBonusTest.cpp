@@ -83,19 +83,12 @@ protected:
             ->SetValue(2);
     }
     std::shared_ptr<const ProductPersistenceId> Product(const std::string& name) const {
-        return std::dynamic_pointer_cast<const ProductPersistenceId>(Driver.Session().Context().Content().Ids().Find(name));
+        return Driver.IdAsset<ProductPersistenceId>(name);
     }
     Vector3 Where() const { return Player->Character()->GetTransform().Position(); }
-    Vector3 At(const char* path) const { return Driver.Find(path)->GetTransform().Position(); }
-    bool IsActive(const char* path) const {
-        GameObject* object = Driver.Find(path, false);
-        return object && object->ActiveInHierarchy();
-    }
-    long long Money() const {
-        for (const auto& entry : Driver.Session().Wallet())
-            if (entry.Currency == "Money") return entry.Amount;
-        return -1;
-    }
+    Vector3 At(const char* path) const { return Driver.PositionOf(path); }
+    bool IsActive(const char* path) const { return Driver.IsActive(path); }
+    long long Money() const { return Driver.WalletAmount("Money"); }
     int PileCount() const {
         auto* pile = Driver.Find("Level/DepartureAreaA/RewardPile/Pile")->GetComponent<Brackwell::Dockmere::ItemsStacking::ProductsStack>();
         return pile->CountOf(Product("Money"));

@@ -88,19 +88,12 @@ protected:
     }
 
     std::shared_ptr<const ProductPersistenceId> Product(const std::string& name) const {
-        return std::dynamic_pointer_cast<const ProductPersistenceId>(Driver.Session().Context().Content().Ids().Find(name));
+        return Driver.IdAsset<ProductPersistenceId>(name);
     }
     Vector3 Where() const { return Player->Character()->GetTransform().Position(); }
-    Vector3 At(const char* path) const { return Driver.Find(path)->GetTransform().Position(); }
-    bool IsActive(const char* path) const {
-        GameObject* object = Driver.Find(path, false);
-        return object && object->ActiveInHierarchy();
-    }
-    long long Money() const {
-        for (const auto& entry : Driver.Session().Wallet())
-            if (entry.Currency == "Money") return entry.Amount;
-        return -1;
-    }
+    Vector3 At(const char* path) const { return Driver.PositionOf(path); }
+    bool IsActive(const char* path) const { return Driver.IsActive(path); }
+    long long Money() const { return Driver.WalletAmount("Money"); }
     // A tutorial flight made ready: the seat filled through the area, the
     // suitcase loaded by the player.
     void ReadyAFlight(int readyBefore) {

@@ -74,7 +74,7 @@ protected:
     void TearDown() override { Scope.reset(); }
 
     std::shared_ptr<const ProductPersistenceId> Product(const std::string& name) const {
-        return std::dynamic_pointer_cast<const ProductPersistenceId>(Driver.Session().Context().Content().Ids().Find(name));
+        return Driver.IdAsset<ProductPersistenceId>(name);
     }
 
     // A pile on the quay, copied from a template built here as a station's

@@ -77,11 +77,7 @@ protected:
     }
     void TearDown() override { Release(); }
     Vector3 Where() const { return Player->Character()->GetTransform().Position(); }
-    long long Money() const {
-        for (const auto& entry : Driver.Session().Wallet())
-            if (entry.Currency == "Money") return entry.Amount;
-        return -1;
-    }
+    long long Money() const { return Driver.WalletAmount("Money"); }
     bool Shown(const std::string& child) const { return Driver.Find(std::string(Spot) + "/" + child) != nullptr; }
     int FlyingCoins() const {
         GameObject* spot = Driver.Find(Spot);

@@ -109,7 +109,7 @@ protected:
     }
     Vector3 PointerAt() const { return Current()->GetGameObject().GetComponent<QuestView>()->Indicator()->GetTransform().Position(); }
     std::shared_ptr<const ProductPersistenceId> Product(const std::string& name) const {
-        return std::dynamic_pointer_cast<const ProductPersistenceId>(Driver.Session().Context().Content().Ids().Find(name));
+        return Driver.IdAsset<ProductPersistenceId>(name);
     }
     Vector3 Where() const { return Player->Character()->GetTransform().Position(); }
     Vector3 At(const std::string& path) const { return Driver.Find(path)->GetTransform().Position(); }
@@ -119,15 +119,8 @@ protected:
     Brackwell::Dockmere::Level::Departures::DepartureArea& AreaA() const {
         return *Driver.Find("Level/DepartureAreaA")->GetComponent<Brackwell::Dockmere::Level::Departures::DepartureArea>();
     }
-    bool IsActive(const char* path) const {
-        GameObject* object = Driver.Find(path, false);
-        return object && object->ActiveInHierarchy();
-    }
-    long long Money() const {
-        for (const auto& entry : Driver.Session().Wallet())
-            if (entry.Currency == "Money") return entry.Amount;
-        return -1;
-    }
+    bool IsActive(const char* path) const { return Driver.IsActive(path); }
+    long long Money() const { return Driver.WalletAmount("Money"); }
     bool KioskSpotShown() const { return Driver.Find("Level/HarbourKioskUnlock/Zone") != nullptr; }
     bool UpgradeStationShown() const { return Driver.Find("Harbour/PlayerUpgradeStation") != nullptr; }
     static float Flat(const Vector3& a, const Vector3& b) { return glm::length(Vector2(a.x - b.x, a.z - b.z)); }

@@ -103,7 +103,7 @@ protected:
     }
 
     std::shared_ptr<const ProductPersistenceId> Product(const std::string& name) const {
-        return std::dynamic_pointer_cast<const ProductPersistenceId>(Driver.Session().Context().Content().Ids().Find(name));
+        return Driver.IdAsset<ProductPersistenceId>(name);
     }
 
     Unlocker* UnlockerAt(const char* path) const {

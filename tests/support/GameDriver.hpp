@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@
 
 namespace Brackwell::Platform {
 class GameObject;
+class IdAsset;
 }
 
 namespace Brackwell::Dockmere::Testing {
@@ -80,6 +82,19 @@ public:
     ::testing::AssertionResult StandStill(double gameSeconds) { return Assert(_play.StandStill(gameSeconds)); }
     std::optional<Platform::Vector3> PlayerPosition() const { return _play.PlayerPosition(); }
 
+    // Whether an object is at path and active in the hierarchy.
+    bool IsActive(std::string_view path) const;
+    // The world position of the object at path (active or not); fails the
+    // test when there is none.
+    Platform::Vector3 PositionOf(std::string_view path) const;
+    // The wallet's amount of that currency; -1 when it holds none.
+    long long WalletAmount(std::string_view currency) const;
+    // The content's id asset of that name, of kind Id; null when there is none.
+    template <class Id>
+    std::shared_ptr<const Id> IdAsset(std::string_view name) const {
+        return std::dynamic_pointer_cast<const Id>(FindIdAsset(name));
+    }
+
     nlohmann::json ReadSave() const { return _play.ReadSave(); }
     std::optional<long long> SavedCount(std::string_view persistenceId) const { return _play.SavedCount(persistenceId); }
 
@@ -89,6 +104,8 @@ public:
     }
 
 private:
+    std::shared_ptr<const Platform::IdAsset> FindIdAsset(std::string_view name) const;
+
     Game::PlayDriver _play;
     bool _ownsDataDir = false;
 };

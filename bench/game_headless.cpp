@@ -8,6 +8,14 @@
 // 40 MB), and the game's own save file written (Save, as the pause writes it;
 // target under 1 ms) and read back into a fresh store (Init, as the next
 // start reads it; target under 2 ms), each the mean of many runs.
+//
+// The busy harbour: the same level after the tutorial, played by the
+// scripted player (game/session/HarbourAutoPlayer) with its assistants
+// until the carriers' room and the kiosk are open and a carrier is hired,
+// then 10 more game minutes measured frame by frame as above, with the
+// passengers and assistants in the harbour counted (the target load is about
+// 40 passengers and 8 assistants; the counters say what the level holds),
+// and that game's save and load.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,6 +29,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "bench/BusyHarbour.hpp"
 #include "foundation/persistence/LocalPersistenceStorageService.hpp"
 #include "foundation/persistence/PersistentComponentRegistry.hpp"
 #include "game/session/GameSession.hpp"
@@ -33,6 +42,7 @@ namespace {
 
 using namespace Brackwell::Dockmere::Game;
 namespace Up = Brackwell::Utils::Persistence;
+using namespace Brackwell::Dockmere::Bench;
 
 constexpr double GameMinutes = 10.0;
 constexpr double TargetMicroseconds = 33.0;
@@ -61,6 +71,39 @@ std::pair<double, double> MeanMilliseconds(int runs, Fn&& fn) {
     for (int i = 0; i < runs; ++i) fn();
     const double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return {wall / runs, (ThreadCpuSeconds() - cpuStart) * 1e3 / runs};
+}
+
+// The game's own save written and read back, into the state's counters;
+// false (and the benchmark skipped) when the store is not there.
+bool MeasureSaveAndLoad(benchmark::State& state, GameSession& session) {
+    auto& project = session.Context().Project();
+    auto storage = project.TryResolve<Up::LocalPersistenceStorageService>();
+    auto files = project.TryResolve<Brackwell::Platform::FileSystem>();
+    auto data = std::dynamic_pointer_cast<const Brackwell::Dockmere::Startup::PersistenceDataAsset>(
+        session.Context().Content().Data().Find(Brackwell::Dockmere::Startup::ProjectContext::PersistenceDataAssetName));
+    if (!storage || !files || !data || !storage->IsLoaded()) {
+        state.SkipWithError("the game's save store is not there");
+        return false;
+    }
+    const auto [saveWall, saveCpu] = MeanMilliseconds(SaveLoadRuns, [&] { storage->Save(); });
+    const std::string ns = data->Data().GetNamespace();
+    const Up::PersistentComponentLookup lookup{Up::PersistentComponentRegistry::Shared()};
+    std::size_t loaded = 0;
+    const auto [loadWall, loadCpu] = MeanMilliseconds(SaveLoadRuns, [&] {
+        auto fresh = std::make_shared<Up::LocalPersistenceStorageService>(storage->FilePath(), ns, lookup, files);
+        fresh->Init();
+        loaded = fresh->GetAll().size();
+    });
+    state.counters["save_objects"] = double(storage->GetAll().size());
+    state.counters["loaded_objects"] = double(loaded);
+    state.counters["save_bytes"] = double(std::filesystem::file_size(storage->FilePath()));
+    state.counters["save_ms"] = saveWall;
+    state.counters["save_cpu_ms"] = saveCpu;
+    state.counters["target_save_ms"] = TargetSaveMilliseconds;
+    state.counters["load_ms"] = loadWall;
+    state.counters["load_cpu_ms"] = loadCpu;
+    state.counters["target_load_ms"] = TargetLoadMilliseconds;
+    return true;
 }
 
 void BM_HeadlessDefaultLevelTenGameMinutes(benchmark::State& state) {
@@ -105,33 +148,7 @@ void BM_HeadlessDefaultLevelTenGameMinutes(benchmark::State& state) {
         state.counters["target_rss_mb"] = TargetPeakRssMegabytes;
 
         // The game's save file as it stands after those minutes.
-        auto& project = session.Context().Project();
-        auto storage = project.TryResolve<Up::LocalPersistenceStorageService>();
-        auto files = project.TryResolve<Brackwell::Platform::FileSystem>();
-        auto data = std::dynamic_pointer_cast<const Brackwell::Dockmere::Startup::PersistenceDataAsset>(
-            session.Context().Content().Data().Find(Brackwell::Dockmere::Startup::ProjectContext::PersistenceDataAssetName));
-        if (!storage || !files || !data || !storage->IsLoaded()) {
-            state.SkipWithError("the game's save store is not there");
-            break;
-        }
-        const auto [saveWall, saveCpu] = MeanMilliseconds(SaveLoadRuns, [&] { storage->Save(); });
-        const std::string ns = data->Data().GetNamespace();
-        const Up::PersistentComponentLookup lookup{Up::PersistentComponentRegistry::Shared()};
-        std::size_t loaded = 0;
-        const auto [loadWall, loadCpu] = MeanMilliseconds(SaveLoadRuns, [&] {
-            auto fresh = std::make_shared<Up::LocalPersistenceStorageService>(storage->FilePath(), ns, lookup, files);
-            fresh->Init();
-            loaded = fresh->GetAll().size();
-        });
-        state.counters["save_objects"] = double(storage->GetAll().size());
-        state.counters["loaded_objects"] = double(loaded);
-        state.counters["save_bytes"] = double(std::filesystem::file_size(storage->FilePath()));
-        state.counters["save_ms"] = saveWall;
-        state.counters["save_cpu_ms"] = saveCpu;
-        state.counters["target_save_ms"] = TargetSaveMilliseconds;
-        state.counters["load_ms"] = loadWall;
-        state.counters["load_cpu_ms"] = loadCpu;
-        state.counters["target_load_ms"] = TargetLoadMilliseconds;
+        if (!MeasureSaveAndLoad(state, session)) break;
         session.Close();
     }
     std::filesystem::remove_all(folder);
@@ -139,6 +156,72 @@ void BM_HeadlessDefaultLevelTenGameMinutes(benchmark::State& state) {
 
 } // namespace
 
+void BM_HeadlessBusyHarbourTenGameMinutes(benchmark::State& state) {
+    const auto folder = std::filesystem::temp_directory_path() / ("dockmere-bench-busy-" + std::to_string(::getpid()));
+    for (auto _ : state) {
+        std::filesystem::remove_all(folder);
+        GameSessionSettings settings;
+        settings.Project.PersistentDataPath = folder;
+        if (!std::getenv("DOCKMERE_CONTENT_DIR")) settings.Project.ContentRoot = DOCKMERE_SOURCE_CONTENT;
+        BusyHarbour busy(settings);
+        if (!busy.Error.empty()) {
+            state.SkipWithError(busy.Error.c_str());
+            break;
+        }
+        PlayDriver& driver = busy.Driver;
+        GameSession& session = driver.Session();
+        auto& gameplay = *session.Engine().FindScene("Gameplay");
+        auto& player = busy.Player;
+        const int assistantsBefore = CountCrowd(gameplay).Assistants;
+        state.counters["warm_up_game_min"] = busy.WarmUpMinutes;
+
+        const long long frames = static_cast<long long>(GameMinutes * 60.0 / GameSession::FrameStep);
+        double total = 0.0;
+        double worst = 0.0;
+        double cpu = 0.0;
+        long long crowdSamples = 0;
+        double passengerSum = 0.0;
+        int passengersMost = 0;
+        int assistantsMost = assistantsBefore;
+        for (long long i = 0; i < frames; ++i) {
+            player->Update();
+            const double cpuStart = ThreadCpuSeconds();
+            const auto start = std::chrono::steady_clock::now();
+            session.Step();
+            const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+            cpu += ThreadCpuSeconds() - cpuStart;
+            total += us;
+            worst = std::max(worst, us);
+            if (i % 30 == 0) {
+                const Crowd crowd = CountCrowd(gameplay);
+                ++crowdSamples;
+                passengerSum += crowd.Passengers;
+                passengersMost = std::max(passengersMost, crowd.Passengers);
+                assistantsMost = std::max(assistantsMost, crowd.Assistants);
+            }
+        }
+        const double cpuPerFrame = cpu * 1e6 / double(frames);
+        state.counters["frames"] = double(frames);
+        state.counters["mean_us_per_frame"] = total / double(frames);
+        state.counters["worst_us_per_frame"] = worst;
+        state.counters["cpu_us_per_frame"] = cpuPerFrame;
+        state.counters["target_mean_us"] = TargetMicroseconds;
+        state.counters["times_real_time"] = (GameSession::FrameStep * 1e6) / cpuPerFrame;
+        state.counters["passengers_mean"] = passengerSum / double(std::max<long long>(crowdSamples, 1));
+        state.counters["passengers_most"] = passengersMost;
+        state.counters["target_passengers"] = 40;
+        state.counters["assistants"] = assistantsMost;
+        state.counters["target_assistants"] = 8;
+        state.counters["player_errands"] = player->ErrandsStarted();
+        state.counters["peak_rss_mb"] = PeakRssMegabytes();
+        state.counters["target_rss_mb"] = TargetPeakRssMegabytes;
+        if (!MeasureSaveAndLoad(state, session)) break;
+        busy.Close();
+    }
+    std::filesystem::remove_all(folder);
+}
+
 BENCHMARK(BM_HeadlessDefaultLevelTenGameMinutes)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_HeadlessBusyHarbourTenGameMinutes)->Unit(benchmark::kSecond)->Iterations(1);
 
 BENCHMARK_MAIN();

@@ -169,6 +169,18 @@ DriveResult PlayDriver::PressButton(std::string_view path) {
 }
 
 DriveResult PlayDriver::HoldJoystick(Vector2 direction, std::string_view joystick) {
+    return MoveJoystick(direction, joystick, true);
+}
+
+DriveResult PlayDriver::AimJoystickToward(const Vector3& from, const Vector3& to) {
+    return MoveJoystick(ScreenDirectionOf(to - from), "Canvas/Joystick", false);
+}
+
+void PlayDriver::LetGoOfJoystick() {
+    if (_session && Session().Pointer()->Held()) Session().Pointer()->Release();
+}
+
+DriveResult PlayDriver::MoveJoystick(Vector2 direction, std::string_view joystick, bool runFrames) {
     GameObject* area = Find(joystick);
     if (!area) return DriveResult::Failure() << "no active joystick at \"" << joystick << "\"";
     auto* input = area->GetComponent<Input::TouchMotionInput>();
@@ -188,10 +200,13 @@ DriveResult PlayDriver::HoldJoystick(Vector2 direction, std::string_view joystic
     auto pointer = Session().Pointer();
     if (!pointer->Held()) {
         pointer->Press(_joystickCentre);
+        // The press must reach the joystick in a frame of its own before the
+        // drag moves it; a caller that steps the game drags on its next call.
+        if (!runFrames) return DriveResult::Success();
         Session().Step();
     }
     pointer->Move(_joystickCentre + direction * _joystickPixelsForFullInput);
-    Session().Step();
+    if (runFrames) Session().Step();
     return DriveResult::Success();
 }
 

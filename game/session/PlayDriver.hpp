@@ -88,6 +88,11 @@ public:
     DriveResult SteerAlong(const std::vector<Platform::Vector3>& path, const std::function<Platform::Vector3()>& position,
                            float reach, double gameSeconds);
     void ReleaseJoystick();
+    // The same without running a frame, for a caller that steps the game
+    // itself (a scripted player ticked once a frame): the first call presses
+    // the joystick, later ones drag it toward `to`; letting go releases it.
+    DriveResult AimJoystickToward(const Platform::Vector3& from, const Platform::Vector3& to);
+    void LetGoOfJoystick();
 
     // The player character's position; nullopt before it is spawned.
     std::optional<Platform::Vector3> PlayerPosition() const;
@@ -112,6 +117,9 @@ public:
     std::optional<long long> SavedCount(std::string_view persistenceId) const;
 
 private:
+    // Holds the joystick dragged by direction; runs the frames the press and
+    // the drag need when runFrames.
+    DriveResult MoveJoystick(Platform::Vector2 direction, std::string_view joystick, bool runFrames);
     // The screen direction of a world direction, as the camera sees it.
     Platform::Vector2 ScreenDirectionOf(const Platform::Vector3& worldDirection) const;
 

@@ -7,7 +7,6 @@
 #include "platform/core/Log.hpp"
 #include "platform/rx/Observables.hpp"
 #include "platform/tasks/Forget.hpp"
-#include "platform/tasks/ObservableAwait.hpp"
 #include "platform/tasks/Waits.hpp"
 
 namespace Brackwell::Dockmere::Level::Departures {
@@ -56,14 +55,23 @@ AnalyticsMessage DepartureFlow::BuildAnalyticsMessage(const std::string& name, i
     return message;
 }
 
+// Checked once a frame instead of awaited on the counters' streams: the
+// stream's last change would resume the rest of the cycle (the launch, the
+// flight, the reward) inside the seat or cargo counter's notification, and
+// what the cycle then disposes (this wait's own subscriptions among it) would
+// be freed while that notification still runs on it.
 Task<> DepartureFlow::WaitForBoardingConditionsMetAsync(CancellationToken ct) {
     auto seats = _args.Seats;
-    Observable<bool> seatsMet = CombineLatest(seats->TakenCountProp().AsObservable(), seats->CapacityProp().AsObservable(),
-                                              [](const int& taken, const int& seatCount) { return taken >= seatCount; });
-    Observable<bool> ready =
-        CombineLatest(seatsMet, _args.ProductConditionStatesStorage->GetAllConditionsMetProp().AsObservable(),
-                      [](const bool& seatsOk, const bool& cargoOk) { return seatsOk && cargoOk; });
-    co_await FirstAsync(ready.Where([](const bool& ok) { return ok; }), ct);
+    auto cargo = _args.ProductConditionStatesStorage;
+    // Built into a local: g++ 12 destroys a capturing lambda built inside a
+    // co_await expression twice.
+    auto met = WaitUntil(
+        [seats, cargo] {
+            return seats->TakenCountProp().Value() >= seats->CapacityProp().Value() &&
+                   cargo->GetAllConditionsMetProp().Value();
+        },
+        ct);
+    co_await met;
 }
 
 void DepartureFlow::LowerCounters(const Configs::FlightConditions& flight) {
@@ -152,7 +160,14 @@ Task<> DepartureFlow::RunCycleAsync(DepartureFlow* self, CancellationToken ct) {
         if (!current) throw InvalidOperation("The departure area has no flight conditions");
         const Configs::FlightConditions flight = *current;
 
-        co_await FirstAsync(args.ButtonPresenter->OnClickAsObservable(), ct);
+        // The click is noted and the flight starts from the next frame's
+        // resumptions, not inside the button's notification (see the
+        // boarding wait above).
+        auto clicked = std::make_shared<bool>(false);
+        Disposable click = args.ButtonPresenter->OnClickAsObservable().Subscribe([clicked](const Unit&) { *clicked = true; });
+        auto launched = WaitUntil([clicked] { return *clicked; }, ct);
+        co_await launched;
+        click.Dispose();
         Log::Info("Departure");
 
         {

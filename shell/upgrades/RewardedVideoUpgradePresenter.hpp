@@ -145,8 +145,13 @@ private:
         const int amount = _upgradeProductPersistentComponent->Value();
         if (amount < price) return false;
         _upgradeProductPersistentComponent->SetValue(amount - price);
-        const int newLevel = _upgrades->Upgrade(_upgradeKind);
-        _trackingService->TrackWithProductAmountSpent(_upgradeKind, newLevel, price);
+        // What the raise notifies may close the screen and destroy this
+        // presenter (a bought assistant is hired at once): the tracking goes
+        // through what is held here, not through members.
+        const TKind kind = _upgradeKind;
+        const auto tracking = _trackingService;
+        const int newLevel = std::shared_ptr(_upgrades)->Upgrade(kind);
+        tracking->TrackWithProductAmountSpent(kind, newLevel, price);
         return true;
     }
 
@@ -157,8 +162,11 @@ private:
         if (result != Utils::Ads::RewardedVideoShowResult::Watched) co_return false;
         // A result that arrives in the same step as the cancellation buys nothing.
         ct.ThrowIfCancellationRequested();
-        const int newLevel = _upgrades->Upgrade(_upgradeKind);
-        _trackingService->TrackWithRewardedVideo(_upgradeKind, newLevel);
+        // As above: the raise may destroy this presenter.
+        const TKind kind = _upgradeKind;
+        const auto tracking = _trackingService;
+        const int newLevel = std::shared_ptr(_upgrades)->Upgrade(kind);
+        tracking->TrackWithRewardedVideo(kind, newLevel);
         co_return true;
     }
 

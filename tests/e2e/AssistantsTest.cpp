@@ -4,16 +4,27 @@
 // spend zone; an assistant-count level hires a carrier, which fetches the
 // luggage the flight lacks from the check-in pickup and loads it, waiting
 // rather than wandering off while every loading place is taken; bought speed
-// and carrying levels apply to its next walk and its next pickup.
+// and carrying levels apply to its next walk and its next pickup. With the
+// crew at work the player only launches, flight after flight, also with more
+// carriers than loading places; the pad's badge follows what the wallet
+// covers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "level/assistants/AssistantUpgradesZone.hpp"
 #include "level/assistants/DepartureAreaSecondaryUpgradeView.hpp"
 #include "level/departures/DepartureArea.hpp"
+#include "level/exchangers/ProductExchanger.hpp"
 #include "level/level/ILevelService.hpp"
 #include "level/stations/ProductSender.hpp"
 #include "level/unlockers/Unlocker.hpp"
@@ -31,6 +42,7 @@
 #include "world/assistants/CarryAssistantGenerator.hpp"
 #include "world/assistants/GateAssistantGenerator.hpp"
 #include "world/assistants/IAssistantGeneratorService.hpp"
+#include "world/queues/LooseQueue.hpp"
 #include "world/characters/CharacterBase.hpp"
 #include "world/player/IPlayerCharacterService.hpp"
 
@@ -54,6 +66,8 @@ protected:
     DepartureArea* Area = nullptr;
 
     void SetUp() override {
+        BeforeBoot();
+        if (HasFatalFailure()) return;
         // The tutorial is over: it no longer holds back the crew's unlock spot.
         Testing::SaveTutorialAt(Driver.DataDir(), Testing::TutorialSteps);
         Driver.Boot();
@@ -71,6 +85,8 @@ protected:
         Player.reset();
         Assistants.reset();
     }
+    // A fixture that plays other content prepares it here.
+    virtual void BeforeBoot() {}
 
     std::shared_ptr<const Products::ProductPersistenceId> Product(const std::string& name) const {
         return std::dynamic_pointer_cast<const Products::ProductPersistenceId>(
@@ -114,6 +130,37 @@ protected:
     void HireOne() {
         Area->Upgrades()->Upgrade(DepartureAreaUpgradeKind::AssistantCount);
         Assistants->SpawnDesiredAssistantCount();
+    }
+    // Lays boarding passes on the check-in desk, as the player would carry
+    // them from the printer, so passengers can check in by themselves.
+    void StockDesk(int passes) {
+        auto* counter = Driver.Find("Level/CheckInCounter")->GetComponent<Level::ProductExchanger>();
+        ASSERT_NE(counter, nullptr);
+        const auto pass = Product("BoardingPass");
+        for (int i = 0; i < passes; ++i) counter->SendingStack().Push({pass, false});
+        counter->OutProducts()->SetValue(counter->OutProducts()->Value() + passes);
+    }
+    Gameplay::Characters::CharacterBase& CharacterOf(CarryAssistantBlackboard& carrier) const {
+        return *carrier.GetGameObject().GetComponent<Gameplay::Characters::CharacterBase>();
+    }
+    Vector3 At(const char* path) const { return Driver.Find(path)->GetTransform().Position(); }
+    bool IsActive(const char* path) const {
+        GameObject* object = Driver.Find(path, false);
+        return object && object->ActiveInHierarchy();
+    }
+    // The player's whole part in a flight: wait off the pad until the crew
+    // has readied the flight, walk onto the launch pad, stand still until
+    // the plane leaves, and step off again once it is back.
+    void LaunchFlight(int flight, double readyWithin) {
+        ASSERT_TRUE(Driver.WaitForEvent("DepartureReady", readyWithin, flight));
+        ASSERT_TRUE(Driver.WaitUntil([&] { return IsActive("Level/DepartureAreaA/LaunchPad/Pad"); }, 1.0, "the launch pad shown"));
+        ASSERT_TRUE(Driver.SteerAlong({At("Level/DepartureAreaA/LaunchPad")}, [this] { return Where(); }, 0.4f, 20.0));
+        Driver.ReleaseJoystick();
+        ASSERT_TRUE(Driver.WaitUntil([&] { return Area->IsFlightPlaying(); }, 2.5, "the launch"));
+        ASSERT_TRUE(Driver.WaitForEvent("DepartureComplete", 20.0, flight));
+        ASSERT_TRUE(Driver.SteerAlong({At("Level/DepartureAreaA/LaunchPad") + Vector3(0.0f, 0.0f, 3.0f)},
+                                      [this] { return Where(); }, 0.5f, 10.0));
+        Driver.ReleaseJoystick();
     }
 };
 
@@ -171,10 +218,9 @@ TEST_F(AssistantsTest, AHiredCarrierFetchesTheLuggageTheFlightLacksAndWaitsForAL
     ASSERT_TRUE(Driver.WaitUntil([&] { return stack.CountOf(luggage) >= 1; }, 40.0, "the carrier picks a suitcase up"));
     Driver.Session().RunFor(3.0);
     EXPECT_EQ(Loaded(luggage), 0) << "no place in the loading zone yet";
-    // Waiting in the pickup zone it may take up to its capacity; what the
-    // flight does not need goes to recycling after the loading.
-    EXPECT_GE(stack.CountOf(luggage), 1) << "the carrier keeps what it took while it waits";
-    EXPECT_LE(stack.CountOf(luggage), 2);
+    // Though it could carry two, it takes only the one suitcase the flight
+    // lacks: a second would be thrown away after the loading.
+    EXPECT_EQ(stack.CountOf(luggage), 1) << "the carrier keeps what it took while it waits, and no more";
     EXPECT_FALSE(carrier->Target) << "it holds no place it was not given";
 
     loading->FreePlace(*taken.back());
@@ -183,6 +229,123 @@ TEST_F(AssistantsTest, AHiredCarrierFetchesTheLuggageTheFlightLacksAndWaitsForAL
     ASSERT_TRUE(Driver.WaitUntil([&] { return !carrier->Order; }, 5.0, "the order ends with the hand-over"));
     EXPECT_EQ(stack.Count(), 0);
     EXPECT_EQ(loading->OccupiedPlaces().size(), 2u) << "the carrier gave its loading place back";
+}
+
+TEST_F(AssistantsTest, WithTheCrewAtWorkThePlayerOnlyLaunchesAndFlightAfterFlightGoesOut) {
+    const auto luggage = Product("Luggage");
+    ASSERT_NE(luggage, nullptr);
+    // The save's finished tutorial has flown its one-seat flight: the
+    // area's own flights of four seats and four suitcases follow.
+    Area->PrependingConditionsPassed()->SetValue(1);
+    StockDesk(20);
+    OpenCrewRoom();
+    HireOne();
+    ASSERT_EQ(Carriers()->Assistants().size(), 1u);
+    CarryAssistantBlackboard* carrier = Carriers()->Assistants()[0].Get();
+    ASSERT_NE(carrier, nullptr);
+    auto& playerStack = Player->Character()->ProductsStack();
+    ASSERT_TRUE(Driver.SteerAlong({At("Level/DepartureAreaA/LaunchPad") + Vector3(0.0f, 0.0f, 3.0f)},
+                                  [this] { return Where(); }, 0.5f, 20.0));
+    Driver.ReleaseJoystick();
+
+    // Passengers check in and board through the officers; the carrier
+    // brings their luggage from the pickup to the plane.
+    for (int flight = 1; flight <= 3; ++flight) {
+        SCOPED_TRACE("flight " + std::to_string(flight));
+        const int seats = Area->Seats()->CapacityProp().Value();
+        const int cargo = Area->ProductConditionStatesStorage()->GetConditionStateProp(luggage).Value().TargetValue();
+        EXPECT_EQ(seats, 4);
+        EXPECT_EQ(cargo, 4);
+        ASSERT_TRUE(Driver.WaitForEvent("DepartureReady", 240.0, flight));
+        EXPECT_EQ(Area->Seats()->TakenCountProp().Value(), seats) << "the passengers took every seat";
+        EXPECT_EQ(Loaded(luggage), cargo) << "the carrier loaded the cargo";
+        EXPECT_EQ(playerStack.Count(), 0) << "the player carried nothing";
+        LaunchFlight(flight, 1.0);
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_EQ(Driver.Analytics().Count("DepartureComplete"), 3);
+    EXPECT_EQ(playerStack.Count(), 0);
+}
+
+// The shipped harbour with a larger crew: area A's assistant count starts at
+// four, one carrier more than there are places in the loading zone and at
+// the luggage pickup.
+class LargeCrewTest : public AssistantsTest {
+protected:
+    static constexpr std::size_t Crew = 4;
+    std::filesystem::path ContentCopy;
+
+    void BeforeBoot() override {
+        ContentCopy = Driver.DataDir().parent_path() / (Driver.DataDir().filename().string() + "-content");
+        std::filesystem::remove_all(ContentCopy);
+        std::filesystem::copy(std::filesystem::path(DOCKMERE_SOURCE_DIR) / "content", ContentCopy,
+                              std::filesystem::copy_options::recursive);
+        const std::filesystem::path file = ContentCopy / "data" / "ConfigsData.json";
+        std::ifstream in(file);
+        nlohmann::ordered_json data = nlohmann::ordered_json::parse(in, nullptr, true, true);
+        in.close();
+        bool changed = false;
+        for (auto& config : data["Configs"]) {
+            if (config.value("$type", "") != "DepartureAreaConfig" || config["Id"].value("id", "") != "DepartureAreaA") continue;
+            for (auto& numbers : config["NumberConfigs"]) {
+                if (numbers.value("UpgradeKind", "") != "AssistantCount") continue;
+                numbers["Configs"][0]["Value"] = Crew;
+                changed = true;
+            }
+        }
+        ASSERT_TRUE(changed) << "area A's assistant-count table in " << file;
+        std::ofstream(file, std::ios::trunc) << data.dump(2);
+        Driver.Settings().Project.ContentRoot = ContentCopy;
+    }
+    ~LargeCrewTest() override {
+        if (!ContentCopy.empty()) std::filesystem::remove_all(ContentCopy);
+    }
+};
+
+TEST_F(LargeCrewTest, MoreCarriersThanLoadingPlacesTakeTurnsFlightAfterFlight) {
+    const auto luggage = Product("Luggage");
+    ASSERT_NE(luggage, nullptr);
+    Area->PrependingConditionsPassed()->SetValue(1);
+    StockDesk(8);
+    OpenCrewRoom();
+    ASSERT_TRUE(Driver.WaitUntil([&] { return Carriers()->Assistants().size() == Crew; }, 3.0, "the crew is hired"));
+    auto* loading = Area->ProductLoadingQueue();
+    ASSERT_LT(loading->Places().size(), Crew);
+    auto* pickup = Driver.Find("Level/CheckInCounter/LuggagePickup")->GetComponent<Level::ProductSender>();
+    ASSERT_NE(pickup, nullptr);
+    ASSERT_TRUE(Driver.SteerAlong({At("Level/DepartureAreaA/LaunchPad") + Vector3(0.0f, 0.0f, 3.0f)},
+                                  [this] { return Where(); }, 0.5f, 20.0));
+    Driver.ReleaseJoystick();
+
+    // Each passenger brings one suitcase and each flight takes four, so a
+    // suitcase fetched twice over goes to recycling and is thrown away,
+    // which leaves a later flight short for good: the crew never holds more
+    // than the flight still lacks, and flight after flight goes out.
+    std::size_t mostPlacesTaken = 0;
+    for (int flight = 1; flight <= 6; ++flight) {
+        SCOPED_TRACE("flight " + std::to_string(flight));
+        int mostFetched = 0; // loaded and carried
+        const bool ready = Driver.Session().RunUntil(
+            [&] {
+                int fetched = Loaded(luggage);
+                for (const auto& handle : Carriers()->Assistants())
+                    fetched += CharacterOf(*handle.Get()).ProductsStack().CountOf(luggage);
+                mostFetched = std::max(mostFetched, fetched);
+                mostPlacesTaken = std::max(mostPlacesTaken, loading->OccupiedPlaces().size());
+                return Driver.Analytics().Count("DepartureReady") >= flight;
+            },
+            240.0);
+        ASSERT_TRUE(ready) << "the flight never got ready: " << Loaded(luggage) << " of 4 suitcases loaded, "
+                           << Area->Seats()->TakenCountProp().Value() << " of 4 seats taken, "
+                           << pickup->ProductsAmountProp().Value() << " at the pickup";
+        EXPECT_EQ(Area->Seats()->TakenCountProp().Value(), 4);
+        EXPECT_EQ(Loaded(luggage), 4);
+        EXPECT_LE(mostFetched, 4) << "the crew fetched more suitcases than the flight takes";
+        LaunchFlight(flight, 1.0);
+        if (HasFatalFailure()) return;
+        StockDesk(4);
+    }
+    EXPECT_EQ(mostPlacesTaken, loading->Places().size()) << "the carriers filled the loading zone";
 }
 
 TEST_F(AssistantsTest, BoughtSpeedAndCarryingLevelsApplyToTheCarriersNextWalkAndPickup) {
@@ -265,6 +428,82 @@ TEST_F(AssistantsTest, TheUpgradesScreenSellsLevelsForMoneyAndVideosAndTheBadgeS
     Money()->SetValue(100);
     Driver.Session().RunFrames(1);
     EXPECT_FALSE(BadgeShown());
+}
+
+TEST_F(AssistantsTest, LevelsBoughtAtThePadForMoneyAndForAVideoApplyToTheWorkingCarriersNextPickupAndWalk) {
+    const auto luggage = Product("Luggage");
+    ASSERT_NE(luggage, nullptr);
+    Area->PrependingConditionsPassed()->SetValue(1); // a flight of four suitcases
+    Money()->SetValue(1000);
+    OpenCrewRoom();
+    HireOne();
+    ASSERT_EQ(Carriers()->Assistants().size(), 1u);
+    CarryAssistantBlackboard* carrier = Carriers()->Assistants()[0].Get();
+    auto& stack = CharacterOf(*carrier).ProductsStack();
+    auto* agent = carrier->GetGameObject().GetComponent<NavMeshAgent>();
+    auto* places = Driver.Find("Level/AreaAAssistants/LuggagePlaces")->GetComponent<::Brackwell::Utils::Queue::LooseQueue>();
+    ASSERT_NE(places, nullptr);
+    // At work: it waits at the empty pickup for the flight's luggage.
+    ASSERT_TRUE(Driver.WaitUntil([&] { return carrier->Order && carrier->Target && carrier->Queue.Get() == places && agent->IsStopped(); },
+                                 30.0, "the carrier waits at the pickup"));
+    const int money = Money()->Value();
+
+    // The player buys carrying for a video and speed for money at the pad.
+    ASSERT_TRUE(Driver.SteerAlong({At("Level/AreaAAssistants/UpgradesZone")}, [this] { return Where(); }, 0.4f, 30.0));
+    ASSERT_TRUE(Driver.WaitUntil([&] { return Driver.Find(Screen) != nullptr; }, 3.0, "the assistant-upgrades screen opens"));
+    ASSERT_TRUE(Driver.PressButton(std::string(Screen) + "/Panel/Rows/Capacity/Video"));
+    ASSERT_TRUE(Driver.WaitUntil([&] { return Level(DepartureAreaUpgradeKind::AssistantStackCapacity) == 1; }, 10.0,
+                                 "the video buys a carrying level"));
+    ASSERT_TRUE(Driver.PressButton(std::string(Screen) + "/Panel/Rows/Speed/Buy"));
+    ASSERT_TRUE(Driver.WaitUntil([&] { return Level(DepartureAreaUpgradeKind::AssistantMoveSpeed) == 1; }, 2.0,
+                                 "the money buys a speed level"));
+    EXPECT_EQ(Money()->Value(), money - 200);
+    ASSERT_TRUE(Driver.PressButton(std::string(Screen) + "/Panel/Close"));
+    ASSERT_TRUE(Driver.WaitUntil([&] { return Driver.Find(Screen) == nullptr; }, 3.0, "the screen closes"));
+    EXPECT_EQ(stack.Count(), 0) << "nothing to take yet";
+
+    // Its pickup takes three suitcases, no longer two, and its walk to the
+    // plane goes at the bought speed.
+    Driver.Find("Level/CheckInCounter/LuggagePickup")->GetComponent<Level::ProductSender>()->AddNotCommonProduct(4);
+    ASSERT_TRUE(Driver.WaitUntil([&] { return carrier->Queue.Get() == Area->ProductLoadingQueue(); }, 20.0,
+                                 "the carrier leaves the pickup for the loading zone"));
+    EXPECT_EQ(stack.CountOf(luggage), 3);
+    ASSERT_TRUE(Driver.WaitUntil([&] { return !agent->IsStopped() && agent->HasPath(); }, 5.0, "the carrier walks to the plane"));
+    Driver.Session().RunFrames(2);
+    EXPECT_FLOAT_EQ(agent->Speed(), 3.0f);
+    ASSERT_TRUE(Driver.WaitUntil([&] { return Loaded(luggage) == 3; }, 30.0, "the carrier loads its three suitcases"));
+}
+
+TEST_F(AssistantsTest, TheBadgeShowsExactlyWhileTheWalletCoversANextLevel) {
+    // Next prices: an assistant 300, carrying, speed and gate service 200
+    // each. A level bought while the money stays the same changes what the
+    // badge shows as a change of money does.
+    struct Step {
+        const char* What;
+        std::optional<DepartureAreaUpgradeKind> Buy; // bought without money first
+        int Money;
+        bool Shown;
+    };
+    const std::vector<Step> steps = {
+        {"no money", std::nullopt, 0, false},
+        {"one short of the cheapest", std::nullopt, 199, false},
+        {"the cheapest covered", std::nullopt, 200, true},
+        {"carrying at its top", DepartureAreaUpgradeKind::AssistantStackCapacity, 200, true},
+        {"speed at its top", DepartureAreaUpgradeKind::AssistantMoveSpeed, 200, true},
+        {"gate service at its top: only an assistant at 300 is left", DepartureAreaUpgradeKind::AssistantGateServiceDuration, 200, false},
+        {"one short of an assistant", std::nullopt, 299, false},
+        {"an assistant covered", std::nullopt, 300, true},
+        {"money spent elsewhere", std::nullopt, 120, false},
+        {"every upgrade at its top", DepartureAreaUpgradeKind::AssistantCount, 100000, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.What);
+        if (step.Buy) Area->Upgrades()->Upgrade(*step.Buy);
+        Money()->SetValue(step.Money);
+        EXPECT_EQ(BadgeShown(), step.Shown) << "at once";
+        Driver.Session().RunFrames(2);
+        EXPECT_EQ(BadgeShown(), step.Shown) << "and it stays so";
+    }
 }
 
 TEST_F(AssistantsTest, TheInWorldLabelsShowTheUpgradeLevelsOneAtATimeInTurn) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "world/assistants/CarryAssistantGenerator.hpp"
+#include "world/characters/CharacterBase.hpp"
 
 namespace Brackwell::Dockmere::Gameplay::Assistants {
 
@@ -57,6 +58,27 @@ bool CarryAssistantOrders::FillProductOrder(CarryAssistantBlackboard& blackboard
     blackboard.Queue = supplies[sender].Queue;
     blackboard.Order = ProductOrder{chosen.Id, chosen.Left};
     return true;
+}
+
+int CarryAssistantOrders::CarriedByFellows(const CarryAssistantBlackboard& blackboard, const ProductIdPtr& product) {
+    const CarryAssistantGenerator* generator = blackboard.Generator.Get();
+    if (!generator || !product) return 0;
+    int carried = 0;
+    for (const auto& handle : generator->Assistants()) {
+        const CarryAssistantBlackboard* other = handle.Get();
+        if (!other || other == &blackboard || !other->Order || !SameProduct(other->Order->Id, product)) continue;
+        if (const auto* character = other->GetGameObject().GetComponentInChildren<Characters::CharacterBase>(true))
+            carried += character->ProductsStack().CountOf(product);
+    }
+    return carried;
+}
+
+int CarryAssistantOrders::LackingForOrder(const CarryAssistantBlackboard& blackboard) {
+    const IAssistantWorkplace* area = blackboard.DepartureAreaTarget.Get();
+    if (!area || !blackboard.Order) return 0;
+    const std::optional<AssistantCondition> condition = area->FindCondition(blackboard.Order->Id);
+    if (!condition) return 0;
+    return condition->LeftValue() - CarriedByFellows(blackboard, blackboard.Order->Id);
 }
 
 } // namespace Brackwell::Dockmere::Gameplay::Assistants

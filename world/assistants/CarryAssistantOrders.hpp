@@ -2,7 +2,8 @@
 // current flight lacks most, preferring one no fellow assistant (of the same
 // generator) is already fetching, and the sender in play holding most of it.
 // Ties go to the later product in config order and the later sender in
-// registration order.
+// registration order. Also how much a carrier should take for its order,
+// counting what its fellows already carry.
 #pragma once
 
 #include "world/assistants/CarryAssistantBlackboard.hpp"
@@ -15,6 +16,14 @@ public:
     // answers true; false and nothing written when the flight lacks nothing
     // or no sender of the lacking product is in play.
     static bool FillProductOrder(CarryAssistantBlackboard& blackboard);
+    // The units of the product that the other assistants of the same
+    // generator already carry on an order of it: goods on their way to the
+    // loading zone, which the flight will not need again.
+    static int CarriedByFellows(const CarryAssistantBlackboard& blackboard, const ProductIdPtr& product);
+    // How much of the ordered product the flight still lacks beyond what
+    // fellow assistants carry: what this assistant should hold at most. 0
+    // without an order or when the product is no longer one the flight needs.
+    static int LackingForOrder(const CarryAssistantBlackboard& blackboard);
 };
 
 } // namespace Brackwell::Dockmere::Gameplay::Assistants

@@ -3,6 +3,7 @@
 #include "platform/scene_io/ComponentRegistry.hpp"
 #include "platform/scene_io/FieldReader.hpp"
 #include "shell/settings/NumberUpgradeConfig.hpp"
+#include "world/assistants/CarryAssistantOrders.hpp"
 
 namespace Brackwell::Dockmere::Gameplay::Assistants {
 
@@ -20,7 +21,11 @@ bool CarryAssistantProductReceivePermission::CanReceiveProduct(const ProductIdPt
     const ItemsStacking::ProductsStack* stack = _productsStack.Get();
     if (!blackboard || !stack || !blackboard->Order) return false;
     if (!SameProduct(blackboard->Order->Id, productId)) return false;
-    return stack->Count() < GetStackCapacity();
+    if (stack->Count() >= GetStackCapacity()) return false;
+    // A sender hands goods to whoever stands in its zone, also to an assistant
+    // walking off after its pickup: never more than the flight still lacks
+    // beyond what fellow assistants carry, so nothing fetched is thrown away.
+    return stack->CountOf(productId) < CarryAssistantOrders::LackingForOrder(*blackboard);
 }
 
 int CarryAssistantProductReceivePermission::GetStackCapacity() const {

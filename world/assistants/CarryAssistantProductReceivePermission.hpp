@@ -1,5 +1,6 @@
 // What a carry assistant may take: only the product it was ordered to fetch,
-// up to its area's current AssistantStackCapacity (read at every call).
+// up to its area's current AssistantStackCapacity (read at every call) and
+// no more than its flight still lacks beyond what fellow assistants carry.
 // Content: "Blackboard", "ProductsStack" ({"ref": ...}, required).
 #pragma once
 

@@ -1,6 +1,7 @@
 #include "world/assistants/CarryAssistantProductReceiveTask.hpp"
 
 #include "platform/scene_io/RecordRegistry.hpp"
+#include "world/assistants/CarryAssistantOrders.hpp"
 
 namespace Brackwell::Dockmere::Gameplay::Assistants {
 
@@ -20,7 +21,11 @@ Platform::TaskStatus CarryAssistantProductReceiveTask::OnUpdate() {
     if (!character.CanReceiveProduct(blackboard.Order->Id)) return Platform::TaskStatus::Success;
     const int held = character.ProductsStack().Count();
     if (held >= blackboard.Order->Amount) return Platform::TaskStatus::Success;
-    return held < condition->LeftValue() ? Platform::TaskStatus::Running : Platform::TaskStatus::Success;
+    // What fellow assistants already carry is on its way to the plane: taking
+    // it again would only send the surplus to recycling, and goods thrown
+    // away there can leave a later flight short for good.
+    return held < CarryAssistantOrders::LackingForOrder(blackboard) ? Platform::TaskStatus::Running
+                                                                    : Platform::TaskStatus::Success;
 }
 
 void CarryAssistantProductReceiveTask::OnBeforeEnd() { Blackboard().FreeTarget(); }

@@ -1,7 +1,7 @@
 // Waits at the sender while it fills the assistant's stack: done when the
 // stack is full, holds the order's amount, or holds what the flight still
-// lacks, or when the product is no longer one the flight needs. Frees the
-// standing place when it ends.
+// lacks beyond what fellow assistants already carry, or when the product is
+// no longer one the flight needs. Frees the standing place when it ends.
 #pragma once
 
 #include <optional>

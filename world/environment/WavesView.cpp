@@ -1,7 +1,6 @@
 #include "world/environment/WavesView.hpp"
 
 #include <algorithm>
-
 #include <cmath>
 
 #include "platform/core/Engine.hpp"
@@ -26,6 +25,9 @@ void WavesView::SetMesh(WaterGridMesh mesh, const WaveSampler& sampler) {
     _sampler = sampler;
     _alongX.clear();
     _alongZ.clear();
+    // The kept position parts belong to the old sampler's frequency.
+    _wavesX = {};
+    _wavesZ = {};
 
     const int tilesX = std::min(mesh.SizeX, MaxTilesPerAxis);
     const int tilesZ = std::min(mesh.SizeZ, MaxTilesPerAxis);
@@ -60,10 +62,14 @@ void WavesView::Update() {
     const Quaternion rotation = self.Rotation();
     const bool square = std::abs(std::abs(rotation.w) - 1.0f) < 1e-6f;
     if (square) {
+        _pointsX.resize(_alongX.size());
+        _pointsZ.resize(_alongZ.size());
         for (const auto& tile : _tiles) {
-            if (tile.Row == 0) _alongX[static_cast<std::size_t>(tile.Column)] = _sampler.HeightAlongX(self.TransformPoint(tile.Local).x, time);
-            if (tile.Column == 0) _alongZ[static_cast<std::size_t>(tile.Row)] = _sampler.HeightAlongZ(self.TransformPoint(tile.Local).z, time);
+            if (tile.Row == 0) _pointsX[static_cast<std::size_t>(tile.Column)] = self.TransformPoint(tile.Local).x;
+            if (tile.Column == 0) _pointsZ[static_cast<std::size_t>(tile.Row)] = self.TransformPoint(tile.Local).z;
         }
+        SampleAxis(_wavesX, _pointsX, WaveSampler::PositionOffsetsX, WaveSampler::PhaseOffsetsX, time, _alongX);
+        SampleAxis(_wavesZ, _pointsZ, WaveSampler::PositionOffsetsZ, WaveSampler::PhaseOffsetsZ, time, _alongZ);
     }
     for (auto& tile : _tiles) {
         GameObject* o = tile.Object.Get();
@@ -72,6 +78,48 @@ void WavesView::Update() {
                                                          _alongZ[static_cast<std::size_t>(tile.Row)])
                                     : _sampler.HeightAt(self.TransformPoint(tile.Local), time);
         o->GetTransform().SetLocalPosition({tile.Local.x, height, tile.Local.z});
+    }
+}
+
+void WavesView::SampleAxis(AxisWaves& axis, const std::vector<float>& points, const std::array<float, 8>& positions,
+                           const std::array<float, 8>& phases, double time, std::vector<double>& heights) const {
+    heights.assign(points.size(), 0.0);
+    const int n = _sampler.SineCount;
+    // The sampler's own rule: one plain sine, or the average of 2, 4 or 8
+    // spread ones; any other count is flat water.
+    if (n != 1 && n != 2 && n != 4 && n != 8) return;
+    const auto waves = static_cast<std::size_t>(n);
+    const double f = _sampler.Frequency;
+    if (axis.Points.size() != points.size()) {
+        axis.Points.assign(points.size(), 0.0f);
+        axis.Sin.assign(points.size() * waves, 0.0);
+        axis.Cos.assign(points.size() * waves, 1.0);
+        // Forces every point's parts to be worked out below.
+        for (std::size_t i = 0; i < points.size(); ++i) axis.Points[i] = points[i] + 1.0f;
+    }
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (axis.Points[i] == points[i]) continue;
+        axis.Points[i] = points[i];
+        for (std::size_t k = 0; k < waves; ++k) {
+            const double position = n == 1 ? points[i] * f : points[i] * f * positions[k];
+            axis.Sin[i * waves + k] = std::sin(position);
+            axis.Cos[i * waves + k] = std::cos(position);
+        }
+    }
+    const double t = time * _sampler.Speed;
+    std::array<double, 8> sinT{};
+    std::array<double, 8> cosT{};
+    for (std::size_t k = 0; k < waves; ++k) {
+        const double phase = n == 1 ? t : t * phases[k];
+        sinT[k] = std::sin(phase);
+        cosT[k] = std::cos(phase);
+    }
+    const double h = static_cast<double>(_sampler.Height) * _sampler.HeightScale;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        double sum = 0.0;
+        // sin(a + b) = sin a cos b + cos a sin b
+        for (std::size_t k = 0; k < waves; ++k) sum += axis.Sin[i * waves + k] * cosT[k] + axis.Cos[i * waves + k] * sinT[k];
+        heights[i] = h * (sum / n);
     }
 }
 

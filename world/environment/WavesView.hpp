@@ -6,6 +6,7 @@
 // (frequency, height before scaling, speed) are the view's own fields.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -64,9 +65,28 @@ private:
     std::optional<WaterGridMesh> _mesh;
     WaveSampler _sampler;
     std::vector<Tile> _tiles;
+    // The waves along one world axis at the columns' (or rows') points. Each
+    // sine is sin(position part + time part); the position parts stay put
+    // while the view does, so their sines and cosines are kept per point and
+    // a frame needs one sine and cosine per wave, not one per point and wave.
+    struct AxisWaves {
+        std::vector<float> Points;
+        // Point-major: [point * SineCount + wave].
+        std::vector<double> Sin;
+        std::vector<double> Cos;
+    };
+    // Fills heights from the points now (re-working the kept parts of any
+    // point that moved), as the sampler's HeightAlongX or HeightAlongZ would.
+    void SampleAxis(AxisWaves& axis, const std::vector<float>& points, const std::array<float, 8>& positions,
+                    const std::array<float, 8>& phases, double time, std::vector<double>& heights) const;
+
     // Per column and per row: the wave along world x and along world z.
     std::vector<double> _alongX;
     std::vector<double> _alongZ;
+    AxisWaves _wavesX;
+    AxisWaves _wavesZ;
+    std::vector<float> _pointsX;
+    std::vector<float> _pointsZ;
     bool _moving = false;
 };
 

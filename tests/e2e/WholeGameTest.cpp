@@ -33,6 +33,7 @@
 #include "shell/startup/TotalDeparturesStartedService.hpp"
 #include "tests/support/GameDriver.hpp"
 #include "world/boat/WeaponBoatFlow.hpp"
+#include "world/assistants/CarryAssistantGenerator.hpp"
 #include "world/boat/WeaponBoatView.hpp"
 
 namespace {
@@ -84,13 +85,14 @@ struct Harbour {
     std::map<std::string, int> AreaLevels;
     std::map<std::string, int> PlayerLevels;
     int BoatCapacity = -1;
+    int Carriers = -1;
 
     bool operator==(const Harbour&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Harbour& h) {
     out << "money " << h.Money << ", departures " << h.DeparturesStarted << ", tutorial steps left " << h.TutorialStepsLeft
-        << ", boat capacity " << h.BoatCapacity;
+        << ", boat capacity " << h.BoatCapacity << ", carriers " << h.Carriers;
     for (const auto& [id, open] : h.Open) out << ", " << id << (open ? " open" : " shut");
     for (const auto& [path, n] : h.Stock) out << ", " << path << " " << n;
     for (const auto& [kind, n] : h.AreaLevels) out << ", " << kind << " " << n;
@@ -155,6 +157,8 @@ protected:
         for (GameplayUpgradeKind kind : PlayerKinds) h.PlayerLevels[std::string(Configs::EnumName(kind))] = levels->GetLevelProp(kind).Value();
         auto* boat = Component<Boat::WeaponBoatFlow>("Harbour/FishPier/Boat");
         if (boat && boat->View()) h.BoatCapacity = boat->View()->Capacity();
+        auto* carriers = Component<Gameplay::Assistants::CarryAssistantGenerator>("Level/AreaAAssistants/Crew/CarryAssistants", true);
+        if (carriers) h.Carriers = static_cast<int>(carriers->Assistants().size());
         return h;
     }
 
@@ -194,7 +198,11 @@ protected:
             if (paused.Open.at(spot.Id)) EXPECT_EQ(Driver.SavedCount(spot.Id), spot.Price) << spot.Id << " saved as paid";
         }
         EXPECT_EQ(Driver.SavedCount("CheckInCounter"), paused.Stock.at("Level/CheckInCounter")) << "the passes on the desk saved";
-        const Harbour launched = Read();
+        Harbour launched = Read();
+        // The crew's room opens as the level starts and its generator hires
+        // the bought count a moment later.
+        EXPECT_TRUE(Driver.WaitUntil([&] { return Read().Carriers == paused.Carriers; }, 5.0, "the crew hired again"));
+        launched.Carriers = Read().Carriers;
         EXPECT_EQ(launched, paused) << "after the restart: " << launched << "\nat the pause: " << paused;
         EXPECT_EQ(Driver.Session().Summary().Counts().UnlocksOpened, 0) << "nothing opens again";
     }
@@ -241,11 +249,21 @@ TEST_F(WholeGameTest, TheShippedScriptPlaysTheWholeGameAndEachRestartFindsTheHar
     RestartAndCompare(unlocked);
     ASSERT_FALSE(HasFailure());
 
-    // A fish caught with the boat and cooked; the boat's spot and the
-    // player-upgrade station each sell a level.
+    // Area A's first flight after the tutorial, flown by the player; the
+    // crew hired and upgraded at the assistants' pad with money the script
+    // adds (700, their prices); a fish caught with the boat and cooked; the
+    // boat's spot and the player-upgrade station each sell a level (350,
+    // their prices).
     const int upgradeScreens = Driver.Analytics().Count("GameplayUpgradesScreenShow");
     const Harbour upgraded = PlayToRestart();
     ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(upgraded.DeparturesStarted, 2);
+    EXPECT_EQ(Driver.Session().Summary().Counts().FlightsCompleted, 1) << "this launch's flight";
+    EXPECT_GE(Driver.Session().Summary().Counts().PassengersServed, 4) << "the first level's flight seats four";
+    EXPECT_EQ(upgraded.AreaLevels.at("Level/DepartureAreaA/AssistantCount"), 1);
+    EXPECT_EQ(upgraded.AreaLevels.at("Level/DepartureAreaA/AssistantStackCapacity"), 1);
+    EXPECT_EQ(upgraded.AreaLevels.at("Level/DepartureAreaA/AssistantMoveSpeed"), 1);
+    EXPECT_EQ(upgraded.Carriers, 1) << "the bought count hired a carrier";
     EXPECT_GT(upgraded.Stock.at("Level/SushiKitchen/CounterPad"), unlocked.Stock.at("Level/SushiKitchen/CounterPad"))
         << "the caught fish came back as sushi";
     EXPECT_EQ(upgraded.BoatCapacity, 6) << "the boat's spot sold its next level";
@@ -254,7 +272,7 @@ TEST_F(WholeGameTest, TheShippedScriptPlaysTheWholeGameAndEachRestartFindsTheHar
     EXPECT_EQ(Driver.Analytics().Count("GameplayUpgrade"), 2);
     EXPECT_EQ(Driver.Analytics().Count("GameplayUpgradesScreenShow") - upgradeScreens, 3) << "a fresh screen after each purchase";
     EXPECT_EQ(Driver.Find("Hud/GameplayUpgradesScreen"), nullptr) << "the close button shut the screen";
-    EXPECT_LT(upgraded.Money, unlocked.Money + 600 - 80 - 120) << "the boat, speed and capacity levels were paid";
+    EXPECT_EQ(upgraded.Money, unlocked.Money + 100) << "every level paid its price; the flight's reward pile collected";
     RestartAndCompare(upgraded);
     ASSERT_FALSE(HasFailure());
 

@@ -1,5 +1,6 @@
 #include "level/assistants/AssistantUpgradesZone.hpp"
 
+#include "level/departures/DepartureAreaUpgradeScreenTriggerView.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/di/Resolver.hpp"
 #include "platform/scene_io/ComponentRegistry.hpp"
@@ -25,6 +26,10 @@ void AssistantUpgradesZone::Fields(V& v) {
         .Field("LabelFormats", _labelFormats);
 }
 
+void AssistantUpgradesZone::CheckFields(Platform::FieldReader& reader) const {
+    if (_secondaryViews.empty()) reader.Fail(reader.FieldPath("SecondaryViews"), "needs at least one in-world label");
+}
+
 DOCKMERE_FIELDS(AssistantUpgradesZone);
 
 void AssistantUpgradesZone::Construct(Platform::Resolver& resolver) {
@@ -34,6 +39,7 @@ void AssistantUpgradesZone::Construct(Platform::Resolver& resolver) {
     _wallet = resolver.Resolve<Products::ICommonProductStorage>();
     _assistantGeneratorService = resolver.Resolve<Gameplay::Assistants::IAssistantGeneratorService>();
     _counterPresenterFactory = resolver.TryResolve<Ui::CommonProductCounterPresenterFactory>();
+    _screenFactory = resolver.TryResolve<Departures::DepartureAreaUpgradesScreenFactory>();
 }
 
 void AssistantUpgradesZone::OnRun() {
@@ -42,12 +48,16 @@ void AssistantUpgradesZone::OnRun() {
     if (!_upgradeProductId) throw Platform::InvalidOperation("The assistant-upgrades zone " + GetGameObject().Name() + " has no currency");
     std::shared_ptr<const Configs::IDepartureAreaConfig> config = area->GetConfig<Configs::DepartureAreaConfig>();
     auto currency = Products::CommonProductStorageExtension::Get(*_wallet, *_upgradeProductId);
+    // The area's departure cycle hides this pad while a plane waits or flies.
+    if (auto* view = GetGameObject().GetComponent<Departures::DepartureAreaUpgradeScreenTriggerView>(); view && area->Flow()) {
+        area->Flow()->AddUpgradeScreenTriggerView(Platform::Handle<Departures::DepartureAreaUpgradeScreenTriggerView>(*view));
+    }
     auto tracking = std::make_shared<Upgrades::UpgradesTrackingService<Configs::DepartureAreaUpgradeKind>>(
         _analyticsService, "DepartureAreaUpgrade", config->Tag());
     if (_screenTemplate && _trigger) {
         _screenPresenter = std::make_unique<DepartureAreaSecondaryUpgradesScreenPresenter>(DepartureAreaSecondaryUpgradesScreenPresenter::Parts{
             _trigger, _screenTemplate, _screenParent, area->Upgrades(), config, currency, tracking, _motionInputBlockService,
-            _analyticsService, _rewardedVideoService, _assistantGeneratorService, _counterPresenterFactory});
+            _analyticsService, _rewardedVideoService, _assistantGeneratorService, _counterPresenterFactory, _screenFactory});
         _screenPresenter->RunAsync();
     }
     if (!_secondaryViews.empty()) {

@@ -1,13 +1,17 @@
 // The assistant-upgrades spot beside a departure area, as a level object:
 // when it runs it starts the area's assistant-upgrades screen loop over its
 // zone, the in-world level labels of the upgrades and the area's upgrade
-// badge; all end with it.
+// badge; all end with it. A DepartureAreaUpgradeScreenTriggerView on its
+// object is handed to the area's departure cycle, which hides the pad while
+// a plane waits to launch or flies.
 // Content: "DepartureArea" ({"ref": ...}; set by the scene), "Trigger" (a
 // PlayerCharacterTrigger), "ScreenTemplate" ({"template": ...}),
-// "ScreenParent" ({"ref": ...}; set by the scene: the screens' canvas),
+// "ScreenParent" ({"ref": ...}; set by the scene: the screens' canvas, used
+// when the scene binds no DepartureAreaUpgradesScreenFactory),
 // "Badge" (a DepartureAreaUpgradeNotificationView), "BadgeKinds" (the upgrade
 // kinds the badge watches), "UpgradeProductId" ({"id": ...}, the currency),
-// "SecondaryViews" (refs to the in-world labels, shown in this order) and
+// "SecondaryViews" (refs to the in-world labels, shown in this order; at
+// least one) and
 // "LabelFormats" (as the screen's).
 #pragma once
 
@@ -27,6 +31,10 @@
 #include "platform/scene_io/TemplateRef.hpp"
 #include "shell/products/ICommonProductStorage.hpp"
 #include "shell/settings/ProductPersistenceId.hpp"
+
+namespace Brackwell::Platform {
+class FieldReader;
+}
 
 namespace Brackwell::Dockmere::Level {
 
@@ -49,6 +57,8 @@ public:
 
     template <class V>
     void Fields(V& v);
+    // At least one in-world label: the labels take turns over the pad.
+    void CheckFields(Platform::FieldReader& reader) const;
 
 protected:
     void OnRun() override;
@@ -70,6 +80,7 @@ private:
     std::shared_ptr<Products::ICommonProductStorage> _wallet;
     std::shared_ptr<Gameplay::Assistants::IAssistantGeneratorService> _assistantGeneratorService;
     std::shared_ptr<Ui::CommonProductCounterPresenterFactory> _counterPresenterFactory;
+    std::shared_ptr<Departures::DepartureAreaUpgradesScreenFactory> _screenFactory;
 
     std::unique_ptr<DepartureAreaSecondaryUpgradesScreenPresenter> _screenPresenter;
     std::unique_ptr<DepartureAreaUpgradeNotificationPresenter> _badgePresenter;

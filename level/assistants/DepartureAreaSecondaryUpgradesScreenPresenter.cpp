@@ -88,10 +88,18 @@ Platform::Task<> DepartureAreaSecondaryUpgradesScreenPresenter::PresentScreenAsy
     DepartureAreaSecondaryUpgradesScreenPresenter* self, Platform::CancellationToken ct) {
     using RowPresenter = Upgrades::RewardedVideoUpgradePresenter<DepartureAreaUpgradeKind>;
     const Parts& parts = self->_parts;
-    Platform::GameObject& copy = parts.ScreenTemplate.Instantiate(parts.ScreenParent.Get());
-    DestroyOnExit destroyScreen{Platform::Handle<Platform::GameObject>(copy)};
-    auto* screen = copy.GetComponent<DepartureAreaSecondaryUpgradesScreen>();
-    if (!screen) throw Platform::InvalidOperation("The assistant-upgrades screen template has no DepartureAreaSecondaryUpgradesScreen");
+    DepartureAreaSecondaryUpgradesScreen* screen = nullptr;
+    if (parts.Factory) {
+        screen = &parts.Factory->Create<DepartureAreaSecondaryUpgradesScreen>(parts.ScreenTemplate);
+    } else {
+        Platform::GameObject& copy = parts.ScreenTemplate.Instantiate(parts.ScreenParent.Get());
+        screen = copy.GetComponent<DepartureAreaSecondaryUpgradesScreen>();
+        if (!screen) {
+            Platform::Destroy(copy);
+            throw Platform::InvalidOperation("The assistant-upgrades screen template has no DepartureAreaSecondaryUpgradesScreen");
+        }
+    }
+    DestroyOnExit destroyScreen{Platform::Handle<Platform::GameObject>(screen->GetGameObject())};
     self->_screen = Platform::Handle<DepartureAreaSecondaryUpgradesScreen>(*screen);
     const std::string& tag = parts.Config->Tag();
     {

@@ -12,6 +12,7 @@
 #include "foundation/analytics/IAnalyticsService.hpp"
 #include "level/assistants/DepartureAreaSecondaryUpgradesScreen.hpp"
 #include "level/departures/DepartureAreaUpgrades.hpp"
+#include "level/departures/DepartureAreaUpgradesScreenFactory.hpp"
 #include "platform/core/CancellationToken.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Handle.hpp"
@@ -45,6 +46,9 @@ public:
         std::shared_ptr<Utils::Ads::IRewardedVideoService> RewardedVideoService;
         std::shared_ptr<Gameplay::Assistants::IAssistantGeneratorService> AssistantGeneratorService;
         std::shared_ptr<Ui::CommonProductCounterPresenterFactory> CounterPresenterFactory;
+        // The departure areas' shared screen factory; without it the screen
+        // opens under ScreenParent.
+        std::shared_ptr<Departures::DepartureAreaUpgradesScreenFactory> Factory;
     };
 
     static constexpr const char* ShowEvent = "DepartureAreaSecondaryUpgradesScreenShow";

@@ -22,6 +22,8 @@ void DepartureArea::Construct(Resolver& resolver) {
     _flightConditions = resolver.Resolve<DepartureAreaFlightConditions>();
     _productsLoading = resolver.Resolve<DepartureAreaProductsLoading>();
     _boardingPresenter = resolver.Resolve<DepartureAreaBoardingPresenter>();
+    _levelPresenter = resolver.TryResolve<DepartureAreaLevelPresenter>();
+    _levelScreenPresenter = resolver.TryResolve<DepartureAreaLevelUpgradeScreenPresenter>();
     _prependingConditionsPassed = resolver.Resolve<Persistence::DepartureAreaPrependingConditionsPassedPersistentComponent>();
     _departureButtonPresenter = resolver.TryResolve<Departures::DepartureButtonPresenter>();
     _departureBonusPresenter = resolver.TryResolve<IDepartureBonusPresenter>();
@@ -69,6 +71,8 @@ void DepartureArea::OnRun() {
     _productsLoading->Run();
     _boardingPresenter->Run();
     _boardingPresenter->SetShowing(true, false);
+    if (_levelPresenter) _levelPresenter->Refresh();
+    if (_levelScreenPresenter) _levelScreenPresenter->RunAsync();
     if (_departureButtonPresenter) _departureButtonPresenter->Run();
     if (_flightTimelineAircraftSkinsPresenter) _flightTimelineAircraftSkinsPresenter->Run();
     // The quests subscribe to the launch pad before the cycle waits for it,

@@ -3,9 +3,9 @@
 // cargo counters, and its upgrade levels. On Init it builds its own
 // sub-container (the SubContext on its object, run by code, with the area's
 // config bound first) from the installers on its object; on Run it starts
-// the cargo counters, the loading and the board, and, when its installers
-// bound them, the launch pad, the flight plane's skins, the quest progress
-// and the departure cycle.
+// the cargo counters, the loading and the board, writes the level sign, and,
+// when its installers bound them, starts the level screen's loop, the launch
+// pad, the flight plane's skins, the quest progress and the departure cycle.
 //
 // Passengers ask CanReserveSeat() while they wait at the gate, then, after
 // the gate service time, TryReserveSeat(), which checks again (the seat may
@@ -24,6 +24,8 @@
 #include "level/departures/AircraftSkinsView.hpp"
 #include "level/departures/DepartureAreaBoardingPresenter.hpp"
 #include "level/departures/DepartureAreaFlightConditions.hpp"
+#include "level/departures/DepartureAreaLevelPresenter.hpp"
+#include "level/departures/DepartureAreaLevelUpgradeScreenPresenter.hpp"
 #include "level/departures/DepartureAreaProductConditionStatesStorage.hpp"
 #include "level/departures/DepartureAreaProductsLoading.hpp"
 #include "level/departures/DepartureAreaUpgrades.hpp"
@@ -85,6 +87,9 @@ public:
     const std::shared_ptr<DepartureAreaFlightConditions>& FlightConditions() const { return _flightConditions; }
     const std::shared_ptr<DepartureAreaProductsLoading>& ProductsLoading() const { return _productsLoading; }
     const std::shared_ptr<DepartureAreaBoardingPresenter>& BoardingPresenter() const { return _boardingPresenter; }
+    // The level sign's presenter and the level screen's loop (null without a level zone).
+    const std::shared_ptr<DepartureAreaLevelPresenter>& LevelPresenter() const { return _levelPresenter; }
+    const std::shared_ptr<DepartureAreaLevelUpgradeScreenPresenter>& LevelScreenPresenter() const { return _levelScreenPresenter; }
     const std::shared_ptr<Persistence::DepartureAreaPrependingConditionsPassedPersistentComponent>& PrependingConditionsPassed() const {
         return _prependingConditionsPassed;
     }
@@ -146,6 +151,8 @@ private:
     std::shared_ptr<DepartureAreaFlightConditions> _flightConditions;
     std::shared_ptr<DepartureAreaProductsLoading> _productsLoading;
     std::shared_ptr<DepartureAreaBoardingPresenter> _boardingPresenter;
+    std::shared_ptr<DepartureAreaLevelPresenter> _levelPresenter;
+    std::shared_ptr<DepartureAreaLevelUpgradeScreenPresenter> _levelScreenPresenter;
     std::shared_ptr<Persistence::DepartureAreaPrependingConditionsPassedPersistentComponent> _prependingConditionsPassed;
     std::shared_ptr<Departures::DepartureButtonPresenter> _departureButtonPresenter;
     std::shared_ptr<IDepartureBonusPresenter> _departureBonusPresenter;

@@ -1,5 +1,6 @@
 #include "level/departures/DepartureAreaMainInstaller.hpp"
 
+#include "level/departures/DepartureAreaUpgradesInstaller.hpp"
 #include "foundation/persistence/IPersistenceService.hpp"
 #include "foundation/persistence/PersistenceServiceExtension.hpp"
 #include "level/departures/AircraftSeats.hpp"
@@ -136,6 +137,7 @@ void DepartureAreaMainInstaller::InstallDepartureCycle(Container& container, std
             args.MotionInputBlockService = resolver.Resolve<Input::IMotionInputBlockService>();
             args.DeparturesStarted = PersistenceServiceExtension::GetOrAddComponent<Persistence::DeparturesStartedPersistentComponent>(
                 *resolver.Resolve<IPersistenceService>(), areaId);
+            if (auto views = resolver.TryResolve<DepartureAreaUpgradeScreenTriggerViews>()) args.UpgradeScreenTriggerViews = *views;
             args.SetFlightPlaying = [area](bool playing) {
                 if (auto* a = area.Get()) a->SetFlightPlaying(playing);
             };

@@ -59,6 +59,8 @@ public:
 
     Platform::TimelinePlayer* Director() const;
     Platform::GameObject* FlightPlane() const { return _flightPlane.Get(); }
+    // How many plane skins have a take-off sound.
+    int DepartureSoundCount() const { return static_cast<int>(_planeSkinToDepartureSound.size()); }
 
     void Awake() override;
     void Update() override;

@@ -93,6 +93,18 @@ void DepartureFlow::ShowArea(bool animated) {
     _args.BoardingPresenter->SetShowing(true, animated);
     if (auto* plane = _args.AircraftView.Get()) plane->SetShowing(true);
     _args.ProductsLoading->SetEnabled(true);
+    SetTriggerViewsShowing(true, animated);
+}
+
+void DepartureFlow::AddUpgradeScreenTriggerView(Handle<DepartureAreaUpgradeScreenTriggerView> view) {
+    if (auto* v = view.Get(); v && !_triggerViewsShowing) v->SetShowing(false, false);
+    _args.UpgradeScreenTriggerViews.push_back(std::move(view));
+}
+
+void DepartureFlow::SetTriggerViewsShowing(bool isShowing, bool animated) {
+    _triggerViewsShowing = isShowing;
+    for (const auto& handle : _args.UpgradeScreenTriggerViews)
+        if (auto* view = handle.Get()) view->SetShowing(isShowing, animated);
 }
 
 // Held from the launch to the return: on every way out (the return, an
@@ -155,6 +167,7 @@ Task<> DepartureFlow::RunCycleAsync(DepartureFlow* self, CancellationToken ct) {
         args.ProductsLoading->SetEnabled(false);
         args.ButtonPresenter->SetShowing(true, true);
         args.BoardingPresenter->SetShowing(false, true);
+        self->SetTriggerViewsShowing(false, true);
 
         const Configs::FlightConditions* current = args.FlightConditions->Prop().Value();
         if (!current) throw InvalidOperation("The departure area has no flight conditions");
@@ -181,8 +194,6 @@ Task<> DepartureFlow::RunCycleAsync(DepartureFlow* self, CancellationToken ct) {
             timeline->Play(*args.Upgrades);
             auto handle = args.FlightTimeline;
             // A timeline that goes away mid-flight ends the flight too.
-            // A named local: a capturing lambda inside a co_await expression is
-            // destroyed twice by g++ 12.
             auto landed = WaitUntil(
                 [handle] {
                     const auto* t = handle.Get();

@@ -5,7 +5,8 @@
 // and the parked plane and play the flight; when it has returned, start the
 // reward (not awaited), lower the seat and cargo counters by what the flight
 // took, show everything again, switch loading on, report "DepartureComplete"
-// and release the block.
+// and release the block. The area's upgrade-screen zones are hidden while
+// the plane waits on the pad and flies.
 //
 // Whatever ends a flight (its return, an error, the area going away), the
 // area is restored and the movement block released, so no flight can leave
@@ -16,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/analytics/AnalyticsMessage.hpp"
 #include "foundation/analytics/IAnalyticsService.hpp"
@@ -25,6 +27,7 @@
 #include "level/departures/DepartureAreaFlightConditions.hpp"
 #include "level/departures/DepartureAreaProductConditionStatesStorage.hpp"
 #include "level/departures/DepartureAreaProductsLoading.hpp"
+#include "level/departures/DepartureAreaUpgradeScreenTriggerView.hpp"
 #include "level/departures/DepartureAreaUpgrades.hpp"
 #include "level/departures/DepartureButtonPresenter.hpp"
 #include "level/departures/DepartureFlightTimeline.hpp"
@@ -59,6 +62,9 @@ struct DepartureFlowArgs {
     std::shared_ptr<Persistence::DeparturesStartedPersistentComponent> DeparturesStarted;
     // Tells the area whether a flight is playing (no seat is reserved meanwhile).
     std::function<void(bool)> SetFlightPlaying;
+    // The area's upgrade-screen zones: hidden from the moment the plane is
+    // ready to launch until its flight has finished.
+    std::vector<Platform::Handle<DepartureAreaUpgradeScreenTriggerView>> UpgradeScreenTriggerViews;
 };
 
 class DepartureFlow : public Platform::IDisposable {
@@ -69,6 +75,9 @@ public:
 
     // Starts the cycle without awaiting it; once.
     void RunAsync();
+    // Adds an upgrade-screen zone made outside the area's container (the
+    // assistant-upgrades pad); it hides at once while a plane waits or flies.
+    void AddUpgradeScreenTriggerView(Platform::Handle<DepartureAreaUpgradeScreenTriggerView> view);
     void Dispose() override;
 
     static Utils::Analytics::AnalyticsMessage BuildAnalyticsMessage(const std::string& name, int level, int rewardAmount);
@@ -89,10 +98,12 @@ private:
                                                     std::shared_ptr<IDepartureBonusPresenter> bonus, int rewardAmount,
                                                     int multiplier, Utils::Analytics::AnalyticsMessage bonusMessage);
     void ShowArea(bool animated);
+    void SetTriggerViewsShowing(bool isShowing, bool animated);
 
     DepartureFlowArgs _args;
     Platform::CancellationTokenSource _cts;
     bool _running = false;
+    bool _triggerViewsShowing = true;
     bool _disposed = false;
 };
 

@@ -1,6 +1,7 @@
 #include "progression/upgrades/GameplayUpgradesInstaller.hpp"
 
 #include "foundation/analytics/IAnalyticsService.hpp"
+#include "level/departures/DepartureAreaUpgradesScreenFactory.hpp"
 #include "platform/core/Exceptions.hpp"
 #include "platform/di/Container.hpp"
 #include "platform/di/IDisposable.hpp"
@@ -41,12 +42,15 @@ void GameplayUpgradesInstaller::CheckFields(Platform::FieldReader& reader) const
 void GameplayUpgradesInstaller::InstallBindings(Platform::Container& container) {
     if (!_upgradesLevelPersistenceId) throw Platform::ArgumentNull("UpgradesLevelPersistenceId");
     if (!_gameplayUpgradesConfig) throw Platform::ArgumentNull("GameplayUpgradesConfig");
-    // The departure-area upgrade screens' factory joins these bindings with
-    // the area upgrades.
     container.Bind<Configs::GameplayUpgradesConfig>()
         .ToSelf()
         .FromInstance(std::const_pointer_cast<Configs::GameplayUpgradesConfig>(_gameplayUpgradesConfig))
         .AsSingle();
+    // The departure areas' upgrade screens open under the same parent, with
+    // or without the station.
+    if (_upgradesScreensParent) {
+        container.Bind<Level::Departures::DepartureAreaUpgradesScreenFactory>().ToSelf().AsSingle().WithArguments(_upgradesScreensParent);
+    }
     if (_gameplayUpgradesTriggerView) InstallStation(container);
     container.Bind<GameplayUpgradesLevelStorage>()
         .ToSelfAnd<Upgrades::IUpgradesLevelStorage<Configs::GameplayUpgradeKind>>()

@@ -1,7 +1,8 @@
 // Gameplay-scene installer of the player's upgrades: the levels
 // (GameplayUpgradesLevelStorage, as itself and as the
 // IUpgradesLevelStorage<GameplayUpgradeKind> every reader asks for), the
-// tables, and the upgrade station (its presenter, screen factory, purchase
+// tables, the departure areas' upgrade-screen factory over the screens'
+// parent, and the upgrade station (its presenter, screen factory, purchase
 // tracking under "GameplayUpgrade" and the presentations after a purchase).
 // Content: "UpgradesLevelPersistenceId" (a LevelObjectPersistenceId,
 // required): the saved object that holds the levels;

@@ -25,6 +25,8 @@ public:
     static constexpr const char* DefaultAmountLabelFormat = "{0:ACR}";
 
     UpgradeButton() = default;
+    // A screen template's money-only buy button is copied with its screen.
+    UpgradeButton(const UpgradeButton&) = default;
 
     void SetAvailable(bool isAvailable);
     // Every label shows the format applied to the amount ("ACR" included).
@@ -41,9 +43,6 @@ public:
     void Fields(V& v);
     // Refuses read values the field list cannot check alone.
     void CheckFields(Platform::FieldReader& reader) const;
-
-protected:
-    UpgradeButton(const UpgradeButton&) = default;
 
 private:
     Platform::Handle<Platform::Button> _button;

@@ -60,6 +60,8 @@ const std::vector<Spot> Spots = {
     {"Level/DepartureAreaBUnlock", "DepartureAreaBUnlock", 400},
     {"Level/AreaAAssistants/CrewUnlock", "AreaAAssistantsUnlock", 50},
 };
+// Opened by area A's level, not paid for.
+constexpr const char* AnimalShelves = "AnimalShelfUnlock";
 
 // Station stocks, by object path: what lies on a desk or a pile.
 const std::vector<const char*> Senders = {
@@ -139,6 +141,8 @@ protected:
             auto* unlocker = Component<Level::Unlocker>(spot.Path);
             h.Open[spot.Id] = unlocker && unlocker->IsUnlocked();
         }
+        auto* shelves = Component<Level::Unlocker>("Level/AnimalShelfUnlock");
+        h.Open[AnimalShelves] = shelves && shelves->IsUnlocked();
         // A station its spot holds back has no stock yet.
         for (const char* path : Senders) {
             auto* sender = Component<Level::ProductSender>(path, true);
@@ -240,6 +244,7 @@ TEST_F(WholeGameTest, TheShippedScriptPlaysTheWholeGameAndEachRestartFindsTheHar
     EXPECT_EQ(Driver.Analytics().Count("Unlock"), static_cast<int>(Spots.size()));
     EXPECT_EQ(unlocked.Money, firstFlight.Money + 930 - spent) << "each spot took its price";
     EXPECT_EQ(unlocked.TutorialStepsLeft, 0u) << "the kiosk ended the tutorial";
+    EXPECT_FALSE(unlocked.Open.at(AnimalShelves)) << "the animal shelves wait for area A's level";
     for (const char* opened : {"Level/CheckInCounter2", "Level/SushiKitchen", "Harbour/FishPier", "Harbour/FishShoal",
                                "Harbour/UpgradeSpots/FishingBoatUpgradeSpot", "Level/CratePacker", "Level/DepartureAreaB",
                                "Level/AreaAAssistants/Crew/CarryAssistants"}) {
@@ -249,9 +254,10 @@ TEST_F(WholeGameTest, TheShippedScriptPlaysTheWholeGameAndEachRestartFindsTheHar
     RestartAndCompare(unlocked);
     ASSERT_FALSE(HasFailure());
 
-    // Area A's first flight after the tutorial, flown by the player; the
-    // crew hired and upgraded at the assistants' pad with money the script
-    // adds (700, their prices); a fish caught with the boat and cooked; the
+    // Area A's first flight after the tutorial, flown by the player; its
+    // next level bought at its level pad, which opens the counters' animal
+    // shelves, as the level asks for animals; the crew hired and upgraded at the assistants' pad with money the script
+    // adds (250 and 700, their prices); a fish caught with the boat and cooked; the
     // boat's spot and the player-upgrade station each sell a level (350,
     // their prices).
     const int upgradeScreens = Driver.Analytics().Count("GameplayUpgradesScreenShow");
@@ -260,6 +266,11 @@ TEST_F(WholeGameTest, TheShippedScriptPlaysTheWholeGameAndEachRestartFindsTheHar
     EXPECT_EQ(upgraded.DeparturesStarted, 2);
     EXPECT_EQ(Driver.Session().Summary().Counts().FlightsCompleted, 1) << "this launch's flight";
     EXPECT_GE(Driver.Session().Summary().Counts().PassengersServed, 4) << "the first level's flight seats four";
+    EXPECT_EQ(upgraded.AreaLevels.at("Level/DepartureAreaA/AreaLevel"), 1);
+    EXPECT_EQ(Driver.Analytics().Count("DepartureAreaUpgrade"), 4) << "the area's level and three crew levels";
+    EXPECT_TRUE(upgraded.Open.at(AnimalShelves));
+    EXPECT_NE(Driver.Find("Level/CheckInCounter/AnimalPickup"), nullptr) << "the first counter's animal shelf is in play";
+    EXPECT_NE(Driver.Find("Level/CheckInCounter2/AnimalPickup"), nullptr) << "and the second's";
     EXPECT_EQ(upgraded.AreaLevels.at("Level/DepartureAreaA/AssistantCount"), 1);
     EXPECT_EQ(upgraded.AreaLevels.at("Level/DepartureAreaA/AssistantStackCapacity"), 1);
     EXPECT_EQ(upgraded.AreaLevels.at("Level/DepartureAreaA/AssistantMoveSpeed"), 1);

@@ -27,7 +27,9 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Scene.hpp"
 #include "progression/upgrades/GameplayUpgradesLevelStorage.hpp"
+#include "platform/scene_io/ContentLibrary.hpp"
 #include "shell/settings/DepartureAreaUpgradeKind.hpp"
+#include "shell/settings/ProductPersistenceId.hpp"
 #include "shell/settings/GameplayUpgradeKind.hpp"
 #include "shell/startup/ProjectContext.hpp"
 #include "shell/startup/TotalDeparturesStartedService.hpp"
@@ -35,6 +37,8 @@
 #include "world/boat/WeaponBoatFlow.hpp"
 #include "world/assistants/CarryAssistantGenerator.hpp"
 #include "world/boat/WeaponBoatView.hpp"
+#include "world/characters/CharacterBase.hpp"
+#include "world/player/IPlayerCharacterService.hpp"
 
 namespace {
 
@@ -186,10 +190,52 @@ protected:
     // Plays up to the next restart and returns the harbour as it stands at
     // the pause.
     Harbour PlayToRestart() {
+        PlayPart();
+        return Read();
+    }
+    void PlayPart() {
         Restart = NextRestart(Next);
         EXPECT_LT(Restart, Script.Commands().size()) << "the script restarts here";
         EXPECT_TRUE(Play(Next, Restart));
-        return Read();
+    }
+
+    std::shared_ptr<const Products::ProductPersistenceId> Product(const std::string& name) const {
+        return std::dynamic_pointer_cast<const Products::ProductPersistenceId>(Driver.Session().Context().Content().Ids().Find(name));
+    }
+
+    // Area B's first flight. Nobody staffs its gate and equipment point yet,
+    // so its passengers cannot board: the test seats four in their place and
+    // puts the luggage and fish crates the flight asks for on the player's
+    // stack (the counters and the crate packer make them, as the unlock
+    // order's test shows). The player loads them, launches and collects the
+    // reward pile.
+    void FlyAreaB() {
+        auto* area = Component<Level::Departures::DepartureArea>("Level/DepartureAreaB", true);
+        ASSERT_NE(area, nullptr);
+        const int seats = area->Seats()->CapacityProp().Value();
+        ASSERT_EQ(seats, 4) << "area B's first level";
+        for (int i = 0; i < seats; ++i) {
+            area->ReserveSeat();
+            area->TakeSeat();
+        }
+        auto player = Scope()->Resolve<Gameplay::Player::IPlayerCharacterService>();
+        auto& stack = player->Character()->ProductsStack();
+        const int flights = Driver.Analytics().Count("DepartureComplete");
+        const int ready = Driver.Analytics().Count("DepartureReady");
+        for (const auto& [product, count] : {std::pair{"Luggage", 4}, std::pair{"FishCrate", 2}}) {
+            auto id = Product(product);
+            ASSERT_NE(id, nullptr) << product;
+            for (int i = 0; i < count; ++i) stack.Push({id, false});
+            ASSERT_TRUE(Driver.WalkTo("Level/DepartureAreaB/LoadingZone", 0.5f, 60.0));
+            ASSERT_TRUE(Driver.WaitUntil([&] { return stack.Count() == 0; }, 10.0, std::string(product) + " loaded"));
+        }
+        ASSERT_TRUE(Driver.WaitForEvent("DepartureReady", 5.0, ready + 1));
+        ASSERT_TRUE(Driver.WalkTo("Level/DepartureAreaB/LaunchPad", 0.4f, 30.0));
+        ASSERT_TRUE(Driver.WaitForEvent("DepartureComplete", 60.0, flights + 1));
+        ASSERT_TRUE(Driver.WalkTo("Level/DepartureAreaB/RewardPile/Zone", 0.5f, 30.0));
+        ASSERT_TRUE(Driver.StandStill(3.0));
+        ASSERT_TRUE(Driver.WaitUntil([&] { return Read().Stock.at("Level/DepartureAreaB/RewardPile") == 0; }, 10.0,
+                                     "area B's reward pile collected"));
     }
 
     // Plays the restart; the saved counts are those the pause wrote, and the
@@ -254,17 +300,21 @@ TEST_F(WholeGameTest, TheShippedScriptPlaysTheWholeGameAndEachRestartFindsTheHar
     RestartAndCompare(unlocked);
     ASSERT_FALSE(HasFailure());
 
-    // Area A's first flight after the tutorial, flown by the player; its
+    // Area A's first flight after the tutorial, flown by the player (area
+    // B's follows the script's part, see FlyAreaB); its
     // next level bought at its level pad, which opens the counters' animal
     // shelves, as the level asks for animals; the crew hired and upgraded at the assistants' pad with money the script
     // adds (250 and 700, their prices); a fish caught with the boat and cooked; the
     // boat's spot and the player-upgrade station each sell a level (350,
     // their prices).
     const int upgradeScreens = Driver.Analytics().Count("GameplayUpgradesScreenShow");
-    const Harbour upgraded = PlayToRestart();
+    PlayPart();
     ASSERT_FALSE(HasFailure());
-    EXPECT_EQ(upgraded.DeparturesStarted, 2);
-    EXPECT_EQ(Driver.Session().Summary().Counts().FlightsCompleted, 1) << "this launch's flight";
+    FlyAreaB();
+    ASSERT_FALSE(HasFailure());
+    const Harbour upgraded = Read();
+    EXPECT_EQ(upgraded.DeparturesStarted, 3);
+    EXPECT_EQ(Driver.Session().Summary().Counts().FlightsCompleted, 2) << "this launch's flights, one in each area";
     EXPECT_GE(Driver.Session().Summary().Counts().PassengersServed, 4) << "the first level's flight seats four";
     EXPECT_EQ(upgraded.AreaLevels.at("Level/DepartureAreaA/AreaLevel"), 1);
     EXPECT_EQ(Driver.Analytics().Count("DepartureAreaUpgrade"), 4) << "the area's level and three crew levels";
@@ -283,7 +333,7 @@ TEST_F(WholeGameTest, TheShippedScriptPlaysTheWholeGameAndEachRestartFindsTheHar
     EXPECT_EQ(Driver.Analytics().Count("GameplayUpgrade"), 2);
     EXPECT_EQ(Driver.Analytics().Count("GameplayUpgradesScreenShow") - upgradeScreens, 3) << "a fresh screen after each purchase";
     EXPECT_EQ(Driver.Find("Hud/GameplayUpgradesScreen"), nullptr) << "the close button shut the screen";
-    EXPECT_EQ(upgraded.Money, unlocked.Money + 100) << "every level paid its price; the flight's reward pile collected";
+    EXPECT_EQ(upgraded.Money, unlocked.Money + 100 + 200) << "every level paid its price; both flights' reward piles collected";
     RestartAndCompare(upgraded);
     ASSERT_FALSE(HasFailure());
 

@@ -1,6 +1,8 @@
 #include "game/session/PlayDriver.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <fstream>
 #include <sstream>
 
@@ -19,6 +21,9 @@
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "shell/input/TouchMotionInput.hpp"
+#include "shell/persistence/ProductPersistentComponent.hpp"
+#include "shell/products/CommonProductsData.hpp"
+#include "shell/products/ICommonProductStorage.hpp"
 #include "shell/startup/ProjectContext.hpp"
 #include "world/characters/CharacterBase.hpp"
 #include "world/player/IPlayerCharacterService.hpp"
@@ -92,6 +97,32 @@ void PlayDriver::Close() {
 }
 
 void PlayDriver::Reset() { _session.reset(); }
+
+DriveResult PlayDriver::Restart(double gameSeconds) {
+    Close();
+    try {
+        Boot();
+    } catch (const std::exception& e) {
+        return DriveResult::Failure() << "the game did not start again: " << e.what();
+    }
+    return WaitForGameplay(gameSeconds);
+}
+
+DriveResult PlayDriver::AddToWallet(std::string_view currency, long long amount) {
+    auto& project = Session().Context().Project();
+    auto storage = project.TryResolve<Products::ICommonProductStorage>();
+    auto data = project.TryResolve<Products::CommonProductsData>();
+    if (!storage || !data) return DriveResult::Failure() << "the wallet is not loaded";
+    for (const auto& entry : data->GetAll()) {
+        if (entry.Id()->Name() != currency) continue;
+        std::shared_ptr<Persistence::ProductPersistentComponent> value;
+        if (!storage->TryGet(*entry.Id(), value) || !value) return DriveResult::Failure() << "the wallet is not loaded";
+        const long long next = std::max(0LL, static_cast<long long>(value->Value()) + amount);
+        value->SetValue(static_cast<int>(std::min<long long>(next, std::numeric_limits<int>::max())));
+        return DriveResult::Success();
+    }
+    return DriveResult::Failure() << "the wallet has no currency \"" << currency << "\"";
+}
 
 DriveResult PlayDriver::WaitUntil(const std::function<bool()>& cond, double gameSeconds,
                                                  std::string_view what) {

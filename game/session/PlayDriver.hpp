@@ -54,6 +54,10 @@ public:
     void Close();
     // Drops the session (after Close), so its data folder can go.
     void Reset();
+    // Closes as a phone does (the pause writes the save), launches the game
+    // again on the same save and waits for the gameplay scene; a launch that
+    // throws fails with its reason.
+    DriveResult Restart(double gameSeconds = 30);
 
     // Runs the game until cond holds, for at most gameSeconds of game time.
     DriveResult WaitUntil(const std::function<bool()>& cond, double gameSeconds, std::string_view what);
@@ -100,6 +104,12 @@ public:
     DriveResult WalkTo(std::string_view path, float reach, double gameSeconds);
     // Lets go of the joystick and runs the game for that many game seconds.
     DriveResult StandStill(double gameSeconds);
+
+    // Adds amount (which may be negative, down to an empty wallet) to the
+    // wallet's currency of that name: whole-game runs stand in for flights
+    // they do not play this way. Fails for an unknown currency or before the
+    // wallet is loaded.
+    DriveResult AddToWallet(std::string_view currency, long long amount);
 
     // The save file as written by the last pause or quit; null JSON when
     // there is none.

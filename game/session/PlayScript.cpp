@@ -131,10 +131,18 @@ PlayScript::Command ReadCommand(const std::string& file, std::size_t index, cons
         }
         command.AtLeast = read.Integer("AtLeast", true, 0, 0);
         command.Seconds = read.Seconds();
+    } else if (command.Kind == "AddToWallet") {
+        read.AllowOnly({"Product", "Amount"});
+        command.Name = read.Text("Product");
+        command.Amount = read.Integer("Amount", true, 0, -1'000'000'000);
+        if (command.Amount > 1'000'000'000) read.Fail("Amount", "must be a whole number between -1000000000 and 1000000000");
+    } else if (command.Kind == "Restart") {
+        read.AllowOnly({"Seconds"});
+        command.Seconds = read.Seconds();
     } else {
         throw Platform::FormatError(where + ": unknown command \"" + command.Kind +
                                     "\" (known: WaitForGameplay, Press, WalkTo, StandStill, WaitForObject, WaitForEvent, WaitForCount, "
-                                    "WaitForSummary)");
+                                    "WaitForSummary, AddToWallet, Restart)");
     }
     return command;
 }
@@ -185,12 +193,16 @@ std::string PlayScript::Describe(const Command& command) {
     if (!command.Path.empty()) out << " " << command.Path;
     if (command.Kind == "WaitForEvent") out << " \"" << command.Name << "\"" << (command.Count > 1 ? " x" + std::to_string(command.Count) : "");
     if (command.Kind == "WaitForCount" || command.Kind == "WaitForSummary") out << " " << command.Name << " >= " << command.AtLeast;
+    if (command.Kind == "AddToWallet") out << " " << command.Name << (command.Amount >= 0 ? " +" : " ") << command.Amount;
     if (command.Seconds > 0.0) out << " (" << command.Seconds << " s)";
     return out.str();
 }
 
-DriveResult PlayScript::Run(PlayDriver& driver, std::ostream& log) const {
-    for (std::size_t i = 0; i < _commands.size(); ++i) {
+DriveResult PlayScript::Run(PlayDriver& driver, std::ostream& log) const { return Run(driver, log, 0, _commands.size()); }
+
+DriveResult PlayScript::Run(PlayDriver& driver, std::ostream& log, std::size_t first, std::size_t last) const {
+    last = std::min(last, _commands.size());
+    for (std::size_t i = first; i < last; ++i) {
         const Command& c = _commands[i];
         DriveResult result = DriveResult::Success();
         if (c.Kind == "WaitForGameplay") {
@@ -217,6 +229,10 @@ DriveResult PlayScript::Run(PlayDriver& driver, std::ostream& log) const {
             result = driver.WaitUntil([&] { return count() >= c.AtLeast; }, c.Seconds,
                                       "the summary's " + c.Name + " reaching " + std::to_string(c.AtLeast));
             if (!result) result << "; it is " << count();
+        } else if (c.Kind == "AddToWallet") {
+            result = driver.AddToWallet(c.Name, c.Amount);
+        } else if (c.Kind == "Restart") {
+            result = driver.Restart(c.Seconds);
         }
         if (!result) {
             DriveResult failed = DriveResult::Failure();

@@ -14,6 +14,14 @@
 //     WaitForSummary   { "Name", "AtLeast", "Seconds" }  the run's summary count of that name
 //                                                        (PassengersServed, FlightsCompleted,
 //                                                        UnlocksOpened) reaches AtLeast
+//     AddToWallet      { "Product", "Amount" }           add that many (or take them, when
+//                                                        negative) to the wallet: money a run
+//                                                        gives rather than earning it by flights
+//     Restart          { "Seconds" }                     close the game as a phone does (the
+//                                                        pause writes the save), launch it again
+//                                                        on that save and wait for the gameplay
+//                                                        scene; the summary counts start again
+//                                                        from zero, WaitForEvent counts go on
 // "Seconds" are game seconds and bound each wait; "Reach" (metres, default
 // 1) and "Count" (default 1) may be left out. Load checks the whole file
 // first and names the file, the command's index and the field at fault.
@@ -41,6 +49,7 @@ public:
         float Reach = 1.0f;
         int Count = 1;
         long long AtLeast = 0;
+        long long Amount = 0;
     };
 
     // Throws FormatError naming the file and the field when the file cannot
@@ -53,6 +62,9 @@ public:
     // Runs the commands in order on a booted driver, writing one line per
     // command to log; stops at the first that fails, naming it.
     DriveResult Run(PlayDriver& driver, std::ostream& log) const;
+    // The same for the commands [first, last) only (last is clamped to the
+    // end), so a test can look at the game between two parts of a script.
+    DriveResult Run(PlayDriver& driver, std::ostream& log, std::size_t first, std::size_t last) const;
 
     // "WalkTo Harbour/Printer" and the like, for the log and for failures.
     static std::string Describe(const Command& command);

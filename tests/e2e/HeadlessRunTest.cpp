@@ -1,6 +1,7 @@
 // The real dockmere binary run headless as a player would run it: an idle
 // ten-minute run of the shipped harbour logs no error, and the shipped play
-// script reaches the first flight and the first unlock. Both print the run's
+// script reaches the first flight and the first unlock, and the shipped
+// whole-game script plays through its restarts. Each prints the run's
 // summary counts.
 #include <gtest/gtest.h>
 
@@ -105,6 +106,21 @@ TEST_F(HeadlessRunTest, TheShippedPlayScriptReachesTheFirstFlightAndTheFirstUnlo
     EXPECT_GE(*served, 1);
     EXPECT_GE(*flights, 1);
     EXPECT_GE(*unlocks, 1);
+}
+
+TEST_F(HeadlessRunTest, TheShippedWholeGameScriptPlaysThroughItsRestarts) {
+    const RunResult run = RunDockmere("--script '" + std::string(DOCKMERE_SOURCE_DIR) + "/content/scripts/WholeGame.json'");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output << run.Errors;
+    ExpectNoErrorLine(run);
+    EXPECT_NE(run.Output.find("Restart (30 s): done"), std::string::npos) << run.Output;
+    // The summary counts the last launch only, which opens nothing again.
+    EXPECT_EQ(SummaryValue(run.Output, "unlocks opened"), 0) << run.Output;
+    // The run ends with money left over from what it added.
+    std::smatch wallet;
+    ASSERT_TRUE(std::regex_search(run.Output, wallet, std::regex("\nwallet: Money ([0-9]+)"))) << run.Output;
+    EXPECT_GT(std::stoll(wallet[1].str()), 0);
+    const std::string save = ReadAll(Folder / "data" / "Save.json");
+    EXPECT_NE(save.find("\"WasUnlockedOnce\": true"), std::string::npos) << "the save holds the opened spots";
 }
 
 } // namespace

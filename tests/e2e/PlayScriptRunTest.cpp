@@ -1,5 +1,7 @@
 // A play script replayed on the shipped game: each command runs in order
-// and a wait that cannot be met fails the run, naming the command.
+// and a wait that cannot be met fails the run, naming the command; money
+// added to the wallet and a restart on the save come back as the save keeps
+// them.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -76,6 +78,35 @@ TEST(PlayScriptRunTest, WaitsForASummaryCountOrAnObjectFailSayingWhatWasMissing)
         EXPECT_NE(result.Message().find("command 1 ("), std::string::npos) << result.Message();
         EXPECT_NE(result.Message().find(c.Expected), std::string::npos) << result.Message();
     }
+}
+
+TEST(PlayScriptRunTest, MoneyAddedToTheWalletIsSavedAndARestartLaunchesOnTheSave) {
+    GameDriver driver;
+    driver.Boot();
+    const PlayScript script = PlayScript::Parse(R"({"Commands": [
+        { "WaitForGameplay": { "Seconds": 30 } },
+        { "AddToWallet": { "Product": "Money", "Amount": 470 } },
+        { "AddToWallet": { "Product": "Money", "Amount": -100 } },
+        { "Restart": { "Seconds": 30 } },
+        { "WaitForCount": { "Product": "Money", "AtLeast": 400, "Seconds": 1 } },
+        { "AddToWallet": { "Product": "Money", "Amount": -100000 } }
+    ]})",
+                                                "restart.json");
+    std::ostringstream log;
+    // The part before the restart: the wallet starts with 30.
+    ASSERT_TRUE(GameDriver::Assert(script.Run(driver.Play(), log, 0, 3))) << log.str();
+    EXPECT_EQ(driver.Session().Wallet().front().Amount, 400);
+    const auto* before = &driver.Session();
+    ASSERT_TRUE(GameDriver::Assert(script.Run(driver.Play(), log, 3, 99))) << log.str();
+    EXPECT_NE(&driver.Session(), before) << "a new launch";
+    EXPECT_EQ(driver.SavedCount("Money"), 400) << "the pause before the restart saved the wallet";
+    EXPECT_EQ(driver.Session().Wallet().front().Amount, 0) << "taking more than the wallet holds empties it";
+    EXPECT_NE(log.str().find("script: 3 Restart (30 s): done"), std::string::npos) << log.str();
+
+    const PlayScript unknown = PlayScript::Parse(R"({"Commands": [ { "AddToWallet": { "Product": "Pearls", "Amount": 5 } } ]})", "pearls.json");
+    const auto result = unknown.Run(driver.Play(), log);
+    ASSERT_FALSE(result);
+    EXPECT_NE(result.Message().find("the wallet has no currency \"Pearls\""), std::string::npos) << result.Message();
 }
 
 } // namespace

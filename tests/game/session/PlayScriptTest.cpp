@@ -23,11 +23,14 @@ TEST(PlayScriptTest, ReadsEveryCommandWithItsFieldsAndDefaults) {
             { "WaitForEvent": { "Name": "Drop", "Count": 3, "Seconds": 60 } },
             { "WaitForCount": { "Product": "Money", "AtLeast": 40, "Seconds": 90 } },
             { "WaitForSummary": { "Name": "FlightsCompleted", "AtLeast": 1, "Seconds": 300 } },
-            { "WaitForObject": { "Path": "Level/Kiosk", "Seconds": 5 } }
+            { "WaitForObject": { "Path": "Level/Kiosk", "Seconds": 5 } },
+            { "AddToWallet": { "Product": "Money", "Amount": 500 } },
+            { "AddToWallet": { "Product": "Money", "Amount": -20 } },
+            { "Restart": { "Seconds": 30 } }
         ]})",
                                                 "walk.json");
     const auto& c = script.Commands();
-    ASSERT_EQ(c.size(), 10u);
+    ASSERT_EQ(c.size(), 13u);
     EXPECT_EQ(PlayScript::Describe(c[0]), "WaitForGameplay (30 s)");
     EXPECT_EQ(PlayScript::Describe(c[1]), "Press Canvas/MoveHand");
     EXPECT_EQ(c[2].Path, "Level/Printer");
@@ -39,6 +42,10 @@ TEST(PlayScriptTest, ReadsEveryCommandWithItsFieldsAndDefaults) {
     EXPECT_EQ(PlayScript::Describe(c[7]), "WaitForCount Money >= 40 (90 s)");
     EXPECT_EQ(PlayScript::Describe(c[8]), "WaitForSummary FlightsCompleted >= 1 (300 s)");
     EXPECT_EQ(PlayScript::Describe(c[9]), "WaitForObject Level/Kiosk (5 s)");
+    EXPECT_EQ(c[10].Amount, 500);
+    EXPECT_EQ(PlayScript::Describe(c[10]), "AddToWallet Money +500");
+    EXPECT_EQ(PlayScript::Describe(c[11]), "AddToWallet Money -20");
+    EXPECT_EQ(PlayScript::Describe(c[12]), "Restart (30 s)");
 }
 
 TEST(PlayScriptTest, BadInputNamesTheFileTheCommandAndTheField) {
@@ -63,6 +70,14 @@ TEST(PlayScriptTest, BadInputNamesTheFileTheCommandAndTheField) {
          "s.json: Commands[0].WaitForSummary.Name: must name a summary count (PassengersServed, FlightsCompleted, UnlocksOpened), not \"Fish\""},
         {"{\"Commands\": [{\"WaitForSummary\": {\"Name\": \"UnlocksOpened\", \"Seconds\": 1}}]}",
          "s.json: Commands[0].WaitForSummary.AtLeast: is missing"},
+        {"{\"Commands\": [{\"AddToWallet\": {\"Product\": \"Money\"}}]}", "s.json: Commands[0].AddToWallet.Amount: is missing"},
+        {"{\"Commands\": [{\"AddToWallet\": {\"Product\": \"Money\", \"Amount\": 1.5}}]}",
+         "s.json: Commands[0].AddToWallet.Amount: must be a whole number"},
+        {"{\"Commands\": [{\"AddToWallet\": {\"Product\": \"Money\", \"Amount\": 5000000000}}]}",
+         "s.json: Commands[0].AddToWallet.Amount: must be a whole number between"},
+        {"{\"Commands\": [{\"AddToWallet\": {\"Amount\": 5}}]}", "s.json: Commands[0].AddToWallet.Product: is missing"},
+        {"{\"Commands\": [{\"Restart\": {}}]}", "s.json: Commands[0].Restart.Seconds: is missing"},
+        {"{\"Commands\": [{\"Restart\": {\"Seconds\": 30, \"Save\": false}}]}", "s.json: Commands[0].Restart.Save: is not a field of this command"},
     };
     for (const auto& c : cases) {
         try {

@@ -23,6 +23,7 @@
 #include "shell/products/ICommonProductStorage.hpp"
 #include "shell/settings/ProductPersistenceId.hpp"
 #include "shell/startup/ProjectContext.hpp"
+#include "tests/e2e/TutorialSave.hpp"
 #include "tests/support/GameDriver.hpp"
 #include "world/characters/CharacterBase.hpp"
 #include "world/player/IPlayerCharacterService.hpp"
@@ -49,6 +50,9 @@ protected:
     DepartureArea* Area = nullptr;
 
     void SetUp() override {
+        // Past the tutorial: the tutorial keeps the level pad hidden until its
+        // kiosk step.
+        Testing::SaveTutorialAt(Driver.DataDir(), Testing::TutorialSteps);
         Driver.Boot();
         Resolve();
     }

@@ -21,6 +21,11 @@ Departures::DepartureArea& DepartureAreaAssistantWorkplace::RequireArea() const 
     return *area;
 }
 
+std::shared_ptr<const LevelObjectPersistenceId> DepartureAreaAssistantWorkplace::AreaId() const {
+    Departures::DepartureArea* area = _departureArea.Get();
+    return area ? area->GetLevelObjectId() : nullptr;
+}
+
 float DepartureAreaAssistantWorkplace::GetAssistantUpgradeValue(Configs::DepartureAreaUpgradeKind kind) const {
     return RequireArea().GetCurrentNumberUpgradeConfig(kind).ValueAsFloat();
 }

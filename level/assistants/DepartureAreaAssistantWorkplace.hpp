@@ -1,5 +1,5 @@
-// What a departure area offers its assistants (IAssistantWorkplace): its
-// assistant upgrade values, its cargo conditions and its loading zone's
+// What a departure area offers its assistants (IAssistantWorkplace): its id,
+// its assistant upgrade values, its cargo conditions and its loading zone's
 // standing places. Placed beside the area's assistant generators; they
 // name it as their area.
 // Content: "DepartureArea" ({"ref": ...}; set by the scene that places it).
@@ -15,6 +15,8 @@ namespace Brackwell::Dockmere::Level {
 class DepartureAreaAssistantWorkplace : public Platform::ComponentBase<DepartureAreaAssistantWorkplace>,
                                         public Gameplay::Assistants::IAssistantWorkplace {
 public:
+    // The area's id; null while the area is gone or names none.
+    std::shared_ptr<const LevelObjectPersistenceId> AreaId() const override;
     // InvalidOperation while the area is gone or not initialised.
     float GetAssistantUpgradeValue(Configs::DepartureAreaUpgradeKind kind) const override;
     std::vector<Gameplay::Assistants::ProductIdPtr> GetConditionProducts() const override;

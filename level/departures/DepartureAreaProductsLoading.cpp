@@ -8,6 +8,7 @@
 #include "platform/core/Transform.hpp"
 #include "platform/rx/Observables.hpp"
 #include "platform/tween/Tweens.hpp"
+#include "world/assistants/CarryAssistantBlackboard.hpp"
 #include "world/characters/CharacterBase.hpp"
 
 namespace Brackwell::Dockmere::Level::Departures {
@@ -71,6 +72,10 @@ void DepartureAreaProductsLoading::RunLoadingStep(const std::vector<CharacterIds
 void DepartureAreaProductsLoading::LoadFrom(CharacterIdsProvider& ids) {
     auto* character = ids.GetGameObject().GetComponentInChildren<CharacterBase>();
     if (!character) return;
+    // A carry assistant's goods belong to its own area's flight: walking
+    // through another area's zone on its way, it keeps them.
+    const auto* carrier = ids.GetGameObject().GetComponentInChildren<Gameplay::Assistants::CarryAssistantBlackboard>();
+    if (carrier && !(_departureAreaId && carrier->CarriesFor(*_departureAreaId))) return;
     auto& stack = character->ProductsStack();
     const auto typeId = character->TypeId();
     const auto productIds = _storage->GetProductPersistenceIdsProp().Value();

@@ -1,6 +1,7 @@
 // Cargo loading in a departure area's loading zone: every loading interval
 // each character standing in the zone hands over one item of each product the
-// flight still needs, and the item flies in an arc into the plane. The cycle
+// flight still needs, and the item flies in an arc into the plane. A carry
+// assistant hands over only in its own area's zone. The cycle
 // switches the loading off while a flight is ready or flying.
 #pragma once
 

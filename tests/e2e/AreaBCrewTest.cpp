@@ -2,7 +2,8 @@
 // hidden and idle while area B is closed, its officers are hired a second
 // after area B's spot opens and let its passengers board with the player
 // standing by, its carriers' room opens behind its own spend zone and its
-// carrier loads the luggage of counter 2's pickup; area A's carrier at area
+// carrier loads the luggage of counter 1's pickup, then that of counter 2's,
+// walking through area A's loading zone; area A's carrier at area
 // A's second level brings luggage from counter 2's pickup and the animals
 // from counter 1's shelf to area A's plane; every standing place of the
 // open harbour lies on the walkable quay.
@@ -206,16 +207,44 @@ TEST_F(AreaBCrewTest, AreaBsCrewComesWithItsSpotAndItsOwnRoomHiresACarrierForAre
     ASSERT_NE(pickup, nullptr);
     ASSERT_NE(places, nullptr);
     pickup->AddNotCommonProduct(2);
+    // The flight's fish crates are aboard already, so luggage is all the
+    // carrier fetches.
+    const auto crate = Product("FishCrate");
+    ASSERT_NE(crate, nullptr);
+    const int crates = area->ProductConditionStatesStorage()->GetConditionStateProp(crate).Value().TargetValue();
+    for (int i = 0; i < crates; ++i) area->ProductConditionStatesStorage()->IncrementConditionCurrentValue(crate);
     HireOne(*area);
     ASSERT_EQ(carriers->Assistants().size(), 1u);
     CarryAssistantBlackboard* carrier = carriers->Assistants()[0].Get();
     ASSERT_NE(carrier, nullptr);
     ASSERT_TRUE(Driver.WaitUntil([&] { return carrier->Queue.Get() == places && carrier->Target; }, 10.0,
                                  "the carrier takes a place at the pickup"));
+    auto* carried = carrier->GetGameObject().GetComponentInChildren<Gameplay::Characters::CharacterBase>();
+    ASSERT_NE(carried, nullptr);
+    ASSERT_TRUE(Driver.WaitUntil([&] { return carried->ProductsStack().Count() == 2; }, 60.0, "the carrier takes both suitcases"));
+    // The rest of area B's luggage waits at counter 2's pickup, across the
+    // quay from area B, for the carrier's next round.
+    const int luggage = area->ProductConditionStatesStorage()->GetConditionStateProp(Product("Luggage")).Value().TargetValue();
+    ASSERT_GT(luggage, 2);
+    auto* pickup2 = At<Level::ProductSender>("Level/CheckInCounter2/LuggagePickup");
+    auto* places2 = At<LooseQueue>("Level/CheckInCounter2/LuggagePickup/AssistantPlaces");
+    ASSERT_NE(pickup2, nullptr);
+    ASSERT_NE(places2, nullptr);
+    pickup2->AddNotCommonProduct(luggage - 2);
     ASSERT_TRUE(Driver.WaitUntil([&] { return Loaded(*area, "Luggage") == 2; }, 90.0, "the carrier loads area B's plane"));
     auto* areaA = At<DepartureArea>("Level/DepartureAreaA");
     ASSERT_NE(areaA, nullptr);
     EXPECT_EQ(Loaded(*areaA, "Luggage"), 0) << "nothing went to area A's plane";
+
+    // From counter 2 the carrier walks back through area A's loading zone,
+    // whose plane also lacks luggage, and keeps every suitcase for area B.
+    ASSERT_GT(areaA->ProductConditionStatesStorage()->GetConditionStateProp(Product("Luggage")).Value().TargetValue(), 0);
+    ASSERT_TRUE(Driver.WaitUntil([&] { return carrier->Queue.Get() == places2 && carrier->Target; }, 30.0,
+                                 "the carrier takes a place at counter 2's pickup"));
+    ASSERT_TRUE(Driver.WaitUntil([&] { return Loaded(*area, "Luggage") == luggage; }, 120.0,
+                                 "the carrier fills area B's luggage from counter 2"));
+    EXPECT_EQ(Loaded(*areaA, "Luggage"), 0) << "area A's zone took nothing from area B's carrier";
+    EXPECT_EQ(pickup2->ProductsAmountProp().Value(), 0);
 }
 
 TEST_F(AreaBCrewTest, AtAreaAsSecondLevelItsCarrierBringsLuggageFromCounterTwoAndTheAnimalsFromTheShelf) {

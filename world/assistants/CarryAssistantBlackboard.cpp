@@ -14,4 +14,11 @@ void CarryAssistantBlackboard::FreeTarget() {
     Target = {};
 }
 
+bool CarryAssistantBlackboard::CarriesFor(const ::Brackwell::Dockmere::Level::LevelObjectPersistenceId& areaId) const {
+    const IAssistantWorkplace* workplace = DepartureAreaTarget.Get();
+    if (!workplace) return false;
+    const auto id = workplace->AreaId();
+    return id && id->Equals(&areaId);
+}
+
 } // namespace Brackwell::Dockmere::Gameplay::Assistants

@@ -37,6 +37,9 @@ public:
 
     // Gives the held place back to its queue and forgets both.
     void FreeTarget();
+    // Whether the assistant works for the area with this id; false without a
+    // workplace, or when the workplace names no area.
+    bool CarriesFor(const ::Brackwell::Dockmere::Level::LevelObjectPersistenceId& areaId) const;
 };
 
 } // namespace Brackwell::Dockmere::Gameplay::Assistants

@@ -1,6 +1,6 @@
-// A departure area as its assistants see it: the values its assistant
-// upgrades give now, what the current flight still needs, and the standing
-// places of its loading zone. The level implements it over the area, so the
+// A departure area as its assistants see it: its id, the values its
+// assistant upgrades give now, what the current flight still needs, and the
+// standing places of its loading zone. The level implements it over the area, so the
 // harbour world can drive assistants without depending on the level.
 #pragma once
 
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "shell/settings/DepartureAreaUpgradeKind.hpp"
+#include "shell/settings/LevelObjectPersistenceId.hpp"
 #include "shell/settings/ProductPersistenceId.hpp"
 #include "world/queues/LooseQueue.hpp"
 
@@ -31,6 +32,9 @@ struct AssistantCondition {
 class IAssistantWorkplace {
 public:
     virtual ~IAssistantWorkplace() = default;
+    // The area's level object id (null while the workplace names no area):
+    // an area's loading takes goods only from the carriers working for it.
+    virtual std::shared_ptr<const ::Brackwell::Dockmere::Level::LevelObjectPersistenceId> AreaId() const = 0;
     // The kind's value at its current level, read at every call so an upgrade
     // takes effect at once.
     virtual float GetAssistantUpgradeValue(Configs::DepartureAreaUpgradeKind kind) const = 0;

@@ -1,8 +1,10 @@
 // The loading zone and the board over a small scene: characters with real
-// product stacks hand one item of each still-needed product per step, the
-// timer steps only while loading is on, and the board shows reserved seats
-// and cargo with targets frozen until a refresh.
+// product stacks hand one item of each still-needed product per step, a
+// carry assistant only in its own area's zone, the timer steps only while
+// loading is on, and the board shows reserved seats and cargo with targets
+// frozen until a refresh.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,8 @@
 #include "shell/pools/SceneKeyedObjectPoolsStorage.hpp"
 #include "shell/products/ProductTemplatePoolBehaviour.hpp"
 #include "tests/level/departures/DepartureTestData.hpp"
+#include "world/assistants/CarryAssistantBlackboard.hpp"
+#include "world/assistants/IAssistantWorkplace.hpp"
 #include "world/characters/Character.hpp"
 #include "world/characters/CharacterIdsProvider.hpp"
 #include "world/stacking/BoxItemsStackShape.hpp"
@@ -44,6 +48,20 @@ using Brackwell::Quests::QuestTargetCompleted;
 using ProductPools = Brackwell::Utils::Pools::IKeyedObjectPoolsStorage<Brackwell::Dockmere::ItemsStacking::ProductKey>;
 
 constexpr double Dt = 1.0 / 30;
+
+// The area a carry assistant works for, named by its id only.
+class Workplace : public ComponentBase<Workplace>, public Brackwell::Dockmere::Gameplay::Assistants::IAssistantWorkplace {
+public:
+    std::shared_ptr<const Level::LevelObjectPersistenceId> Id;
+    std::shared_ptr<const Level::LevelObjectPersistenceId> AreaId() const override { return Id; }
+    float GetAssistantUpgradeValue(Configs::DepartureAreaUpgradeKind) const override { return 3; }
+    std::vector<Brackwell::Dockmere::Gameplay::Assistants::ProductIdPtr> GetConditionProducts() const override { return {}; }
+    std::optional<Brackwell::Dockmere::Gameplay::Assistants::AssistantCondition> FindCondition(
+        const Brackwell::Dockmere::Gameplay::Assistants::ProductIdPtr&) const override {
+        return std::nullopt;
+    }
+    Brackwell::Utils::Queue::LooseQueue* ProductLoadingQueue() const override { return nullptr; }
+};
 
 class CargoLoadingTest : public ::testing::Test {
 protected:
@@ -89,6 +107,18 @@ protected:
         for (const auto& [id, n] : items)
             for (int i = 0; i < n; ++i) stack.Push({id, false});
         root.AddComponent<BoxCollider>();
+        return ids;
+    }
+    // A carry assistant working for the area with this id (none: for no area).
+    CharacterIdsProvider& MakeCarrier(const std::string& name, std::shared_ptr<const Level::LevelObjectPersistenceId> workplaceArea,
+                                      const std::vector<std::pair<ProductId, int>>& items) {
+        auto& ids = MakeCharacter(name, items);
+        auto& blackboard = ids.GetGameObject().AddComponent<Brackwell::Dockmere::Gameplay::Assistants::CarryAssistantBlackboard>();
+        if (workplaceArea) {
+            auto& workplace = engine.CreateObject(name + "Workplace").AddComponent<Workplace>();
+            workplace.Id = std::move(workplaceArea);
+            blackboard.DepartureAreaTarget = Handle<Brackwell::Dockmere::Gameplay::Assistants::IAssistantWorkplace>(&workplace);
+        }
         return ids;
     }
     static int Held(CharacterIdsProvider& ids, const ProductId& id) {
@@ -149,6 +179,26 @@ TEST_F(CargoLoadingTest, OnlyCharactersStillNeededGiveAndTheFirstInTheZoneGoesFi
     EXPECT_EQ(Loaded(Luggage), 1);
     EXPECT_EQ(Held(first, Luggage), 0);
     EXPECT_EQ(Held(second, Luggage), 1);
+}
+
+TEST_F(CargoLoadingTest, ACarrierOfAnotherAreaKeepsItsGoodsWhileThisAreasCarrierAndThePlayerLoad) {
+    // The same area under an id object of its own, as the workplace reads it.
+    const auto sameArea = Level::LevelObjectPersistenceId::Create("DepartureAreaA", areaId->Guid());
+    const auto otherArea = Level::LevelObjectPersistenceId::Create("DepartureAreaB", Guid::Parse("d2000000-0000-4000-8000-000000000003"));
+    // First in the zone, so each would give before the ones that may.
+    auto& passingThrough = MakeCarrier("AreaBCarrier", otherArea, {{Luggage, 1}, {Animal, 1}});
+    auto& unplaced = MakeCarrier("UnplacedCarrier", nullptr, {{Luggage, 1}});
+    auto& own = MakeCarrier("AreaACarrier", sameArea, {{Luggage, 1}});
+    auto& player = MakeCharacter("Player", {{Luggage, 1}, {Animal, 1}});
+    loading->RunLoadingStep({&passingThrough, &unplaced, &own, &player});
+    EXPECT_EQ(Held(passingThrough, Luggage), 1) << "area B's carrier keeps its suitcase for area B";
+    EXPECT_EQ(Held(passingThrough, Animal), 1);
+    EXPECT_EQ(Held(unplaced, Luggage), 1) << "a carrier working for no area gives nowhere";
+    EXPECT_EQ(Held(own, Luggage), 0) << "this area's carrier loads";
+    EXPECT_EQ(Held(player, Luggage), 0) << "the player loads into the zone it stands in";
+    EXPECT_EQ(Held(player, Animal), 0);
+    EXPECT_EQ(Loaded(Luggage), 2);
+    EXPECT_EQ(Loaded(Animal), 1);
 }
 
 TEST_F(CargoLoadingTest, TheTimerStepsEveryIntervalOverTheZoneAndNotWhileLoadingIsOff) {

@@ -35,6 +35,7 @@ using Brackwell::Utils::Queue::LooseQueue;
 
 class Workplace : public ComponentBase<Workplace>, public IAssistantWorkplace {
 public:
+    std::shared_ptr<const ::Brackwell::Dockmere::Level::LevelObjectPersistenceId> AreaId() const override { return nullptr; }
     float GetAssistantUpgradeValue(Configs::DepartureAreaUpgradeKind) const override { return 3; }
     std::vector<ProductIdPtr> GetConditionProducts() const override {
         return Condition ? std::vector<ProductIdPtr>{Product} : std::vector<ProductIdPtr>{};

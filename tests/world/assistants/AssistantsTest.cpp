@@ -35,6 +35,7 @@ ProductIdPtr Product(const std::string& name, int n) {
 
 class TestWorkplace : public ComponentBase<TestWorkplace>, public IAssistantWorkplace {
 public:
+    std::shared_ptr<const ::Brackwell::Dockmere::Level::LevelObjectPersistenceId> AreaId() const override { return nullptr; }
     float GetAssistantUpgradeValue(Configs::DepartureAreaUpgradeKind) const override { return 1; }
     std::vector<ProductIdPtr> GetConditionProducts() const override {
         std::vector<ProductIdPtr> ids;

@@ -39,6 +39,7 @@ using Configs::DepartureAreaUpgradeKind;
 
 class Workplace : public ComponentBase<Workplace>, public IAssistantWorkplace {
 public:
+    std::shared_ptr<const ::Brackwell::Dockmere::Level::LevelObjectPersistenceId> AreaId() const override { return nullptr; }
     // Three carriers, each carrying up to three units.
     float GetAssistantUpgradeValue(DepartureAreaUpgradeKind) const override { return 3.0f; }
     std::vector<ProductIdPtr> GetConditionProducts() const override {

@@ -2,8 +2,11 @@
 // content/scripts/WholeGame.json through the game driver: the tutorial to the
 // first flight, every spot of the unlock order and the carriers' room,
 // fishing with the boat, the boat's upgrade spot and the player-upgrade
-// station. The script restarts the game (pause, relaunch on the save) after
-// the first flight, after the unlocks and at the end; at each restart this
+// station, then area B's first flight: its officers board its passengers,
+// the carrier hired in its own room brings the luggage, the player brings
+// the crates packed from caught fish, launches and collects the reward.
+// The script restarts the game (pause, relaunch on the save) after the
+// first flight, after the unlocks and at the end; at each restart this
 // test reads the harbour just before the pause and again after the launch
 // and finds it as it was, and checks what the part before it achieved.
 // Money beyond the first flight's comes from the script's AddToWallet
@@ -29,7 +32,6 @@
 #include "progression/upgrades/GameplayUpgradesLevelStorage.hpp"
 #include "platform/scene_io/ContentLibrary.hpp"
 #include "shell/settings/DepartureAreaUpgradeKind.hpp"
-#include "shell/settings/ProductPersistenceId.hpp"
 #include "shell/settings/GameplayUpgradeKind.hpp"
 #include "shell/startup/ProjectContext.hpp"
 #include "shell/startup/TotalDeparturesStartedService.hpp"
@@ -37,8 +39,6 @@
 #include "world/boat/WeaponBoatFlow.hpp"
 #include "world/assistants/CarryAssistantGenerator.hpp"
 #include "world/boat/WeaponBoatView.hpp"
-#include "world/characters/CharacterBase.hpp"
-#include "world/player/IPlayerCharacterService.hpp"
 
 namespace {
 
@@ -64,6 +64,9 @@ const std::vector<Spot> Spots = {
     {"Level/DepartureAreaBUnlock", "DepartureAreaBUnlock", 400},
     {"Level/AreaAAssistants/CrewUnlock", "AreaAAssistantsUnlock", 50},
 };
+// Area B's carriers' room, paid in the third part for area B's first
+// flight.
+const Spot AreaBRoom = {"Level/AreaBAssistants/CrewUnlock", "AreaBAssistantsUnlock", 100};
 // Opened by area A's level, not paid for.
 constexpr const char* AnimalShelves = "AnimalShelfUnlock";
 
@@ -92,13 +95,14 @@ struct Harbour {
     std::map<std::string, int> PlayerLevels;
     int BoatCapacity = -1;
     int Carriers = -1;
+    int AreaBCarriers = -1;
 
     bool operator==(const Harbour&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Harbour& h) {
     out << "money " << h.Money << ", departures " << h.DeparturesStarted << ", tutorial steps left " << h.TutorialStepsLeft
-        << ", boat capacity " << h.BoatCapacity << ", carriers " << h.Carriers;
+        << ", boat capacity " << h.BoatCapacity << ", carriers " << h.Carriers << ", area B's carriers " << h.AreaBCarriers;
     for (const auto& [id, open] : h.Open) out << ", " << id << (open ? " open" : " shut");
     for (const auto& [path, n] : h.Stock) out << ", " << path << " " << n;
     for (const auto& [kind, n] : h.AreaLevels) out << ", " << kind << " " << n;
@@ -145,6 +149,8 @@ protected:
             auto* unlocker = Component<Level::Unlocker>(spot.Path);
             h.Open[spot.Id] = unlocker && unlocker->IsUnlocked();
         }
+        auto* room = Component<Level::Unlocker>(AreaBRoom.Path);
+        h.Open[AreaBRoom.Id] = room && room->IsUnlocked();
         auto* shelves = Component<Level::Unlocker>("Level/AnimalShelfUnlock");
         h.Open[AnimalShelves] = shelves && shelves->IsUnlocked();
         // A station its spot holds back has no stock yet.
@@ -167,6 +173,9 @@ protected:
         if (boat && boat->View()) h.BoatCapacity = boat->View()->Capacity();
         auto* carriers = Component<Gameplay::Assistants::CarryAssistantGenerator>("Level/AreaAAssistants/Crew/CarryAssistants", true);
         if (carriers) h.Carriers = static_cast<int>(carriers->Assistants().size());
+        auto* areaBCarriers =
+            Component<Gameplay::Assistants::CarryAssistantGenerator>("Level/AreaBAssistants/Crew/CarryAssistants", true);
+        if (areaBCarriers) h.AreaBCarriers = static_cast<int>(areaBCarriers->Assistants().size());
         return h;
     }
 
@@ -199,45 +208,6 @@ protected:
         EXPECT_TRUE(Play(Next, Restart));
     }
 
-    std::shared_ptr<const Products::ProductPersistenceId> Product(const std::string& name) const {
-        return std::dynamic_pointer_cast<const Products::ProductPersistenceId>(Driver.Session().Context().Content().Ids().Find(name));
-    }
-
-    // Area B's first flight. Nobody staffs its gate and equipment point yet,
-    // so its passengers cannot board: the test seats four in their place and
-    // puts the luggage and fish crates the flight asks for on the player's
-    // stack (the counters and the crate packer make them, as the unlock
-    // order's test shows). The player loads them, launches and collects the
-    // reward pile.
-    void FlyAreaB() {
-        auto* area = Component<Level::Departures::DepartureArea>("Level/DepartureAreaB", true);
-        ASSERT_NE(area, nullptr);
-        const int seats = area->Seats()->CapacityProp().Value();
-        ASSERT_EQ(seats, 4) << "area B's first level";
-        for (int i = 0; i < seats; ++i) {
-            area->ReserveSeat();
-            area->TakeSeat();
-        }
-        auto player = Scope()->Resolve<Gameplay::Player::IPlayerCharacterService>();
-        auto& stack = player->Character()->ProductsStack();
-        const int flights = Driver.Analytics().Count("DepartureComplete");
-        const int ready = Driver.Analytics().Count("DepartureReady");
-        for (const auto& [product, count] : {std::pair{"Luggage", 4}, std::pair{"FishCrate", 2}}) {
-            auto id = Product(product);
-            ASSERT_NE(id, nullptr) << product;
-            for (int i = 0; i < count; ++i) stack.Push({id, false});
-            ASSERT_TRUE(Driver.WalkTo("Level/DepartureAreaB/LoadingZone", 0.5f, 60.0));
-            ASSERT_TRUE(Driver.WaitUntil([&] { return stack.Count() == 0; }, 10.0, std::string(product) + " loaded"));
-        }
-        ASSERT_TRUE(Driver.WaitForEvent("DepartureReady", 5.0, ready + 1));
-        ASSERT_TRUE(Driver.WalkTo("Level/DepartureAreaB/LaunchPad", 0.4f, 30.0));
-        ASSERT_TRUE(Driver.WaitForEvent("DepartureComplete", 60.0, flights + 1));
-        ASSERT_TRUE(Driver.WalkTo("Level/DepartureAreaB/RewardPile/Zone", 0.5f, 30.0));
-        ASSERT_TRUE(Driver.StandStill(3.0));
-        ASSERT_TRUE(Driver.WaitUntil([&] { return Read().Stock.at("Level/DepartureAreaB/RewardPile") == 0; }, 10.0,
-                                     "area B's reward pile collected"));
-    }
-
     // Plays the restart; the saved counts are those the pause wrote, and the
     // launched game reads them back.
     void RestartAndCompare(const Harbour& paused) {
@@ -247,12 +217,21 @@ protected:
         for (const Spot& spot : Spots) {
             if (paused.Open.at(spot.Id)) EXPECT_EQ(Driver.SavedCount(spot.Id), spot.Price) << spot.Id << " saved as paid";
         }
+        if (paused.Open.at(AreaBRoom.Id)) {
+            EXPECT_EQ(Driver.SavedCount(AreaBRoom.Id), AreaBRoom.Price) << "area B's room saved as paid";
+        }
         EXPECT_EQ(Driver.SavedCount("CheckInCounter"), paused.Stock.at("Level/CheckInCounter")) << "the passes on the desk saved";
         Harbour launched = Read();
-        // The crew's room opens as the level starts and its generator hires
-        // the bought count a moment later.
-        EXPECT_TRUE(Driver.WaitUntil([&] { return Read().Carriers == paused.Carriers; }, 5.0, "the crew hired again"));
+        // The crews' rooms open as the level starts and their generators
+        // hire the bought counts a moment later.
+        EXPECT_TRUE(Driver.WaitUntil(
+            [&] {
+                const Harbour now = Read();
+                return now.Carriers == paused.Carriers && now.AreaBCarriers == paused.AreaBCarriers;
+            },
+            5.0, "the crews hired again"));
         launched.Carriers = Read().Carriers;
+        launched.AreaBCarriers = Read().AreaBCarriers;
         EXPECT_EQ(launched, paused) << "after the restart: " << launched << "\nat the pause: " << paused;
         EXPECT_EQ(Driver.Session().Summary().Counts().UnlocksOpened, 0) << "nothing opens again";
     }
@@ -274,6 +253,7 @@ TEST_F(WholeGameTest, TheShippedScriptPlaysTheWholeGameAndEachRestartFindsTheHar
     EXPECT_EQ(firstFlight.Money, 30 + 100) << "the starting wallet and the first flight's reward";
     EXPECT_GE(firstFlight.TutorialStepsLeft, 1u) << "the kiosk's step is still to come";
     for (const Spot& spot : Spots) EXPECT_FALSE(firstFlight.Open.at(spot.Id)) << spot.Id;
+    EXPECT_FALSE(firstFlight.Open.at(AreaBRoom.Id));
     RestartAndCompare(firstFlight);
     ASSERT_FALSE(HasFailure());
 
@@ -291,6 +271,8 @@ TEST_F(WholeGameTest, TheShippedScriptPlaysTheWholeGameAndEachRestartFindsTheHar
     EXPECT_EQ(unlocked.Money, firstFlight.Money + 930 - spent) << "each spot took its price";
     EXPECT_EQ(unlocked.TutorialStepsLeft, 0u) << "the kiosk ended the tutorial";
     EXPECT_FALSE(unlocked.Open.at(AnimalShelves)) << "the animal shelves wait for area A's level";
+    EXPECT_FALSE(unlocked.Open.at(AreaBRoom.Id)) << "area B's room waits for the third part";
+    EXPECT_EQ(unlocked.AreaBCarriers, -1) << "nobody works in area B's closed room";
     for (const char* opened : {"Level/CheckInCounter2", "Level/SushiKitchen", "Harbour/FishPier", "Harbour/FishShoal",
                                "Harbour/UpgradeSpots/FishingBoatUpgradeSpot", "Level/CratePacker", "Level/DepartureAreaB",
                                "Level/AreaAAssistants/Crew/CarryAssistants"}) {
@@ -300,24 +282,24 @@ TEST_F(WholeGameTest, TheShippedScriptPlaysTheWholeGameAndEachRestartFindsTheHar
     RestartAndCompare(unlocked);
     ASSERT_FALSE(HasFailure());
 
-    // Area A's first flight after the tutorial, flown by the player (area
-    // B's follows the script's part, see FlyAreaB); its
+    // Area A's first flight after the tutorial, flown by the player; its
     // next level bought at its level pad, which opens the counters' animal
     // shelves, as the level asks for animals; the crew hired and upgraded at the assistants' pad with money the script
     // adds (250 and 700, their prices); a fish caught with the boat and cooked; the
     // boat's spot and the player-upgrade station each sell a level (350,
-    // their prices).
+    // their prices). Then area B's first flight: its room paid and its
+    // carrier hired (500, their prices), which brings the luggage while its
+    // officers board its passengers; the player catches fish, has them packed
+    // into crates, loads the crates, launches and collects the reward pile.
     const int upgradeScreens = Driver.Analytics().Count("GameplayUpgradesScreenShow");
     PlayPart();
-    ASSERT_FALSE(HasFailure());
-    FlyAreaB();
     ASSERT_FALSE(HasFailure());
     const Harbour upgraded = Read();
     EXPECT_EQ(upgraded.DeparturesStarted, 3);
     EXPECT_EQ(Driver.Session().Summary().Counts().FlightsCompleted, 2) << "this launch's flights, one in each area";
-    EXPECT_GE(Driver.Session().Summary().Counts().PassengersServed, 4) << "the first level's flight seats four";
+    EXPECT_GE(Driver.Session().Summary().Counts().PassengersServed, 4 + 4) << "each area's first-level flight seats four";
     EXPECT_EQ(upgraded.AreaLevels.at("Level/DepartureAreaA/AreaLevel"), 1);
-    EXPECT_EQ(Driver.Analytics().Count("DepartureAreaUpgrade"), 4) << "the area's level and three crew levels";
+    EXPECT_EQ(Driver.Analytics().Count("DepartureAreaUpgrade"), 5) << "area A's level and three crew levels, area B's carrier";
     EXPECT_TRUE(upgraded.Open.at(AnimalShelves));
     EXPECT_NE(Driver.Find("Level/CheckInCounter/AnimalPickup"), nullptr) << "the first counter's animal shelf is in play";
     EXPECT_NE(Driver.Find("Level/CheckInCounter2/AnimalPickup"), nullptr) << "and the second's";
@@ -325,6 +307,10 @@ TEST_F(WholeGameTest, TheShippedScriptPlaysTheWholeGameAndEachRestartFindsTheHar
     EXPECT_EQ(upgraded.AreaLevels.at("Level/DepartureAreaA/AssistantStackCapacity"), 1);
     EXPECT_EQ(upgraded.AreaLevels.at("Level/DepartureAreaA/AssistantMoveSpeed"), 1);
     EXPECT_EQ(upgraded.Carriers, 1) << "the bought count hired a carrier";
+    EXPECT_TRUE(upgraded.Open.at(AreaBRoom.Id));
+    EXPECT_EQ(upgraded.AreaLevels.at("Level/DepartureAreaB/AssistantCount"), 1);
+    EXPECT_EQ(upgraded.AreaBCarriers, 1) << "area B's room hired its carrier";
+    EXPECT_EQ(upgraded.Stock.at("Level/DepartureAreaB/RewardPile"), 0) << "area B's reward pile collected";
     EXPECT_GT(upgraded.Stock.at("Level/SushiKitchen/CounterPad"), unlocked.Stock.at("Level/SushiKitchen/CounterPad"))
         << "the caught fish came back as sushi";
     EXPECT_EQ(upgraded.BoatCapacity, 6) << "the boat's spot sold its next level";

@@ -3,7 +3,9 @@
 // keep completing, no passenger is in the harbour and no queue keeps the same
 // passenger at its head for longer than a few minutes, and nothing is logged
 // as an error. The run lasts DOCKMERE_SOAK_GAME_MINUTES game minutes (20
-// unless told; scripts/soak runs 10 game hours) and prints its samples.
+// unless told; scripts/soak runs 10 game hours) and prints its samples. A
+// second case runs the full level (every unlock open, both crews' carriers
+// hired), where each open departure area must keep completing flights.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,6 +28,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/Transform.hpp"
+#include "tests/e2e/FullLevelSave.hpp"
 #include "tests/e2e/TutorialSave.hpp"
 #include "tests/support/GameDriver.hpp"
 #include "world/customers/CustomerBlackboard.hpp"
@@ -87,13 +90,27 @@ struct Ages {
     }
 };
 
-TEST(SoakTest, TheBusyHarbourRunsOnWithFlatMemoryDeparturesAndNothingStuck) {
+// A departure area's flights, counted as each one ends (the plane leaves
+// its stand: the flight stops playing).
+struct AreaFlights {
+    std::string Path;
+    Level::Departures::DepartureArea* Area = nullptr;
+    bool WasPlaying = false;
+    std::vector<double> Ended;
+};
+
+void Soak(bool fullLevel) {
     const double runSeconds = GameMinutes() * 60.0;
     const double sampleSeconds = std::clamp(runSeconds / 20.0, 60.0, 30 * 60.0);
     LogCapture log;
     GameDriver driver;
-    // The tutorial is over: the harbour runs its everyday cycle...
-    Testing::SaveTutorialAt(driver.DataDir(), Testing::TutorialSteps);
+    // The tutorial is over: the harbour runs its everyday cycle (on the full
+    // level with every spot open and both crews at work)...
+    if (fullLevel) {
+        Testing::SaveFullLevel(driver.DataDir());
+    } else {
+        Testing::SaveTutorialAt(driver.DataDir(), Testing::TutorialSteps);
+    }
     std::vector<double> departures;
     driver.Analytics().OnReport = [&](const std::string& name) {
         if (name == "DepartureComplete") departures.push_back(driver.Session().GameSeconds());
@@ -108,6 +125,14 @@ TEST(SoakTest, TheBusyHarbourRunsOnWithFlatMemoryDeparturesAndNothingStuck) {
     auto* area = areaObject ? areaObject->GetComponent<Level::Departures::DepartureArea>() : nullptr;
     ASSERT_NE(area, nullptr);
     area->PrependingConditionsPassed()->SetValue(int(area->Upgrades()->Config().GetPrependingFlightConditions().size()));
+    // The areas open from the start; on the full level that is both.
+    std::vector<AreaFlights> areas;
+    for (const char* path : {"Level/DepartureAreaA", "Level/DepartureAreaB"}) {
+        GameObject* object = driver.Find(path);
+        if (auto* open = object ? object->GetComponent<Level::Departures::DepartureArea>() : nullptr)
+            areas.push_back({path, open, false, {}});
+    }
+    if (fullLevel) ASSERT_EQ(areas.size(), 2u) << "both departure areas are open on the full level";
 
     Ages passengers;
     Ages queueHeads;
@@ -143,6 +168,11 @@ TEST(SoakTest, TheBusyHarbourRunsOnWithFlatMemoryDeparturesAndNothingStuck) {
                     }
                 }
                 queueHeads.Sample(present, now);
+                for (auto& flights : areas) {
+                    const bool playing = flights.Area->IsFlightPlaying();
+                    if (flights.WasPlaying && !playing) flights.Ended.push_back(now);
+                    flights.WasPlaying = playing;
+                }
             }
             if (now >= nextSample || now - start >= runSeconds) {
                 nextSample = now + sampleSeconds;
@@ -153,7 +183,9 @@ TEST(SoakTest, TheBusyHarbourRunsOnWithFlatMemoryDeparturesAndNothingStuck) {
                 driver.Analytics().Reports.clear();
                 std::cout << "soak: " << Minutes(now - start) << "  rss " << std::fixed << std::setprecision(1)
                           << memory.back().second << " MB  departures " << departures.size() << "  passengers "
-                          << passengers.Since.size() << "  money " << player.Money() << "  doing: " << player.Doing()
+                          << passengers.Since.size();
+                for (const auto& flights : areas) std::cout << "  " << flights.Path << " flights " << flights.Ended.size();
+                std::cout << "  money " << player.Money() << "  doing: " << player.Doing()
                           << std::endl;
             }
             if (now - start >= runSeconds || driver.Session().IsFinished()) break;
@@ -189,6 +221,12 @@ TEST(SoakTest, TheBusyHarbourRunsOnWithFlatMemoryDeparturesAndNothingStuck) {
         EXPECT_TRUE(std::any_of(departures.begin(), departures.end(),
                                 [&](double at) { return at - start >= from && at - start < from + DepartureWindowSeconds; }))
             << "no departure completed between " << Minutes(from) << " and " << Minutes(from + DepartureWindowSeconds);
+        for (const auto& flights : areas) {
+            EXPECT_TRUE(std::any_of(flights.Ended.begin(), flights.Ended.end(),
+                                    [&](double at) { return at - start >= from && at - start < from + DepartureWindowSeconds; }))
+                << "no flight of " << flights.Path << " ended between " << Minutes(from) << " and "
+                << Minutes(from + DepartureWindowSeconds);
+        }
     }
     // Memory: the first sample after the warm-up against the last. Under
     // AddressSanitizer freed blocks sit in its quarantine (256 MB by default)
@@ -207,5 +245,9 @@ TEST(SoakTest, TheBusyHarbourRunsOnWithFlatMemoryDeparturesAndNothingStuck) {
     }
     EXPECT_TRUE(errors.empty()) << errors.size() << " errors logged; the first: " << (errors.empty() ? "" : errors.front());
 }
+
+TEST(SoakTest, TheBusyHarbourRunsOnWithFlatMemoryDeparturesAndNothingStuck) { Soak(false); }
+
+TEST(SoakTest, TheFullLevelRunsOnWithFlatMemoryDeparturesInEachAreaAndNothingStuck) { Soak(true); }
 
 } // namespace

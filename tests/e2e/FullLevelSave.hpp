@@ -23,15 +23,18 @@ inline constexpr const char* DepartureAreaGuids[] = {"1001a7a0-483c-4b53-bfd9-a7
                                                      "f4ca5801-4093-4abe-86f2-e94e5a349d58"};
 inline constexpr int SpotCount = int(std::size(OrderedSpots));
 
-// Writes the save; starts a fresh file (the tutorial's record first).
-inline void SaveFullLevel(const std::filesystem::path& dataDir) {
+// Writes the save; starts a fresh file (the tutorial's record first). With
+// fewer spots, the first `spots` of the unlock order open, and area B's crew
+// only with area B's spot (the last).
+inline void SaveFullLevel(const std::filesystem::path& dataDir, int spots = SpotCount) {
     SaveTutorialAt(dataDir, TutorialSteps);
-    SaveOrderedSpotsOpen(dataDir, SpotCount);
-    for (const auto& room : CrewRooms) {
-        AddToSave(dataDir, room.Guid, "UnlockPersistentComponent", {{"Value", room.Price}, {"WasUnlockedOnce", true}});
-    }
-    for (const char* area : DepartureAreaGuids) {
-        AddToSave(dataDir, area, "DepartureAreaUpgradePersistentComponent", {{"Levels", {{"AssistantCount", 1}}}});
+    SaveOrderedSpotsOpen(dataDir, spots);
+    const int areas = spots >= SpotCount ? 2 : 1;
+    for (int i = 0; i < areas; ++i) {
+        AddToSave(dataDir, CrewRooms[i].Guid, "UnlockPersistentComponent",
+                  {{"Value", CrewRooms[i].Price}, {"WasUnlockedOnce", true}});
+        AddToSave(dataDir, DepartureAreaGuids[i], "DepartureAreaUpgradePersistentComponent",
+                  {{"Levels", {{"AssistantCount", 1}}}});
     }
 }
 

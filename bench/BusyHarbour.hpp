@@ -3,7 +3,10 @@
 // (game/session/HarbourAutoPlayer) with its assistants until the carriers'
 // room and the kiosk are open and a carrier is hired (or 30 game minutes
 // have gone), a count of the passengers and assistants in it, and extra
-// walking passengers for a crowd the level cannot hold yet.
+// walking passengers for a crowd the level cannot hold yet. Its full-level
+// form starts from a save with every unlock open and both crews' carriers
+// hired (tests/e2e/FullLevelSave.hpp), so both departure areas, both
+// counters and every station run from the first frame.
 #pragma once
 
 #include <memory>
@@ -26,6 +29,7 @@
 #include "shell/startup/ProjectContext.hpp"
 #include "world/ai/AiStateMachine.hpp"
 #include "world/characters/CharacterTemplatePoolBehaviour.hpp"
+#include "tests/e2e/FullLevelSave.hpp"
 #include "tests/e2e/TutorialSave.hpp"
 #include "world/assistants/CarryAssistantBlackboard.hpp"
 #include "world/assistants/GateAssistantBlackboard.hpp"
@@ -52,13 +56,23 @@ inline Crowd CountCrowd(Platform::Scene& gameplay) {
     return crowd;
 }
 
-// Boots on a save past the tutorial in settings' data folder and warms the
-// harbour up; Error says why not. Close before the driver goes.
+// Boots on a save past the tutorial (or the full level's) in settings' data
+// folder and warms the harbour up; Error says why not. Close before the
+// driver goes.
 struct BusyHarbour {
     static constexpr double WarmUpLimitMinutes = 30.0;
+    // The full level's crews: both areas' gate and equipment officers and a
+    // carrier each.
+    static constexpr int FullLevelAssistants = 6;
+    // Passengers of the full level reach every queue within this.
+    static constexpr double FullLevelWarmUpSeconds = 120.0;
 
-    explicit BusyHarbour(const Game::GameSessionSettings& settings) : Driver(settings) {
-        Testing::SaveTutorialAt(settings.Project.PersistentDataPath, Testing::TutorialSteps);
+    explicit BusyHarbour(const Game::GameSessionSettings& settings, bool fullLevel = false) : Driver(settings) {
+        if (fullLevel) {
+            Testing::SaveFullLevel(settings.Project.PersistentDataPath);
+        } else {
+            Testing::SaveTutorialAt(settings.Project.PersistentDataPath, Testing::TutorialSteps);
+        }
         Driver.Boot();
         if (auto ready = Driver.WaitForGameplay(); !ready) {
             Error = ready.Message();
@@ -82,6 +96,12 @@ struct BusyHarbour {
             Player->Update();
             session.Step();
             if (session.Frames() % 30 != 0) continue;
+            if (fullLevel) {
+                if (session.GameSeconds() >= start + FullLevelWarmUpSeconds &&
+                    CountCrowd(gameplay).Assistants >= FullLevelAssistants)
+                    break;
+                continue;
+            }
             const bool roomOpen = crewUnlock && crewUnlock->IsUnlocked();
             const bool kioskOpen = Driver.Find("Level/HarbourKioskUnlock/Zone") == nullptr;
             if (roomOpen && kioskOpen && CountCrowd(gameplay).Assistants >= 3) break;

@@ -3,7 +3,8 @@
 // (the 3D pass, icons and labels, the UI canvas, finished on the GPU), one
 // 1/60 s frame of play at a time with an idle player; then the busy harbour
 // (bench/BusyHarbour.hpp) with the scripted player at work, and that harbour
-// crowded to about 40 passengers and 8 assistants with walkers. Prints the mean
+// crowded to about 40 passengers and 8 assistants with walkers, each also on
+// the full level (every unlock open, both crews' carriers hired). Prints the mean
 // and worst frame and the share the drawing takes. Target: a frame within
 // 16.7 ms (60 frames a second) on the software rasteriser.
 #include <benchmark/benchmark.h>
@@ -115,6 +116,7 @@ void BM_WindowFrameWithTheDefaultLevel(benchmark::State& state) {
 // player at work.
 void BM_WindowFrameWithTheBusyHarbour(benchmark::State& state) {
     const bool crowded = state.range(0) != 0;
+    const bool fullLevel = state.range(1) != 0;
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const auto folder = std::filesystem::temp_directory_path() / ("dockmere-bench-window-busy-" + std::to_string(::getpid()));
@@ -123,7 +125,7 @@ void BM_WindowFrameWithTheBusyHarbour(benchmark::State& state) {
         Dockmere::Game::GameSessionSettings settings;
         settings.Project.PersistentDataPath = folder;
         if (!std::getenv("DOCKMERE_CONTENT_DIR")) settings.Project.ContentRoot = DOCKMERE_SOURCE_CONTENT;
-        Dockmere::Bench::BusyHarbour busy(settings);
+        Dockmere::Bench::BusyHarbour busy(settings, fullLevel);
         if (!busy.Error.empty()) {
             state.SkipWithError(busy.Error.c_str());
             break;
@@ -143,7 +145,9 @@ void BM_WindowFrameWithTheBusyHarbour(benchmark::State& state) {
         });
         const auto crowd = Dockmere::Bench::CountCrowd(*session.Engine().FindScene("Gameplay"));
         state.counters["passengers"] = crowd.Passengers;
+        state.counters["target_passengers"] = 40;
         state.counters["assistants"] = crowd.Assistants;
+        state.counters["target_assistants"] = 8;
         walkers.reset();
         busy.Close();
         if (!measured) break;
@@ -154,6 +158,13 @@ void BM_WindowFrameWithTheBusyHarbour(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_WindowFrameWithTheDefaultLevel)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK(BM_WindowFrameWithTheBusyHarbour)->Unit(benchmark::kSecond)->Iterations(1)->Arg(0)->Arg(1)->ArgName("crowded");
+BENCHMARK(BM_WindowFrameWithTheBusyHarbour)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->ArgNames({"crowded", "full"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1});
 
 BENCHMARK_MAIN();

@@ -15,7 +15,9 @@
 // then 10 more game minutes measured frame by frame as above, with the
 // passengers and assistants in the harbour counted (the target load is about
 // 40 passengers and 8 assistants; the counters say what the level holds),
-// and that game's save and load.
+// and that game's save and load. Its full-level form (full=1) starts from a
+// save with every unlock open and both crews' carriers hired, so both
+// departure areas, both counters and every station run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -158,13 +160,14 @@ void BM_HeadlessDefaultLevelTenGameMinutes(benchmark::State& state) {
 
 void BM_HeadlessBusyHarbourTenGameMinutes(benchmark::State& state) {
     const bool crowded = state.range(0) != 0;
+    const bool fullLevel = state.range(1) != 0;
     const auto folder = std::filesystem::temp_directory_path() / ("dockmere-bench-busy-" + std::to_string(::getpid()));
     for (auto _ : state) {
         std::filesystem::remove_all(folder);
         GameSessionSettings settings;
         settings.Project.PersistentDataPath = folder;
         if (!std::getenv("DOCKMERE_CONTENT_DIR")) settings.Project.ContentRoot = DOCKMERE_SOURCE_CONTENT;
-        BusyHarbour busy(settings);
+        BusyHarbour busy(settings, fullLevel);
         if (!busy.Error.empty()) {
             state.SkipWithError(busy.Error.c_str());
             break;
@@ -236,6 +239,13 @@ void BM_HeadlessBusyHarbourTenGameMinutes(benchmark::State& state) {
 }
 
 BENCHMARK(BM_HeadlessDefaultLevelTenGameMinutes)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK(BM_HeadlessBusyHarbourTenGameMinutes)->Unit(benchmark::kSecond)->Iterations(1)->Arg(0)->Arg(1)->ArgName("crowded");
+BENCHMARK(BM_HeadlessBusyHarbourTenGameMinutes)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->ArgNames({"crowded", "full"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1});
 
 BENCHMARK_MAIN();

@@ -28,30 +28,51 @@ using namespace Platform;
 
 namespace {
 
-constexpr const char* AreaPath = "Level/DepartureAreaA";
-constexpr const char* LaunchPadPath = "Level/DepartureAreaA/LaunchPad";
-constexpr const char* LaunchPadShownPath = "Level/DepartureAreaA/LaunchPad/Pad";
-constexpr const char* RewardPilePath = "Level/DepartureAreaA/RewardPile";
+// A departure area and its crew, as the level places them.
+struct AreaPaths {
+    const char* Area;
+    const char* LaunchPad;
+    const char* LaunchPadShown;
+    const char* RewardPile;
+    const char* CrewUnlock;
+    const char* Carriers;
+    const char* UpgradesZone;
+    long long RoomPrice;
+    long long CarrierPrice;
+};
+// Area A first: its errands keep their order ahead of area B's. The rooms'
+// and first carriers' prices are content/data/ConfigsData.json's; below them
+// the player does not walk there.
+constexpr AreaPaths Areas[] = {
+    {"Level/DepartureAreaA", "Level/DepartureAreaA/LaunchPad", "Level/DepartureAreaA/LaunchPad/Pad",
+     "Level/DepartureAreaA/RewardPile", "Level/AreaAAssistants/CrewUnlock", "Level/AreaAAssistants/Crew/CarryAssistants",
+     "Level/AreaAAssistants/UpgradesZone", 50, 300},
+    {"Level/DepartureAreaB", "Level/DepartureAreaB/LaunchPad", "Level/DepartureAreaB/LaunchPad/Pad",
+     "Level/DepartureAreaB/RewardPile", "Level/AreaBAssistants/CrewUnlock", "Level/AreaBAssistants/Crew/CarryAssistants",
+     "Level/AreaBAssistants/UpgradesZone", 100, 400},
+};
+// The check-in counters, each with its desk's drop pad.
+struct CounterPaths {
+    const char* Counter;
+    const char* PassDrop;
+};
+constexpr CounterPaths Counters[] = {
+    {"Level/CheckInCounter", "Level/CheckInCounter/PassDrop"},
+    {"Level/CheckInCounter2", "Level/CheckInCounter2/PassDrop"},
+};
+constexpr const char* AreaAPath = "Level/DepartureAreaA";
 constexpr const char* LoadingZonePath = "Level/DepartureAreaA/LoadingZone";
-constexpr const char* CrewUnlockPath = "Level/AreaAAssistants/CrewUnlock";
-constexpr const char* CarriersPath = "Level/AreaAAssistants/Crew/CarryAssistants";
-constexpr const char* UpgradesZonePath = "Level/AreaAAssistants/UpgradesZone";
+constexpr const char* AreaACarriersPath = "Level/AreaAAssistants/Crew/CarryAssistants";
 constexpr const char* UpgradesScreenPath = "Hud/AssistantUpgradesScreen";
 constexpr const char* UpgradesScreenClosePath = "Hud/AssistantUpgradesScreen/Panel/Close";
 constexpr const char* MoveHandOverlayPath = "Canvas/MoveHand/Overlay";
 constexpr const char* HireErrand = "hire a carrier";
 constexpr const char* KioskZonePath = "Level/HarbourKioskUnlock/Zone";
-constexpr const char* CounterPath = "Level/CheckInCounter";
-constexpr const char* PassDropPath = "Level/CheckInCounter/PassDrop";
+constexpr long long KioskPrice = 50;
 constexpr const char* LuggagePickupPath = "Level/CheckInCounter/LuggagePickup";
 constexpr const char* PrinterPath = "Level/BoardingPassPrinter";
 constexpr const char* BinPadPath = "Level/ThrowAwayBin/Pad";
 
-// The spend zones of the carriers' room and the kiosk each ask 50; the first
-// carrier costs 300 (content/data/ConfigsData.json). Below that the player
-// does not walk there.
-constexpr long long RoomPrice = 50;
-constexpr long long CarrierPrice = 300;
 // The desk is restocked when it holds fewer passes than this.
 constexpr int DeskLowPasses = 4;
 // Between errands the player looks for the next one this often.
@@ -123,64 +144,87 @@ void HarbourAutoPlayer::Abandon(std::string why) {
 }
 
 bool HarbourAutoPlayer::ChooseErrand() {
-    auto* area = ComponentAt<Level::Departures::DepartureArea>(_driver, AreaPath);
+    // Area A is the one every other errand needs (its luggage is the player's
+    // to carry until a carrier is hired); area B joins once its spot opens.
+    auto* area = ComponentAt<Level::Departures::DepartureArea>(_driver, AreaAPath);
     if (!_player || !_player->Character() || !area) return false;
     const long long money = Money();
     const int passes = Carried("BoardingPass");
     const int luggage = Carried("Luggage");
-    auto* carriers = ComponentAt<Gameplay::Assistants::CarryAssistantGenerator>(_driver, CarriersPath);
-    const bool hasCarrier = carriers && !carriers->Assistants().empty();
+    auto* areaACarriers = ComponentAt<Gameplay::Assistants::CarryAssistantGenerator>(_driver, AreaACarriersPath);
+    const bool hasCarrier = areaACarriers && !areaACarriers->Assistants().empty();
 
-    if (Find(LaunchPadShownPath) && !area->IsFlightPlaying()) {
-        Begin("launch the flight",
-              {{Step::Kind::Walk, LaunchPadPath, 0.4f, {}, 40.0},
-               {Step::Kind::Wait, {}, 0.0f, [area] { return area->IsFlightPlaying(); }, 5.0},
-               {Step::Kind::Wait, {}, 0.0f, [area] { return !area->IsFlightPlaying(); }, 60.0}});
-        return true;
+    for (const AreaPaths& paths : Areas) {
+        auto* open = ComponentAt<Level::Departures::DepartureArea>(_driver, paths.Area);
+        if (open && Find(paths.LaunchPadShown) && !open->IsFlightPlaying()) {
+            Begin(std::string("launch the flight at ") + paths.Area,
+                  {{Step::Kind::Walk, paths.LaunchPad, 0.4f, {}, 40.0},
+                   {Step::Kind::Wait, {}, 0.0f, [open] { return open->IsFlightPlaying(); }, 5.0},
+                   {Step::Kind::Wait, {}, 0.0f, [open] { return !open->IsFlightPlaying(); }, 60.0}});
+            return true;
+        }
     }
-    if (auto* pile = ComponentAt<Level::Departures::DepartureAreaProductSender>(_driver, RewardPilePath);
-        pile && pile->ProductsAmountProp().Value() > 0 && Find(std::string(RewardPilePath) + "/Zone")) {
-        Begin("collect the reward pile",
-              {{Step::Kind::Walk, std::string(RewardPilePath) + "/Zone", 0.5f, {}, 40.0},
-               {Step::Kind::Wait, {}, 0.0f, [pile] { return pile->ProductsAmountProp().Value() == 0; }, 15.0}});
-        return true;
+    for (const AreaPaths& paths : Areas) {
+        const std::string zone = std::string(paths.RewardPile) + "/Zone";
+        if (auto* pile = ComponentAt<Level::Departures::DepartureAreaProductSender>(_driver, paths.RewardPile);
+            pile && pile->ProductsAmountProp().Value() > 0 && Find(zone)) {
+            Begin(std::string("collect the reward pile at ") + paths.Area,
+                  {{Step::Kind::Walk, zone, 0.5f, {}, 40.0},
+                   {Step::Kind::Wait, {}, 0.0f, [pile] { return pile->ProductsAmountProp().Value() == 0; }, 15.0}});
+            return true;
+        }
     }
-    auto* crew = ComponentAt<Level::Unlocker>(_driver, CrewUnlockPath, false);
-    const std::string crewZone = std::string(CrewUnlockPath) + "/Zone";
-    if (crew && !crew->IsUnlocked() && money >= RoomPrice && Find(crewZone)) {
-        Begin("open the carriers' room", {{Step::Kind::Walk, crewZone, 0.4f, {}, 40.0},
-                                          {Step::Kind::Wait, {}, 0.0f, [crew] { return crew->IsUnlocked(); }, 15.0}});
-        return true;
+    for (const AreaPaths& paths : Areas) {
+        auto* crew = ComponentAt<Level::Unlocker>(_driver, paths.CrewUnlock, false);
+        const std::string crewZone = std::string(paths.CrewUnlock) + "/Zone";
+        if (crew && !crew->IsUnlocked() && money >= paths.RoomPrice && Find(crewZone)) {
+            Begin("open the carriers' room", {{Step::Kind::Walk, crewZone, 0.4f, {}, 40.0},
+                                              {Step::Kind::Wait, {}, 0.0f, [crew] { return crew->IsUnlocked(); }, 15.0}});
+            return true;
+        }
+        auto* carriers = ComponentAt<Gameplay::Assistants::CarryAssistantGenerator>(_driver, paths.Carriers);
+        const bool hired = carriers && !carriers->Assistants().empty();
+        if (crew && crew->IsUnlocked() && !hired && money >= paths.CarrierPrice && Find(paths.UpgradesZone)) {
+            const std::string buy = std::string(UpgradesScreenPath) + "/Panel/Rows/Count/Buy";
+            const std::string carriersPath = paths.Carriers;
+            Begin(HireErrand,
+                  {{Step::Kind::Walk, paths.UpgradesZone, 0.4f, {}, 40.0},
+                   {Step::Kind::Wait, {}, 0.0f, [this] { return Find(UpgradesScreenPath) != nullptr; }, 5.0},
+                   {Step::Kind::Press, buy, 0.0f, {}, 1.0},
+                   {Step::Kind::Wait, {}, 0.0f,
+                    [this, carriersPath] {
+                        auto* generator = ComponentAt<Gameplay::Assistants::CarryAssistantGenerator>(_driver, carriersPath);
+                        return generator && !generator->Assistants().empty();
+                    },
+                    5.0}});
+            return true;
+        }
     }
-    if (crew && crew->IsUnlocked() && !hasCarrier && money >= CarrierPrice && Find(UpgradesZonePath)) {
-        const std::string buy = std::string(UpgradesScreenPath) + "/Panel/Rows/Count/Buy";
-        Begin(HireErrand,
-              {{Step::Kind::Walk, UpgradesZonePath, 0.4f, {}, 40.0},
-               {Step::Kind::Wait, {}, 0.0f, [this] { return Find(UpgradesScreenPath) != nullptr; }, 5.0},
-               {Step::Kind::Press, buy, 0.0f, {}, 1.0},
-               {Step::Kind::Wait, {}, 0.0f,
-                [this] {
-                    auto* generator = ComponentAt<Gameplay::Assistants::CarryAssistantGenerator>(_driver, CarriersPath);
-                    return generator && !generator->Assistants().empty();
-                },
-                5.0}});
-        return true;
-    }
-    if (money >= RoomPrice && Find(KioskZonePath)) {
+    if (money >= KioskPrice && Find(KioskZonePath)) {
         Begin("open the kiosk", {{Step::Kind::Walk, KioskZonePath, 0.4f, {}, 40.0},
                                  {Step::Kind::Wait, {}, 0.0f, [this] { return Find(KioskZonePath) == nullptr; }, 15.0}});
         return true;
     }
-    auto* counter = ComponentAt<Level::ProductExchanger>(_driver, CounterPath);
+    // Passes go to the open desk that holds the fewest.
+    const CounterPaths* lowest = nullptr;
+    int lowestPasses = 0;
+    for (const CounterPaths& paths : Counters) {
+        auto* counter = ComponentAt<Level::ProductExchanger>(_driver, paths.Counter);
+        if (!counter || !Find(paths.PassDrop)) continue;
+        const int onDesk = counter->SendingStack().Count();
+        if (!lowest || onDesk < lowestPasses) {
+            lowest = &paths;
+            lowestPasses = onDesk;
+        }
+    }
     auto* printer = ComponentAt<Level::ProductSender>(_driver, PrinterPath);
-    if (passes > 0 && counter) {
-        Begin("lay passes on the desk",
-              {{Step::Kind::Walk, PassDropPath, 0.3f, {}, 40.0},
+    if (passes > 0 && lowest) {
+        Begin(std::string("lay passes on the desk of ") + lowest->Counter,
+              {{Step::Kind::Walk, lowest->PassDrop, 0.3f, {}, 40.0},
                {Step::Kind::Wait, {}, 0.0f, [this] { return Carried("BoardingPass") == 0; }, 8.0}});
         return true;
     }
-    if (counter && printer && luggage == 0 && counter->SendingStack().Count() < DeskLowPasses &&
-        printer->ProductsAmountProp().Value() > 0) {
+    if (lowest && printer && luggage == 0 && lowestPasses < DeskLowPasses && printer->ProductsAmountProp().Value() > 0) {
         const int want = std::min(Capacity(), printer->ProductsAmountProp().Value());
         Begin("fetch passes from the printer",
               {{Step::Kind::Walk, std::string(PrinterPath) + "/Pad", 0.4f, {}, 40.0},

@@ -2,11 +2,12 @@
 // the busy-harbour benchmark): ticked once a frame by a caller that steps
 // the game itself, it picks the next errand a player would run and walks it
 // through the play driver's joystick. In order: launch a ready flight from
-// the launch pad, collect the reward pile, open the carriers' room and the
-// kiosk when the wallet allows, hire a carrier at the assistants' upgrades
-// screen, keep the check-in desk stocked with boarding passes from the
-// printer, and carry luggage to the plane while no carrier does. Gate and
-// equipment officers and carriers do the rest.
+// each open departure area's launch pad, collect each area's reward pile,
+// open each crew's carriers' room and hire its first carrier at its
+// upgrades screen when the wallet allows, open the kiosk, keep the open
+// check-in desks stocked with boarding passes from the printer (the desk
+// holding fewest first), and carry area A's luggage to its plane while no
+// carrier does. Gate and equipment officers and carriers do the rest.
 #pragma once
 
 #include <functional>

@@ -4,6 +4,15 @@
 // passenger at its head for longer than a few minutes, and nothing is logged
 // as an error. The run lasts DOCKMERE_SOAK_GAME_MINUTES game minutes (20
 // unless told; scripts/soak runs 10 game hours) and prints its samples.
+// Further cases start from a save with the unlock order's spots open and
+// the open areas' carriers hired, where each open departure area must keep
+// completing flights: every station but area B (two counters whose pickups
+// the carriers share), and the full level with area B too. Both are left
+// out of CI runs for now (scripts/soak runs them): passes laid at the second
+// counter's drop pad never reach its desk, so its first passenger waits
+// for good, and area B's flights ask for fish crates, which only a player
+// who fishes brings (the scripted player does not, and no carrier fetches
+// from the crate packer).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,6 +35,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/Transform.hpp"
+#include "tests/e2e/FullLevelSave.hpp"
 #include "tests/e2e/TutorialSave.hpp"
 #include "tests/support/GameDriver.hpp"
 #include "world/customers/CustomerBlackboard.hpp"
@@ -87,13 +97,31 @@ struct Ages {
     }
 };
 
-TEST(SoakTest, TheBusyHarbourRunsOnWithFlatMemoryDeparturesAndNothingStuck) {
+// A departure area's flights, counted as each one ends (the plane leaves
+// its stand: the flight stops playing).
+struct AreaFlights {
+    std::string Path;
+    Level::Departures::DepartureArea* Area = nullptr;
+    bool WasPlaying = false;
+    std::vector<double> Ended;
+};
+
+enum class Harbour { PastTheTutorial, AllButAreaB, Full };
+
+void Soak(Harbour harbour) {
     const double runSeconds = GameMinutes() * 60.0;
     const double sampleSeconds = std::clamp(runSeconds / 20.0, 60.0, 30 * 60.0);
     LogCapture log;
     GameDriver driver;
-    // The tutorial is over: the harbour runs its everyday cycle...
-    Testing::SaveTutorialAt(driver.DataDir(), Testing::TutorialSteps);
+    // The tutorial is over: the harbour runs its everyday cycle (on the full
+    // level with every spot open and both crews at work)...
+    if (harbour == Harbour::Full) {
+        Testing::SaveFullLevel(driver.DataDir());
+    } else if (harbour == Harbour::AllButAreaB) {
+        Testing::SaveFullLevel(driver.DataDir(), Testing::SpotCount - 1);
+    } else {
+        Testing::SaveTutorialAt(driver.DataDir(), Testing::TutorialSteps);
+    }
     std::vector<double> departures;
     driver.Analytics().OnReport = [&](const std::string& name) {
         if (name == "DepartureComplete") departures.push_back(driver.Session().GameSeconds());
@@ -108,6 +136,18 @@ TEST(SoakTest, TheBusyHarbourRunsOnWithFlatMemoryDeparturesAndNothingStuck) {
     auto* area = areaObject ? areaObject->GetComponent<Level::Departures::DepartureArea>() : nullptr;
     ASSERT_NE(area, nullptr);
     area->PrependingConditionsPassed()->SetValue(int(area->Upgrades()->Config().GetPrependingFlightConditions().size()));
+    // The areas open from the start; on the full level that is both.
+    std::vector<AreaFlights> areas;
+    for (const char* path : {"Level/DepartureAreaA", "Level/DepartureAreaB"}) {
+        GameObject* object = driver.Find(path);
+        if (auto* open = object ? object->GetComponent<Level::Departures::DepartureArea>() : nullptr)
+            areas.push_back({path, open, false, {}});
+    }
+    if (harbour == Harbour::Full) ASSERT_EQ(areas.size(), 2u) << "both departure areas are open on the full level";
+    if (harbour == Harbour::AllButAreaB) {
+        GameObject* counter = driver.Find("Level/CheckInCounter2");
+        ASSERT_TRUE(counter && counter->ActiveInHierarchy()) << "the second counter is open";
+    }
 
     Ages passengers;
     Ages queueHeads;
@@ -143,6 +183,11 @@ TEST(SoakTest, TheBusyHarbourRunsOnWithFlatMemoryDeparturesAndNothingStuck) {
                     }
                 }
                 queueHeads.Sample(present, now);
+                for (auto& flights : areas) {
+                    const bool playing = flights.Area->IsFlightPlaying();
+                    if (flights.WasPlaying && !playing) flights.Ended.push_back(now);
+                    flights.WasPlaying = playing;
+                }
             }
             if (now >= nextSample || now - start >= runSeconds) {
                 nextSample = now + sampleSeconds;
@@ -153,7 +198,9 @@ TEST(SoakTest, TheBusyHarbourRunsOnWithFlatMemoryDeparturesAndNothingStuck) {
                 driver.Analytics().Reports.clear();
                 std::cout << "soak: " << Minutes(now - start) << "  rss " << std::fixed << std::setprecision(1)
                           << memory.back().second << " MB  departures " << departures.size() << "  passengers "
-                          << passengers.Since.size() << "  money " << player.Money() << "  doing: " << player.Doing()
+                          << passengers.Since.size();
+                for (const auto& flights : areas) std::cout << "  " << flights.Path << " flights " << flights.Ended.size();
+                std::cout << "  money " << player.Money() << "  doing: " << player.Doing()
                           << std::endl;
             }
             if (now - start >= runSeconds || driver.Session().IsFinished()) break;
@@ -189,6 +236,12 @@ TEST(SoakTest, TheBusyHarbourRunsOnWithFlatMemoryDeparturesAndNothingStuck) {
         EXPECT_TRUE(std::any_of(departures.begin(), departures.end(),
                                 [&](double at) { return at - start >= from && at - start < from + DepartureWindowSeconds; }))
             << "no departure completed between " << Minutes(from) << " and " << Minutes(from + DepartureWindowSeconds);
+        for (const auto& flights : areas) {
+            EXPECT_TRUE(std::any_of(flights.Ended.begin(), flights.Ended.end(),
+                                    [&](double at) { return at - start >= from && at - start < from + DepartureWindowSeconds; }))
+                << "no flight of " << flights.Path << " ended between " << Minutes(from) << " and "
+                << Minutes(from + DepartureWindowSeconds);
+        }
     }
     // Memory: the first sample after the warm-up against the last. Under
     // AddressSanitizer freed blocks sit in its quarantine (256 MB by default)
@@ -207,5 +260,11 @@ TEST(SoakTest, TheBusyHarbourRunsOnWithFlatMemoryDeparturesAndNothingStuck) {
     }
     EXPECT_TRUE(errors.empty()) << errors.size() << " errors logged; the first: " << (errors.empty() ? "" : errors.front());
 }
+
+TEST(SoakTest, TheBusyHarbourRunsOnWithFlatMemoryDeparturesAndNothingStuck) { Soak(Harbour::PastTheTutorial); }
+
+TEST(SoakTest, DISABLED_EveryStationButAreaBRunsOnWithFlatMemoryDeparturesAndNothingStuck) { Soak(Harbour::AllButAreaB); }
+
+TEST(SoakTest, DISABLED_TheFullLevelRunsOnWithFlatMemoryDeparturesInEachAreaAndNothingStuck) { Soak(Harbour::Full); }
 
 } // namespace

@@ -31,7 +31,11 @@ bool CarryAssistantOrders::FillProductOrder(CarryAssistantBlackboard& blackboard
     std::vector<Candidate> candidates;
     for (const ProductIdPtr& id : area->GetConditionProducts()) {
         const std::optional<AssistantCondition> condition = area->FindCondition(id);
-        if (condition && condition->LeftValue() > 0) candidates.push_back({id, condition->LeftValue()});
+        // A product no sender in play offers cannot be fetched: skipped, so
+        // the carrier fetches another product the flight lacks instead of
+        // waiting for one only the player can bring.
+        if (condition && condition->LeftValue() > 0 && !level->GetSuppliesOf(id).empty())
+            candidates.push_back({id, condition->LeftValue()});
     }
     if (candidates.empty()) return false;
 
@@ -79,6 +83,21 @@ int CarryAssistantOrders::LackingForOrder(const CarryAssistantBlackboard& blackb
     const std::optional<AssistantCondition> condition = area->FindCondition(blackboard.Order->Id);
     if (!condition) return 0;
     return condition->LeftValue() - CarriedByFellows(blackboard, blackboard.Order->Id);
+}
+
+bool CarryAssistantOrders::SupplyOnlyElsewhere(const CarryAssistantBlackboard& blackboard) {
+    IAssistantLevel* level = blackboard.Level.get();
+    const ::Brackwell::Utils::Queue::LooseQueue* here = blackboard.Queue.Get();
+    if (!level || !here || !blackboard.Order) return false;
+    bool elsewhere = false;
+    for (const AssistantSupply& supply : level->GetSuppliesOf(blackboard.Order->Id)) {
+        if (supply.Queue.Get() == here) {
+            if (supply.Amount > 0) return false;
+        } else if (supply.Amount > 0) {
+            elsewhere = true;
+        }
+    }
+    return elsewhere;
 }
 
 } // namespace Brackwell::Dockmere::Gameplay::Assistants

@@ -21,6 +21,11 @@ Platform::TaskStatus CarryAssistantProductReceiveTask::OnUpdate() {
     if (!character.CanReceiveProduct(blackboard.Order->Id)) return Platform::TaskStatus::Success;
     const int held = character.ProductsStack().Count();
     if (held >= blackboard.Order->Amount) return Platform::TaskStatus::Success;
+    // The sender here ran dry while another has the product: deliver what is
+    // held, or, empty-handed, fail the round so the next one picks the
+    // fuller sender.
+    if (CarryAssistantOrders::SupplyOnlyElsewhere(blackboard))
+        return held > 0 ? Platform::TaskStatus::Success : Platform::TaskStatus::Failure;
     // What fellow assistants already carry is on its way to the plane: taking
     // it again would only send the surplus to recycling, and goods thrown
     // away there can leave a later flight short for good.

@@ -1,7 +1,10 @@
 // Waits at the sender while it fills the assistant's stack: done when the
 // stack is full, holds the order's amount, or holds what the flight still
 // lacks beyond what fellow assistants already carry, or when the product is
-// no longer one the flight needs. Frees the standing place when it ends.
+// no longer one the flight needs. When this sender has none of the product
+// while another sender has some, it ends too: with what it holds delivered
+// (success), or empty-handed as a failed round, so the next round picks the
+// fuller sender. Frees the standing place when it ends.
 #pragma once
 
 #include <optional>

@@ -158,6 +158,23 @@ TEST_F(AssistantOrdersTest, AProductAFellowAssistantFetchesIsAvoidedUntilEveryCa
     EXPECT_TRUE(SameProduct(first.Order->Id, a)) << "every candidate ordered: falls back to all";
 }
 
+TEST_F(AssistantOrdersTest, AProductNoSenderOffersGivesWayToALackingProductOneDoes) {
+    // B lacks most, but only the player can bring it (no sender in play):
+    // the assistant fetches A rather than waiting for B.
+    area->Conditions = {{a, {0, 2}}, {b, {0, 5}}};
+    LooseQueue& senderOfA = Sender(a, 0);
+    CarryAssistantBlackboard& assistant = Assistant("Assistant");
+    ASSERT_TRUE(CarryAssistantOrders::FillProductOrder(assistant));
+    EXPECT_TRUE(SameProduct(assistant.Order->Id, a));
+    EXPECT_EQ(assistant.Order->Amount, 2);
+    EXPECT_EQ(assistant.Queue.Get(), &senderOfA);
+    // Once a sender of B is in play, B lacking most wins again.
+    Sender(b, 1);
+    assistant.Order.reset();
+    ASSERT_TRUE(CarryAssistantOrders::FillProductOrder(assistant));
+    EXPECT_TRUE(SameProduct(assistant.Order->Id, b));
+}
+
 // A generator kind that only counts what the service asks of it.
 class CountingGenerator : public ComponentBase<CountingGenerator, AssistantGenerator> {
 public:

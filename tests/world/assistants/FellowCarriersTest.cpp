@@ -3,7 +3,9 @@
 // in what it accepts from a sender (also while it walks off with an order)
 // and in when its wait at the sender ends. Without that several carriers
 // fill up on the same units and the surplus goes to recycling, where thrown
-// away goods can leave a later flight short for good.
+// away goods can leave a later flight short for good. A carrier waiting at
+// an empty sender leaves it when another sender has the product, or two
+// counters' pickups can hold every carrier at the empty one for good.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -30,6 +32,7 @@
 #include "world/characters/CharacterIdsProvider.hpp"
 #include "world/characters/CharacterTemplatePoolBehaviour.hpp"
 #include "world/characters/CharacterView.hpp"
+#include "world/queues/LooseQueue.hpp"
 
 namespace CharacterTests {
 namespace {
@@ -61,6 +64,20 @@ public:
     Observable<std::vector<Handle<GameObject>>> OnUnlockTargetsAsObservable() const override {
         return Never<std::vector<Handle<GameObject>>>();
     }
+};
+
+// Two senders of the product with their standing places and amounts.
+class TwoSenders : public IAssistantLevel {
+public:
+    std::vector<AssistantSupply> GetSuppliesOf(const ProductIdPtr& id) const override {
+        return {{id, FirstAmount, First}, {id, SecondAmount, Second}};
+    }
+    void RecycleIfPossible(const ProductIdPtr&, int) override {}
+    Observable<std::vector<Handle<GameObject>>> OnUnlockTargetsAsObservable() const override {
+        return Never<std::vector<Handle<GameObject>>>();
+    }
+    Handle<::Brackwell::Utils::Queue::LooseQueue> First, Second;
+    int FirstAmount = 0, SecondAmount = 0;
 };
 
 class FellowCarriersTest : public ::testing::Test {
@@ -206,6 +223,48 @@ TEST_F(FellowCarriersTest, TheWaitAtTheSenderEndsWhenFellowsCarryTheRestOfTheNee
         EXPECT_EQ(runner.IsCompleted(), test.Ends);
         if (test.Ends) EXPECT_EQ(runner.LastStatus(), TaskStatus::Success);
         asking = 2;
+    }
+}
+
+TEST_F(FellowCarriersTest, TheWaitAtAnEmptySenderEndsWhenAnotherSenderHasTheProduct) {
+    struct Case {
+        const char* Name;
+        int Here, Elsewhere; // units at the sender the carrier waits at, and at the other
+        int Held;
+        bool Ends;
+        TaskStatus Status;
+    };
+    const std::vector<Case> cases = {
+        {"both senders empty: it waits", 0, 0, 0, false, TaskStatus::Running},
+        {"units here: it waits for them", 2, 5, 0, false, TaskStatus::Running},
+        {"only the other has units, empty-handed: it fails the round to choose again", 0, 3, 0, true, TaskStatus::Failure},
+        {"only the other has units, holding one: it delivers that", 0, 3, 1, true, TaskStatus::Success},
+    };
+    auto& first = engine.CreateObject("Pickup1").AddComponent<::Brackwell::Utils::Queue::LooseQueue>();
+    auto& second = engine.CreateObject("Pickup2").AddComponent<::Brackwell::Utils::Queue::LooseQueue>();
+    // Each case asks another carrier, whose tree runs only the wait.
+    int asking = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        Reset();
+        area->Condition = AssistantCondition{0, 3};
+        auto level = std::make_shared<TwoSenders>();
+        level->First = Handle<::Brackwell::Utils::Queue::LooseQueue>(first);
+        level->Second = Handle<::Brackwell::Utils::Queue::LooseQueue>(second);
+        level->FirstAmount = test.Here;
+        level->SecondAmount = test.Elsewhere;
+        CarryAssistantBlackboard& carrier = Hired(asking % 3);
+        carrier.Level = level;
+        carrier.Queue = level->First;
+        Give(asking % 3, true, test.Held);
+        carrier.Order->Amount = 3;
+        auto& runner = carrier.GetGameObject().AddComponent<BehaviourTreeRunner>(
+            std::make_shared<CarryAssistantProductReceiveTask>());
+        for (int tick = 0; tick < 3; ++tick) engine.Step(1.0 / 30);
+        EXPECT_EQ(runner.IsCompleted(), test.Ends);
+        if (test.Ends) EXPECT_EQ(runner.LastStatus(), test.Status);
+        runner.SetEnabled(false);
+        ++asking;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/scene_io/FieldReader.hpp"
 #include "shell/analytics/AnalyticsKeys.hpp"
 #include "shell/analytics/AnalyticsParameters.hpp"
+#include "world/assistants/CarryAssistantBlackboard.hpp"
 
 namespace Brackwell::Dockmere::Level {
 
@@ -62,6 +63,9 @@ void ProductThrowAwayReceiver::OnRun() {
 void ProductThrowAwayReceiver::Tick(CharacterBase& character) {
     auto* pile = _productStack.Get();
     if (!pile) throw Platform::InvalidOperation("The bin " + GetGameObject().Name() + " has no pile");
+    // A carry assistant's goods are on their way to its area's flight: walking
+    // past the bin on its round, it keeps them.
+    if (character.GetGameObject().GetComponentInChildren<Gameplay::Assistants::CarryAssistantBlackboard>(true)) return;
     // The topmost item recycling accepts; goods it would refuse stay with the character.
     auto& carried = character.ProductsStack();
     const auto items = carried.GetItems();

@@ -14,6 +14,7 @@
 #include "platform/core/Exceptions.hpp"
 #include "platform/text/Random.hpp"
 #include "tests/level/stations/StationFixture.hpp"
+#include "world/assistants/CarryAssistantBlackboard.hpp"
 
 namespace Brackwell::Dockmere::Level::Testing {
 namespace {
@@ -139,6 +140,23 @@ TEST_F(ProductReceiverTest, ABinShowsEachItemForItsDelayThenRecyclesItAndReports
     EXPECT_EQ(drops["BoardingPass"], 2);
     EXPECT_EQ(shelf.Sender->ProductsAmountProp().Value(), 2) << "the passes went back to the pass shelf";
     EXPECT_EQ(shelf.Pile->Count(), 2);
+}
+
+TEST_F(ProductReceiverTest, ACarryAssistantWalkingPastTheBinKeepsItsGoodsForItsFlight) {
+    auto recycling = MakeRecycling({luggage}, {});
+    auto bin = MakeBin({0, 0, 0}, binId, 0.5f, recycling);
+    auto& carrier = MakeCharacter("Carrier", {0, 0, 0}, passengerType, 1.0f, 0.2f);
+    carrier.GetGameObject().AddComponent<Gameplay::Assistants::CarryAssistantBlackboard>();
+    auto& walker = MakeCharacter("Walker", {0.5f, 0, 0}, passengerType, 1.0f, 0.2f);
+    Give(carrier, luggage, 2);
+    Give(walker, luggage, 2);
+
+    RunUntil(1.1);
+    EXPECT_EQ(Carried(carrier, luggage), 2) << "the suitcases are on their way to the carrier's plane";
+    EXPECT_EQ(Carried(walker, luggage), 0) << "anyone else still drops them in";
+    RunUntil(2.0);
+    EXPECT_EQ(bin.Pile->Count(), 0);
+    EXPECT_EQ(analytics->Reports.size(), 2u) << "only the walker's goods were thrown away";
 }
 
 TEST_F(ProductReceiverTest, RecyclingThrowsAwayReturnsToARandomSenderOrRefuses) {

@@ -1,6 +1,7 @@
 #include "game/session/HarbourAutoPlayer.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/geometric.hpp>
 
@@ -71,7 +72,14 @@ constexpr const char* KioskZonePath = "Level/HarbourKioskUnlock/Zone";
 constexpr long long KioskPrice = 50;
 constexpr const char* LuggagePickupPath = "Level/CheckInCounter/LuggagePickup";
 constexpr const char* PrinterPath = "Level/BoardingPassPrinter";
+constexpr const char* BinPath = "Level/ThrowAwayBin";
 constexpr const char* BinPadPath = "Level/ThrowAwayBin/Pad";
+// The bin pad's trigger (content/templates/stations/ThrowAwayBin.json), half
+// its x and z size; the clearance a walk keeps from it and how far beyond the
+// bin, on the side away from its pad, a walk that would cross it goes round.
+constexpr float BinPadHalfSize[2] = {0.9f, 0.7f};
+constexpr float BinPadMargin = 0.6f;
+constexpr float BinDetourDistance = 1.3f;
 
 // The desk is restocked when it holds fewer passes than this.
 constexpr int DeskLowPasses = 4;
@@ -88,6 +96,17 @@ float FlatDistance(Vector3 a, Vector3 b) {
     Vector3 d = a - b;
     d.y = 0.0f;
     return glm::length(d);
+}
+
+// Whether the flat segment a-b passes within `margin` of the box centred at
+// `centre` with half extents `half` (x, z).
+bool SegmentNearBox(Vector3 a, Vector3 b, Vector3 centre, Vector3 half, float margin) {
+    constexpr int Samples = 24;
+    for (int i = 0; i <= Samples; ++i) {
+        const Vector3 p = a + (b - a) * (float(i) / Samples);
+        if (std::abs(p.x - centre.x) <= half.x + margin && std::abs(p.z - centre.z) <= half.z + margin) return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -270,7 +289,38 @@ bool HarbourAutoPlayer::StartStep() {
             _route.push_back(to);
         }
     }
+    // The bin's pad takes whatever is carried across it (passes go back to
+    // the printer), so a walk to anywhere else goes round the bin's far side.
+    if (step.Path != BinPadPath) AvoidBinPad();
     return true;
+}
+
+void HarbourAutoPlayer::AvoidBinPad() {
+    GameObject* bin = Find(BinPath);
+    GameObject* pad = Find(BinPadPath);
+    if (!bin || !pad || _route.empty()) return;
+    const Vector3 centre = pad->GetTransform().Position();
+    const Vector3 half(BinPadHalfSize[0], 0.0f, BinPadHalfSize[1]);
+    Vector3 from = Where();
+    bool crosses = false;
+    for (const Vector3& corner : _route) {
+        crosses = crosses || SegmentNearBox(from, corner, centre, half, BinPadMargin);
+        from = corner;
+    }
+    if (!crosses) return;
+    Vector3 away = bin->GetTransform().Position() - centre;
+    away.y = 0.0f;
+    if (glm::length(away) < 1e-3f) return;
+    const Vector3 detour = bin->GetTransform().Position() + glm::normalize(away) * BinDetourDistance;
+    const Vector3 to = _route.back();
+    _route = {detour};
+    if (_driver.Engine().HasSystem(FrameSystemSlot::Navigation)) {
+        const auto& navigation = _driver.Engine().System<NavigationWorld>();
+        NavMeshPath path;
+        if (navigation.HasMesh() && navigation.CalculatePath(detour, to, path))
+            _route.insert(_route.end(), path.Corners.begin(), path.Corners.end());
+    }
+    _route.push_back(to);
 }
 
 void HarbourAutoPlayer::Update() {

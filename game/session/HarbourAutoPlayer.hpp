@@ -72,6 +72,8 @@ private:
     void Abandon(std::string why);
     Platform::GameObject* Find(std::string_view path) const;
     Platform::Vector3 Where() const;
+    // Reroutes the walk round the bin when its route crosses the bin's pad.
+    void AvoidBinPad();
     int Carried(std::string_view product) const;
     int Capacity() const;
 

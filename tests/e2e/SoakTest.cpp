@@ -7,12 +7,10 @@
 // Further cases start from a save with the unlock order's spots open and
 // the open areas' carriers hired, where each open departure area must keep
 // completing flights: every station but area B (two counters whose pickups
-// the carriers share), and the full level with area B too. Both are left
-// out of CI runs for now (scripts/soak runs them): passes laid at the second
-// counter's drop pad never reach its desk, so its first passenger waits
-// for good, and area B's flights ask for fish crates, which only a player
-// who fishes brings (the scripted player does not, and no carrier fetches
-// from the crate packer).
+// the carriers share), and the full level with area B too. The full level
+// is left out of CI runs for now (scripts/soak runs it): area B's flights ask
+// for fish crates, which only a player who fishes brings (the scripted player
+// does not, and no carrier fetches from the crate packer).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -263,7 +261,7 @@ void Soak(Harbour harbour) {
 
 TEST(SoakTest, TheBusyHarbourRunsOnWithFlatMemoryDeparturesAndNothingStuck) { Soak(Harbour::PastTheTutorial); }
 
-TEST(SoakTest, DISABLED_EveryStationButAreaBRunsOnWithFlatMemoryDeparturesAndNothingStuck) { Soak(Harbour::AllButAreaB); }
+TEST(SoakTest, EveryStationButAreaBRunsOnWithFlatMemoryDeparturesAndNothingStuck) { Soak(Harbour::AllButAreaB); }
 
 TEST(SoakTest, DISABLED_TheFullLevelRunsOnWithFlatMemoryDeparturesInEachAreaAndNothingStuck) { Soak(Harbour::Full); }
 

@@ -7,10 +7,12 @@
 // animals, whatever the order has reached.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "game/session/HarbourAutoPlayer.hpp"
 #include "game/session/RecordingAnalyticsSdk.hpp"
 #include "level/departures/DepartureArea.hpp"
 #include "level/exchangers/ProductExchanger.hpp"
@@ -32,9 +34,11 @@
 #include "shell/settings/DepartureAreaUpgradeKind.hpp"
 #include "shell/settings/ProductPersistenceId.hpp"
 #include "shell/startup/ProjectContext.hpp"
+#include "tests/e2e/FullLevelSave.hpp"
 #include "tests/e2e/TutorialSave.hpp"
 #include "tests/support/GameDriver.hpp"
 #include "world/characters/CharacterBase.hpp"
+#include "world/stacking/ProductsStack.hpp"
 #include "world/player/IPlayerCharacterService.hpp"
 
 namespace {
@@ -306,6 +310,73 @@ TEST_F(UnlockOrderTest, TheAnimalShelvesOpenWhenAreaAsLevelAsksForAnimals) {
     Driver.Close();
     Launch();
     EXPECT_TRUE(Registered(Sender("Level/CheckInCounter/AnimalPickup"))) << "open from the start after a restart";
+}
+
+// A save in which the second counter is open already: its pad lays passes on
+// its own desk (not on the first counter's), and its passenger is served.
+TEST_F(UnlockOrderTest, TheSecondCounterOpenInTheSaveTakesPassesOnItsOwnDeskAndServesItsLine) {
+    Testing::SaveFullLevel(Driver.DataDir(), Testing::SpotCount - 1);
+    Launch();
+    ASSERT_TRUE(IsActive("Level/CheckInCounter2"));
+    auto* counter1 = Driver.Find("Level/CheckInCounter")->GetComponent<Level::ProductExchanger>();
+    auto* counter2 = Driver.Find("Level/CheckInCounter2")->GetComponent<Level::ProductExchanger>();
+    ASSERT_NE(counter1, nullptr);
+    ASSERT_NE(counter2, nullptr);
+    ASSERT_TRUE(Registered(counter1));
+    ASSERT_TRUE(Registered(counter2));
+    EXPECT_NE(counter2->GetPersistenceId()->Name(), counter1->GetPersistenceId()->Name());
+    auto* luggage2 = Sender("Level/CheckInCounter2/LuggagePickup");
+    ASSERT_NE(luggage2, nullptr);
+    ASSERT_TRUE(Registered(luggage2));
+    const int desk1Before = counter1->OutProducts()->Value();
+    const int desk2Before = counter2->OutProducts()->Value();
+
+    CarryTo("BoardingPass", 4, "Level/CheckInCounter2/PassDrop");
+    int desk2Most = desk2Before;
+    ASSERT_TRUE(Driver.WaitUntil(
+        [&] {
+            desk2Most = std::max(desk2Most, counter2->OutProducts()->Value());
+            return Player->Character()->ProductsStack().Count() == 0;
+        },
+        5.0, "passes laid on desk 2"));
+    EXPECT_GT(desk2Most, desk2Before) << "the passes reach counter 2's desk";
+    EXPECT_EQ(counter1->OutProducts()->Value(), desk1Before) << "counter 1's desk is left alone";
+    ASSERT_TRUE(Driver.WaitUntil([&] { return luggage2->ProductsAmountProp().Value() >= 1; }, 90.0,
+                                 "the second counter serves a passenger"));
+    EXPECT_EQ(counter1->OutProducts()->Value(), desk1Before) << "counter 1's desk is left alone";
+}
+
+// The scripted player of the long runs, on the same save: the passes it
+// fetches from the printer for the second counter reach that desk (its walk
+// there from the printer does not cross the bin's pad, which would take them
+// back to the printer), and the second counter's passengers are served.
+TEST_F(UnlockOrderTest, TheScriptedPlayerStocksTheSecondCounterOpenInTheSave) {
+    Testing::SaveFullLevel(Driver.DataDir(), Testing::SpotCount - 1);
+    Launch();
+    auto* counter2 = Driver.Find("Level/CheckInCounter2")->GetComponent<Level::ProductExchanger>();
+    ASSERT_NE(counter2, nullptr);
+    auto* bin = Driver.Find("Level/ThrowAwayBin/Heap")->GetComponent<ItemsStacking::ProductsStack>();
+    ASSERT_NE(bin, nullptr);
+    int desk2Most = 0;
+    int desk2Last = counter2->SendingStack().Count();
+    int served2 = 0;
+    int binnedOnTheWay = 0;
+    int binLast = bin->Count();
+    Game::HarbourAutoPlayer player(Driver.Play());
+    const double until = Driver.Session().GameSeconds() + 120.0;
+    while (Driver.Session().GameSeconds() < until && served2 == 0) {
+        player.Update();
+        Driver.Session().Step();
+        const int desk2 = counter2->SendingStack().Count();
+        desk2Most = std::max(desk2Most, desk2);
+        if (desk2 < desk2Last) ++served2;
+        desk2Last = desk2;
+        if (bin->Count() > binLast && player.Doing().find("CheckInCounter2") != std::string::npos) ++binnedOnTheWay;
+        binLast = bin->Count();
+    }
+    EXPECT_EQ(binnedOnTheWay, 0) << "passes meant for counter 2 went into the bin";
+    EXPECT_GT(desk2Most, 0) << "no pass reached counter 2's desk";
+    EXPECT_GT(served2, 0) << "counter 2 served nobody";
 }
 
 } // namespace

@@ -141,7 +141,9 @@ void Soak(Harbour harbour) {
         if (auto* open = object ? object->GetComponent<Level::Departures::DepartureArea>() : nullptr)
             areas.push_back({path, open, false, {}});
     }
-    if (harbour == Harbour::Full) ASSERT_EQ(areas.size(), 2u) << "both departure areas are open on the full level";
+    if (harbour == Harbour::Full) {
+        ASSERT_EQ(areas.size(), 2u) << "both departure areas are open on the full level";
+    }
     if (harbour == Harbour::AllButAreaB) {
         GameObject* counter = driver.Find("Level/CheckInCounter2");
         ASSERT_TRUE(counter && counter->ActiveInHierarchy()) << "the second counter is open";

@@ -215,7 +215,9 @@ protected:
         Next = Restart + 1;
         EXPECT_EQ(Driver.SavedCount("Money"), paused.Money) << "the pause saved the wallet";
         for (const Spot& spot : Spots) {
-            if (paused.Open.at(spot.Id)) EXPECT_EQ(Driver.SavedCount(spot.Id), spot.Price) << spot.Id << " saved as paid";
+            if (paused.Open.at(spot.Id)) {
+                EXPECT_EQ(Driver.SavedCount(spot.Id), spot.Price) << spot.Id << " saved as paid";
+            }
         }
         if (paused.Open.at(AreaBRoom.Id)) {
             EXPECT_EQ(Driver.SavedCount(AreaBRoom.Id), AreaBRoom.Price) << "area B's room saved as paid";

@@ -37,14 +37,8 @@ bool DepartureAreaUpgradeNotificationView::IsShown() const {
 void DepartureAreaUpgradeNotificationView::Start() {
     Platform::GameObject* root = _scaleRoot.Get();
     if (!root) return;
-    auto sequence = Platform::Tweens::MakeSequence();
-    for (int i = 0; i < _bounceCountPerLoop; ++i) {
-        auto bounce = Platform::Tweens::PunchScale(root->GetTransform(), Platform::Vector3(_bouncePower), _bounceDuration);
-        bounce->SetEase(_bounceEase);
-        sequence->Append(bounce);
-    }
-    sequence->AppendInterval(_loopsInterval);
-    sequence->SetLoops(-1).SetLink(*root, Platform::LinkBehaviour::PauseOnDisableResumeOnEnable);
+    Platform::Tweens::PunchScaleLoop(*root, Platform::Vector3(_bouncePower), _bounceDuration, _bounceCountPerLoop,
+                                     _loopsInterval, _bounceEase);
 }
 
 } // namespace Brackwell::Dockmere::Level

@@ -323,6 +323,19 @@ std::shared_ptr<Sequence> Tweens::MakeSequence() {
     return sequence;
 }
 
+std::shared_ptr<Sequence> Tweens::PunchScaleLoop(GameObject& object, const Vector3& punch, float duration, int count,
+                                                 float interval, Ease ease) {
+    auto sequence = MakeSequence();
+    for (int i = 0; i < count; ++i) {
+        auto bounce = PunchScale(object.GetTransform(), punch, duration);
+        bounce->SetEase(ease);
+        sequence->Append(bounce);
+    }
+    sequence->AppendInterval(interval);
+    sequence->SetLoops(-1).SetLink(object, LinkBehaviour::PauseOnDisableResumeOnEnable);
+    return sequence;
+}
+
 int Tweens::Kill(const void* target, bool complete) { return TweenRunner::Current().KillByTarget(target, complete); }
 int Tweens::KillById(const TweenId& id, bool complete) { return TweenRunner::Current().KillById(id, complete); }
 bool Tweens::IsTweening(const void* target) { return TweenRunner::Current().IsTweening(target); }

@@ -68,6 +68,11 @@ public:
                                            Tweener::AliveFn alive = nullptr, const void* target = nullptr);
 
     static std::shared_ptr<Sequence> MakeSequence();
+    // An endless badge bounce on the object: `count` punches of its scale by
+    // `punch`, each `duration` long with `ease`, then a pause of `interval`;
+    // paused while the object is disabled and resumed when it is enabled.
+    static std::shared_ptr<Sequence> PunchScaleLoop(GameObject& object, const Vector3& punch, float duration, int count,
+                                                    float interval, Ease ease);
 
     static int Kill(const void* target, bool complete = false);
     static int KillById(const TweenId& id, bool complete = false);

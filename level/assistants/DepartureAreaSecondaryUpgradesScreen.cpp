@@ -39,44 +39,21 @@ void DepartureAreaSecondaryUpgradesScreen::NumberUpgradeEntry::Fields(V& v) {
 
 DOCKMERE_FIELDS(DepartureAreaSecondaryUpgradesScreen::NumberUpgradeEntry);
 
-DepartureAreaSecondaryUpgradesScreen::DepartureAreaSecondaryUpgradesScreen(const DepartureAreaSecondaryUpgradesScreen& other)
-    : Platform::ComponentBase<DepartureAreaSecondaryUpgradesScreen>(other),
-      Platform::IAnimationEventReceiver(other),
-      _animator(other._animator),
-      _hideButton(other._hideButton),
-      _moneyCounter(other._moneyCounter),
-      _labelFormats(other._labelFormats),
-      _entries(other._entries) {}
-
 Platform::Observable<Platform::Unit> DepartureAreaSecondaryUpgradesScreen::OnHideButtonClickAsObservable() const {
     if (auto* button = _hideButton.Get()) return button->OnClickAsObservable();
     return Platform::Never<Platform::Unit>();
 }
 
 Platform::Task<> DepartureAreaSecondaryUpgradesScreen::HideAsync(Platform::CancellationToken ct) {
-    if (auto* animator = _animator.Get()) {
-        animator->SetTrigger(HideTrigger);
-    } else {
-        _hidden.TrySetResult();
-    }
-    return Wait(_hidden, std::move(ct));
+    if (auto* hide = _hideAnimation.Get()) return hide->RunAsync(std::move(ct));
+    return Done();
 }
 
-Platform::Task<> DepartureAreaSecondaryUpgradesScreen::Wait(Platform::CompletionSource<> hidden, Platform::CancellationToken ct) {
-    co_await hidden.Wait(std::move(ct));
-}
-
-void DepartureAreaSecondaryUpgradesScreen::Animator_Internal_OnHidden() { _hidden.TrySetResult(); }
-
-void DepartureAreaSecondaryUpgradesScreen::RegisterAnimationEvents(Platform::AnimationEventRegistry& registry) {
-    registry.On("Animator_Internal_OnHidden", [this] { Animator_Internal_OnHidden(); });
-}
-
-void DepartureAreaSecondaryUpgradesScreen::OnDestroy() { _hidden.TrySetCanceled(); }
+Platform::Task<> DepartureAreaSecondaryUpgradesScreen::Done() { co_return; }
 
 template <class V>
 void DepartureAreaSecondaryUpgradesScreen::Fields(V& v) {
-    v.Field("Animator", _animator)
+    v.Field("HideAnimation", _hideAnimation)
         .Field("HideButton", _hideButton)
         .Field("MoneyCounter", _moneyCounter)
         .Field("LabelFormats", _labelFormats)

@@ -39,6 +39,8 @@ public:
     // Starts the timer: the first step one interval from now.
     void Run();
     void SetEnabled(bool isEnabled) { _isEnabled = isEnabled; }
+    // The zone the characters load from (null once it is gone).
+    Gameplay::Triggers::CharacterTrigger* LoadingTrigger() const { return _loadingTrigger.Get(); }
     bool IsEnabled() const { return _isEnabled; }
     void Dispose() override;
 

@@ -30,6 +30,8 @@ public:
     void Run();
     void SetShowing(bool isShowing, bool animated);
     bool IsShowing() const { return _isShowing; }
+    // The launch pad it drives (null once it is gone).
+    DepartureButton* Button() const { return _button.Get(); }
     Platform::Observable<Platform::Unit> OnClickAsObservable() const;
     Platform::ReadOnlyReactiveProperty<float> FillAmountProp() const { return _fillAmountProp.AsReadOnly(); }
     void Dispose() override;

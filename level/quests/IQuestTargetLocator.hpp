@@ -25,6 +25,17 @@ public:
     virtual std::optional<Platform::Vector3> SenderPosition(const Id& levelObjectId) const = 0;
     // Any registered level object with the id (a departure area itself).
     virtual std::optional<Platform::Vector3> LevelObjectPosition(const Id& levelObjectId) const = 0;
+
+    // Where the registered departure area with the level-object id has the
+    // player stand for one of its tasks: its cargo loading zone, its gate
+    // officer's zone, its launch pad. None when no registered area has the
+    // id or the area has no such part.
+    virtual std::optional<Platform::Vector3> CargoLoadingPosition(const Id& departureAreaId) const = 0;
+    virtual std::optional<Platform::Vector3> GatePosition(const Id& departureAreaId) const = 0;
+    virtual std::optional<Platform::Vector3> LaunchPosition(const Id& departureAreaId) const = 0;
+    // The passengers seated on that area's plane for its next flight; none
+    // when no registered area has the id or it is not initialised.
+    virtual std::optional<int> SeatedPassengers(const Id& departureAreaId) const = 0;
 };
 
 } // namespace Brackwell::Dockmere::Quests

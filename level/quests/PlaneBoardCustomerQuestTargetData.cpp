@@ -18,10 +18,21 @@ bool PlaneBoardCustomerQuestTargetData::TypedEquals(const ::Brackwell::Quests::Q
 
 std::size_t PlaneBoardCustomerQuestTargetData::CalcHashCode() const { return IdHash(_departureAreaId.get()); }
 
+// The plane takes no passenger beyond its seats until it flies, so a quest
+// that starts while one already sits there would wait for a boarding that
+// cannot come: a seated passenger counts as done.
+bool PlaneBoardCustomerQuestTargetData::CheckInstantComplete(Platform::Resolver& container) const {
+    auto locator = Locator(container);
+    if (!locator || !_departureAreaId) return false;
+    return locator->SeatedPassengers(*_departureAreaId).value_or(0) > 0;
+}
+
 Platform::Vector3 PlaneBoardCustomerQuestTargetData::GetPosition(Platform::Resolver& container) const {
     auto locator = Locator(container);
     if (locator && _departureAreaId) {
-        // The area's money pile when it has one, else the area itself.
+        // Where passengers are let through: the area's gate officer's zone; an
+        // area without one falls back to its money pile, then to the area itself.
+        if (auto gate = locator->GatePosition(*_departureAreaId)) return *gate;
         if (auto sender = locator->SenderPosition(*_departureAreaId)) return *sender;
         return OrOrigin(locator->LevelObjectPosition(*_departureAreaId));
     }

@@ -1,5 +1,5 @@
 // A quest target: passengers seated in a departure area's plane (the rise of
-// its taken seats). Equal to another of its kind when every id it holds equals
+// its taken seats); done at once when the plane already holds a passenger. Equal to another of its kind when every id it holds equals
 // the other's.
 #pragma once
 
@@ -22,6 +22,8 @@ public:
 
     const std::shared_ptr<const Level::LevelObjectPersistenceId>& DepartureAreaId() const { return _departureAreaId; }
 
+    // True while a passenger already sits on the area's plane for its next flight.
+    bool CheckInstantComplete(Platform::Resolver& container) const override;
     Platform::Vector3 GetPosition(Platform::Resolver& container) const override;
 
     template <class V>

@@ -21,7 +21,9 @@ std::size_t PlaneLaunchQuestTargetData::CalcHashCode() const { return IdHash(_de
 Platform::Vector3 PlaneLaunchQuestTargetData::GetPosition(Platform::Resolver& container) const {
     auto locator = Locator(container);
     if (locator && _departureAreaId) {
-        // The area's money pile when it has one, else the area itself.
+        // Where the flight is launched: the area's launch pad; an area without
+        // one falls back to its money pile, then to the area itself.
+        if (auto pad = locator->LaunchPosition(*_departureAreaId)) return *pad;
         if (auto sender = locator->SenderPosition(*_departureAreaId)) return *sender;
         return OrOrigin(locator->LevelObjectPosition(*_departureAreaId));
     }

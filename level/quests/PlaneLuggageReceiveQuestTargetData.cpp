@@ -22,7 +22,9 @@ std::size_t PlaneLuggageReceiveQuestTargetData::CalcHashCode() const { return Id
 Platform::Vector3 PlaneLuggageReceiveQuestTargetData::GetPosition(Platform::Resolver& container) const {
     auto locator = Locator(container);
     if (locator && _receiverLevelObjectId) {
-        // The area's money pile when it has one, else the area itself.
+        // Where the luggage is loaded: the area's cargo loading zone; an area
+        // without one falls back to its money pile, then to the area itself.
+        if (auto zone = locator->CargoLoadingPosition(*_receiverLevelObjectId)) return *zone;
         if (auto sender = locator->SenderPosition(*_receiverLevelObjectId)) return *sender;
         return OrOrigin(locator->LevelObjectPosition(*_receiverLevelObjectId));
     }

@@ -1,5 +1,9 @@
 #include "progression/quests/LevelQuestTargetLocator.hpp"
 
+#include "level/departures/AircraftSeats.hpp"
+#include "level/departures/DepartureArea.hpp"
+#include "level/departures/DepartureAreaProductsLoading.hpp"
+#include "level/departures/DepartureButtonPresenter.hpp"
 #include "level/level/ILevelObjectBehaviour.hpp"
 #include "level/stations/ProductReceiver.hpp"
 #include "level/stations/ProductSender.hpp"
@@ -20,6 +24,8 @@ std::optional<Platform::Vector3> PositionOf(const T* found) {
 
 } // namespace
 
+using Level::Departures::DepartureArea;
+
 std::optional<bool> LevelQuestTargetLocator::IsUnlockerUnlocked(const Id& unlockerId) const {
     if (auto* unlocker = _levelService->Find<Level::Unlocker>(unlockerId)) return unlocker->IsUnlocked();
     return std::nullopt;
@@ -39,6 +45,29 @@ std::optional<Platform::Vector3> LevelQuestTargetLocator::SenderPosition(const I
 
 std::optional<Platform::Vector3> LevelQuestTargetLocator::LevelObjectPosition(const Id& levelObjectId) const {
     return PositionOf(_levelService->Find<Level::ILevelObjectBehaviour>(levelObjectId));
+}
+
+std::optional<Platform::Vector3> LevelQuestTargetLocator::CargoLoadingPosition(const Id& departureAreaId) const {
+    const auto* area = _levelService->Find<DepartureArea>(departureAreaId);
+    const auto* loading = area ? area->ProductsLoading().get() : nullptr;
+    return PositionOf(loading ? loading->LoadingTrigger() : nullptr);
+}
+
+std::optional<Platform::Vector3> LevelQuestTargetLocator::GatePosition(const Id& departureAreaId) const {
+    const auto* area = _levelService->Find<DepartureArea>(departureAreaId);
+    return PositionOf(area ? area->GateOfficerTrigger() : nullptr);
+}
+
+std::optional<Platform::Vector3> LevelQuestTargetLocator::LaunchPosition(const Id& departureAreaId) const {
+    const auto* area = _levelService->Find<DepartureArea>(departureAreaId);
+    const auto* presenter = area ? area->ButtonPresenter().get() : nullptr;
+    return PositionOf(presenter ? presenter->Button() : nullptr);
+}
+
+std::optional<int> LevelQuestTargetLocator::SeatedPassengers(const Id& departureAreaId) const {
+    const auto* area = _levelService->Find<DepartureArea>(departureAreaId);
+    if (!area || !area->Seats()) return std::nullopt;
+    return area->Seats()->TakenCountProp().Value();
 }
 
 } // namespace Brackwell::Dockmere::Quests

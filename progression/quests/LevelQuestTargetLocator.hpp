@@ -21,6 +21,10 @@ public:
     std::optional<Platform::Vector3> ReceiverPosition(const Id& levelObjectId) const override;
     std::optional<Platform::Vector3> SenderPosition(const Id& levelObjectId) const override;
     std::optional<Platform::Vector3> LevelObjectPosition(const Id& levelObjectId) const override;
+    std::optional<Platform::Vector3> CargoLoadingPosition(const Id& departureAreaId) const override;
+    std::optional<Platform::Vector3> GatePosition(const Id& departureAreaId) const override;
+    std::optional<Platform::Vector3> LaunchPosition(const Id& departureAreaId) const override;
+    std::optional<int> SeatedPassengers(const Id& departureAreaId) const override;
 
 private:
     std::shared_ptr<Level::ILevelService> _levelService;

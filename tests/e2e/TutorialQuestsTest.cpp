@@ -10,10 +10,15 @@
 
 #include <glm/geometric.hpp>
 
+#include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 
+#include "game/session/PlayScript.hpp"
+#include "level/departures/AircraftSeats.hpp"
 #include "level/departures/DepartureArea.hpp"
+#include "level/departures/DepartureAreaProductConditionStatesStorage.hpp"
 #include "level/queues/CharacterQueue.hpp"
 #include "level/level/ILevelService.hpp"
 #include "level/stations/ProductSender.hpp"
@@ -40,6 +45,7 @@
 namespace {
 
 using namespace Brackwell::Platform;
+using Brackwell::Dockmere::Game::PlayScript;
 using Brackwell::Dockmere::Gameplay::Player::IPlayerCharacterService;
 using Brackwell::Dockmere::Products::ProductPersistenceId;
 using Brackwell::Dockmere::Testing::GameDriver;
@@ -169,6 +175,8 @@ TEST_F(TutorialQuestsTest, ANewPlayerIsGuidedFromTheFirstPassesToTheKioskAndARes
     ASSERT_TRUE(WalkTo("Level/CheckInCounter/LuggagePickup"));
     ASSERT_TRUE(WaitForStep("Load the luggage onto the plane"));
     EXPECT_GE(Player->Character()->ProductsStack().CountOf(Product("Luggage")), 1);
+    ASSERT_TRUE(Driver.WaitUntil([&] { return PointerShown(); }, 2.0, "the pointer shows the loading"));
+    EXPECT_LT(Flat(PointerAt(), At("Level/DepartureAreaA/LoadingZone")), 0.01f) << "over the plane's loading zone";
 
     ASSERT_TRUE(WalkTo("Level/DepartureAreaA/LoadingZone"));
     ASSERT_TRUE(WaitForStep("Give Vest"));
@@ -184,6 +192,8 @@ TEST_F(TutorialQuestsTest, ANewPlayerIsGuidedFromTheFirstPassesToTheKioskAndARes
     ASSERT_TRUE(Driver.WaitUntil([&] { return point->IsEquipPermitted(); }, 2.0, "the player stands at the point"));
     ASSERT_TRUE(WaitForStep("Board a passenger"));
     EXPECT_TRUE(point->IsEquipPermitted());
+    ASSERT_TRUE(Driver.WaitUntil([&] { return PointerShown(); }, 2.0, "the pointer shows the gate"));
+    EXPECT_LT(Flat(PointerAt(), At("Level/DepartureAreaA/GateOfficerZone")), 0.01f) << "over the gate officer's mat";
     Driver.Session().RunFor(0.5);
     EXPECT_EQ(CurrentDescription(), "Board a passenger") << "later passengers reward nothing more";
     EXPECT_FALSE(KioskSpotShown());
@@ -201,6 +211,7 @@ TEST_F(TutorialQuestsTest, ANewPlayerIsGuidedFromTheFirstPassesToTheKioskAndARes
     ASSERT_TRUE(WaitForStep("Launch the plane", 30.0)) << "the passenger took its seat";
     EXPECT_EQ(AreaA().Seats()->TakenCountProp().Value(), 1);
     ASSERT_TRUE(Driver.WaitUntil([&] { return PointerShown(); }, 2.0, "the pointer shows the launch"));
+    EXPECT_LT(Flat(PointerAt(), At("Level/DepartureAreaA/LaunchPad")), 0.01f) << "over the launch pad";
     EXPECT_FALSE(KioskSpotShown());
 
     // The tutorial flight (one passenger, the suitcase loaded before) is
@@ -245,6 +256,59 @@ TEST_F(TutorialQuestsTest, ANewPlayerIsGuidedFromTheFirstPassesToTheKioskAndARes
     ASSERT_TRUE(Driver.WaitUntil([&] { return Driver.Find(Manager)->ChildCount() == 0; }, 5.0, "the chain has no step left"));
     EXPECT_EQ(Current(), nullptr);
     EXPECT_TRUE(Driver.Find("Level/HarbourKioskUnlock/Kiosk"));
+}
+
+// The shipped first-flight route up to the luggage step, then a detour: the
+// player, suitcase in hand, stands on area A's reward pile (nothing on it yet)
+// until the hired officers have seated the first passenger, and only then
+// walks into the loading zone. The suitcase is loaded all the same, and the
+// tutorial does not wait for a boarding the full plane cannot take any more:
+// it moves on to the launch, and the flight goes.
+TEST_F(TutorialQuestsTest, ADetourOverTheRewardPileWithTheLuggageStillLoadsItAndTheTutorialReachesTheLaunch) {
+    Launch();
+    const PlayScript script = PlayScript::Load(std::filesystem::path(DOCKMERE_SOURCE_DIR) / "content/scripts/FirstFlight.json");
+    ASSERT_GE(script.Commands().size(), 9u);
+    ASSERT_EQ(PlayScript::Describe(script.Commands()[8]), "WalkTo Level/DepartureAreaA/LoadingZone (30 s)")
+        << "the route's luggage step has moved";
+    std::ostringstream log;
+    ASSERT_TRUE(GameDriver::Assert(script.Run(Driver.Play(), log, 1, 8))) << log.str();
+    ASSERT_TRUE(WaitForStep("Load the luggage onto the plane"));
+    const auto luggage = Product("Luggage");
+    auto& stack = Player->Character()->ProductsStack();
+    const int carried = stack.CountOf(luggage);
+    ASSERT_GE(carried, 1);
+    ASSERT_TRUE(Driver.WaitUntil([&] { return PointerShown(); }, 2.0, "the pointer shows the loading"));
+    EXPECT_LT(Flat(PointerAt(), At("Level/DepartureAreaA/LoadingZone")), 0.01f) << "the pointer stands over the loading zone";
+    EXPECT_GT(Flat(PointerAt(), At("Level/DepartureAreaA/RewardPile/Zone")), 1.0f) << "not over the reward pile";
+    const std::string camera = std::string(Manager) + "/TutorialLoadLuggage/Quest_Running/StartMoveCameraTarget";
+    ASSERT_TRUE(Driver.WaitUntil([&] { return Driver.Find(camera) != nullptr; }, 3.0, "the camera flies to the loading"));
+    EXPECT_LT(Flat(Driver.Find(camera)->GetTransform().Position() - Current()->CameraOffset(), At("Level/DepartureAreaA/LoadingZone")),
+              0.01f);
+
+    ASSERT_TRUE(Driver.WalkTo("Level/DepartureAreaA/RewardPile/Zone", 0.5f, 30.0));
+    ASSERT_TRUE(Driver.StandStill(4.0));
+    auto& seats = *AreaA().Seats();
+    ASSERT_TRUE(Driver.WaitUntil([&] { return seats.TakenCountProp().Value() >= 1; }, 40.0, "the first passenger sits"));
+    EXPECT_EQ(CurrentDescription(), "Load the luggage onto the plane") << "the player is still on the detour";
+    EXPECT_EQ(stack.CountOf(luggage), carried) << "the empty pile takes nothing and gives nothing";
+    EXPECT_TRUE(IsActive("Level/DepartureAreaA/Board/Panel")) << "the flight board still shows what the flight needs";
+
+    ASSERT_TRUE(Driver.WalkTo("Level/DepartureAreaA/LoadingZone", 0.5f, 30.0));
+    auto& cargo = *AreaA().ProductConditionStatesStorage();
+    ASSERT_TRUE(cargo.HasConditionStateProp(luggage));
+    ASSERT_TRUE(Driver.WaitUntil([&] { return cargo.GetConditionStateProp(luggage).Value().IsMet(); }, 5.0, "the suitcase is loaded"));
+    EXPECT_EQ(stack.CountOf(luggage), carried - 1);
+    ASSERT_TRUE(WaitForStep("Launch the plane", 60.0)) << "the tutorial moves on past the passenger already seated";
+    EXPECT_EQ(seats.TakenCountProp().Value(), 1);
+    ASSERT_TRUE(Driver.WaitUntil([&] { return PointerShown(); }, 2.0, "the pointer shows the launch"));
+    EXPECT_LT(Flat(PointerAt(), At("Level/DepartureAreaA/LaunchPad")), 0.01f);
+
+    ASSERT_TRUE(Driver.WaitUntil([&] { return IsActive("Level/DepartureAreaA/LaunchPad/Pad"); }, 5.0, "the launch pad shown"));
+    ASSERT_TRUE(Driver.WalkTo("Level/DepartureAreaA/LaunchPad", 0.4f, 30.0));
+    Driver.ReleaseJoystick();
+    ASSERT_TRUE(Driver.WaitForEvent("DepartureComplete", 30.0));
+    ASSERT_TRUE(WaitForStep("Open the harbour kiosk", 5.0));
+    EXPECT_EQ(AreaA().PrependingConditionsPassed()->Value(), 1) << "the tutorial flight counts as passed";
 }
 
 struct StepLook {

@@ -1,14 +1,17 @@
 // The quest targets the stations and the departure areas report: value
-// equality by the ids they hold, their hashes, and the progress messages
-// their CreateCompleteMessage operations build.
+// equality by the ids they hold, their hashes, the progress messages their
+// CreateCompleteMessage operations build, where a departure area's targets
+// put the pointer, and when the boarding target is done at once.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "level/quests/GiveVestQuestTargetData.hpp"
+#include "level/quests/IQuestTargetLocator.hpp"
 #include "level/quests/PlaneBoardCustomerQuestTargetData.hpp"
 #include "level/quests/PlaneLaunchQuestTargetData.hpp"
 #include "level/quests/PlaneLuggageReceiveQuestTargetData.hpp"
@@ -128,6 +131,112 @@ TEST(QuestTargetsTest, GameTargetsStartRestoredQuestsFromZeroWhenNotDone) {
     int amount = -1;
     EXPECT_TRUE(ProductSendQuestTargetData(Printer, PlayerType, Pass).TryCalculateCompletedAmount(*container, amount));
     EXPECT_EQ(amount, 0);
+}
+
+// One departure area (Bin) as the targets see it: only the parts a case
+// gives it are there; every other id is unknown.
+class AreaLocator : public IQuestTargetLocator {
+public:
+    std::optional<Platform::Vector3> Loading, Gate, Pad, Sender, Area;
+    std::optional<int> Seated;
+
+    std::optional<bool> IsUnlockerUnlocked(const Id&) const override { return std::nullopt; }
+    std::optional<Platform::Vector3> UnlockerPosition(const Id&) const override { return std::nullopt; }
+    std::optional<Platform::Vector3> ReceiverPosition(const Id&) const override { return std::nullopt; }
+    std::optional<Platform::Vector3> SenderPosition(const Id& id) const override { return Of(id, Sender); }
+    std::optional<Platform::Vector3> LevelObjectPosition(const Id& id) const override { return Of(id, Area); }
+    std::optional<Platform::Vector3> CargoLoadingPosition(const Id& id) const override { return Of(id, Loading); }
+    std::optional<Platform::Vector3> GatePosition(const Id& id) const override { return Of(id, Gate); }
+    std::optional<Platform::Vector3> LaunchPosition(const Id& id) const override { return Of(id, Pad); }
+    std::optional<int> SeatedPassengers(const Id& id) const override { return Of(id, Seated); }
+
+private:
+    template <class T>
+    static std::optional<T> Of(const Id& id, const std::optional<T>& value) {
+        return id.Guid() == Bin->Guid() ? value : std::nullopt;
+    }
+};
+
+std::shared_ptr<Platform::Container> ContainerWith(std::shared_ptr<AreaLocator> locator) {
+    auto container = Platform::Container::CreateRoot();
+    container->Bind<AreaLocator>().To<IQuestTargetLocator>().FromInstance(std::move(locator)).AsSingle();
+    container->Build();
+    return container;
+}
+
+const Platform::Vector3 LoadingAt(1, 0, 2), GateAt(3, 0, 4), PadAt(5, 0, 6), PileAt(7, 0, 8), AreaAt(9, 0, 10);
+
+struct PositionCase {
+    std::string name;
+    std::shared_ptr<const QuestTargetData> target;
+    bool loading, gate, pad, pile, area;
+    Platform::Vector3 expected;
+};
+
+TEST(QuestTargetsTest, AnAreasTargetsPointWhereThePlayerDoesTheTaskAndFallBackToThePileThenTheArea) {
+    const auto luggage = std::make_shared<PlaneLuggageReceiveQuestTargetData>(PlayerType, Bin);
+    const auto board = std::make_shared<PlaneBoardCustomerQuestTargetData>(Bin);
+    const auto launch = std::make_shared<PlaneLaunchQuestTargetData>(Bin);
+    const Platform::Vector3 origin(0.0f);
+    const std::vector<PositionCase> cases = {
+        {"luggage: the loading zone, not the money pile", luggage, true, true, true, true, true, LoadingAt},
+        {"luggage: no loading zone, the pile", luggage, false, true, true, true, true, PileAt},
+        {"luggage: neither, the area", luggage, false, true, true, false, true, AreaAt},
+        {"luggage: an area not in play", luggage, false, false, false, false, false, origin},
+        {"boarding: the gate officer's zone", board, true, true, true, true, true, GateAt},
+        {"boarding: no gate, the pile", board, true, false, true, true, true, PileAt},
+        {"launch: the launch pad", launch, true, true, true, true, true, PadAt},
+        {"launch: no pad, the pile", launch, true, true, false, true, true, PileAt},
+        {"another area's luggage", std::make_shared<PlaneLuggageReceiveQuestTargetData>(PlayerType, Printer), true, true, true,
+         true, true, origin},
+    };
+    for (const auto& c : cases) {
+        auto locator = std::make_shared<AreaLocator>();
+        if (c.loading) locator->Loading = LoadingAt;
+        if (c.gate) locator->Gate = GateAt;
+        if (c.pad) locator->Pad = PadAt;
+        if (c.pile) locator->Sender = PileAt;
+        if (c.area) locator->Area = AreaAt;
+        auto container = ContainerWith(locator);
+        EXPECT_EQ(c.target->GetPosition(*container), c.expected) << c.name;
+    }
+    auto bare = Platform::Container::CreateRoot();
+    bare->Build();
+    EXPECT_EQ(luggage->GetPosition(*bare), origin) << "no locator bound";
+}
+
+struct SeatedCase {
+    std::string name;
+    std::shared_ptr<const QuestTargetData> target;
+    std::optional<int> seated;
+    bool done;
+};
+
+TEST(QuestTargetsTest, TheBoardingTargetIsDoneAtOnceWhileAPassengerAlreadySitsOnTheAreasPlane) {
+    const auto board = std::make_shared<PlaneBoardCustomerQuestTargetData>(Bin);
+    const std::vector<SeatedCase> cases = {
+        {"an empty plane", board, 0, false},
+        {"one seated", board, 1, true},
+        {"a full plane", board, 4, true},
+        {"an area not in play", board, std::nullopt, false},
+        {"a passenger on another area's plane", std::make_shared<PlaneBoardCustomerQuestTargetData>(Printer), 1, false},
+        {"no area named", std::make_shared<PlaneBoardCustomerQuestTargetData>(nullptr), 1, false},
+        {"the launch target waits for its launch", std::make_shared<PlaneLaunchQuestTargetData>(Bin), 1, false},
+        {"the luggage target waits for its luggage", std::make_shared<PlaneLuggageReceiveQuestTargetData>(PlayerType, Bin), 1,
+         false},
+    };
+    for (const auto& c : cases) {
+        auto locator = std::make_shared<AreaLocator>();
+        locator->Seated = c.seated;
+        auto container = ContainerWith(locator);
+        EXPECT_EQ(c.target->CheckInstantComplete(*container), c.done) << c.name;
+        int amount = -1;
+        EXPECT_TRUE(c.target->TryCalculateCompletedAmount(*container, amount)) << c.name;
+        EXPECT_EQ(amount, c.done ? 1 : 0) << c.name;
+    }
+    auto bare = Platform::Container::CreateRoot();
+    bare->Build();
+    EXPECT_FALSE(board->CheckInstantComplete(*bare)) << "no locator bound";
 }
 
 } // namespace

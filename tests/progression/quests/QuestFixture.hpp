@@ -62,7 +62,9 @@ public:
     std::vector<std::shared_ptr<PersistentObject>> Objects;
 };
 
-// The level as the targets see it: which unlockers are registered and open.
+// The level as the targets see it: which unlockers are registered and open,
+// where the level objects and the departure areas' parts stand, and how many
+// passengers sit on each area's plane.
 class FakeLocator : public Dockmere::Quests::IQuestTargetLocator {
 public:
     struct Entry {
@@ -70,8 +72,17 @@ public:
         bool Unlocked = false;
         Platform::Vector3 Position{0.0f};
     };
+    struct Plane {
+        Platform::Guid Guid;
+        int Seated = 0;
+    };
     std::vector<Entry> Unlockers;
     std::vector<Entry> Objects;
+    std::vector<Entry> Senders;
+    std::vector<Entry> CargoZones;
+    std::vector<Entry> Gates;
+    std::vector<Entry> LaunchPads;
+    std::vector<Plane> Planes;
 
     const Entry* FindIn(const std::vector<Entry>& list, const Id& id) const {
         for (const auto& e : list)
@@ -87,9 +98,18 @@ public:
         return std::nullopt;
     }
     std::optional<Platform::Vector3> ReceiverPosition(const Id&) const override { return std::nullopt; }
-    std::optional<Platform::Vector3> SenderPosition(const Id&) const override { return std::nullopt; }
-    std::optional<Platform::Vector3> LevelObjectPosition(const Id& id) const override {
-        if (const auto* e = FindIn(Objects, id)) return e->Position;
+    std::optional<Platform::Vector3> SenderPosition(const Id& id) const override { return PositionIn(Senders, id); }
+    std::optional<Platform::Vector3> LevelObjectPosition(const Id& id) const override { return PositionIn(Objects, id); }
+    std::optional<Platform::Vector3> CargoLoadingPosition(const Id& id) const override { return PositionIn(CargoZones, id); }
+    std::optional<Platform::Vector3> GatePosition(const Id& id) const override { return PositionIn(Gates, id); }
+    std::optional<Platform::Vector3> LaunchPosition(const Id& id) const override { return PositionIn(LaunchPads, id); }
+    std::optional<int> SeatedPassengers(const Id& id) const override {
+        for (const auto& plane : Planes)
+            if (plane.Guid == id.Guid()) return plane.Seated;
+        return std::nullopt;
+    }
+    std::optional<Platform::Vector3> PositionIn(const std::vector<Entry>& list, const Id& id) const {
+        if (const auto* e = FindIn(list, id)) return e->Position;
         return std::nullopt;
     }
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "level/quests/PlaneBoardCustomerQuestTargetData.hpp"
 #include "tests/progression/quests/QuestFixture.hpp"
 
 namespace Brackwell::Quests::Testing {
@@ -134,6 +135,40 @@ TEST_F(QuestTest, RestoringKeepsTheSavedCountAndATargetAlreadyDoneCompletesInOne
         Quest& quest = MakeQuest("Missing", UnlockData(Kiosk));
         quest.Init(QuestState::Running, 0);
         EXPECT_EQ(quest.State(), QuestState::Rewarded);
+    }
+}
+
+struct SeatedStartCase {
+    std::string name;
+    int seatedOnA;  // -1: area A not in play
+    QuestState after;
+};
+
+// The plane takes no one beyond its seats until it flies: a boarding quest
+// that starts while a passenger already sits there is done, not left waiting.
+TEST_F(QuestTest, ABoardingQuestStartedWhileAPassengerSitsIsDoneAndOtherwiseCountsTheNextBoarding) {
+    const std::vector<SeatedStartCase> cases = {
+        {"a passenger already sits", 1, QuestState::Rewarded},
+        {"an empty plane", 0, QuestState::Running},
+        {"the area not in play", -1, QuestState::Running},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        locator->Planes.clear();
+        if (c.seatedOnA >= 0) locator->Planes.push_back({AreaA->Guid(), c.seatedOnA});
+        locator->Planes.push_back({AreaB->Guid(), 2});
+        auto data = std::make_shared<const QuestData>(std::make_shared<Dockmere::Quests::PlaneBoardCustomerQuestTargetData>(AreaA), 1,
+                                                      "Board");
+        Quest& quest = MakeQuest("Board" + std::to_string(n++), data);
+        quest.Init(QuestState::Running, 0);
+        EXPECT_EQ(quest.State(), c.after);
+        if (c.after != QuestState::Running) continue;
+        Frame();
+        broker->Publish(Dockmere::Quests::PlaneBoardCustomerQuestTargetData::CreateCompleteMessage(AreaB, 1));
+        EXPECT_EQ(quest.State(), QuestState::Running) << "another area's boarding";
+        broker->Publish(Dockmere::Quests::PlaneBoardCustomerQuestTargetData::CreateCompleteMessage(AreaA, 1));
+        EXPECT_EQ(quest.State(), QuestState::Rewarded) << "the next boarding on A";
     }
 }
 

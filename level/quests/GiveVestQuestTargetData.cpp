@@ -17,6 +17,11 @@ bool GiveVestQuestTargetData::TypedEquals(const ::Brackwell::Quests::QuestTarget
 
 std::size_t GiveVestQuestTargetData::CalcHashCode() const { return IdHash(_unlockerId.get()); }
 
+bool GiveVestQuestTargetData::CheckInstantComplete(Platform::Resolver& container) const {
+    auto locator = Locator(container);
+    return locator && locator->EquippedPassengers() > 0;
+}
+
 Platform::Vector3 GiveVestQuestTargetData::GetPosition(Platform::Resolver& container) const {
     auto locator = Locator(container);
     if (locator && _unlockerId) {

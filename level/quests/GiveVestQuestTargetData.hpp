@@ -1,6 +1,8 @@
 // A quest target: a passenger fitted with a vest at an equipment point.
 // Nothing reports it and it equals only itself; the equipment point finishes
-// the quest that carries it by the quest's description.
+// the quest that carries it by the quest's description. A quest that starts
+// after a passenger was fitted is done at once: with few passengers about
+// (the tutorial's), another might never come.
 #pragma once
 
 #include <cstddef>
@@ -22,6 +24,8 @@ public:
 
     const std::shared_ptr<const Level::UnlockerPersistenceId>& UnlockerId() const { return _unlockerId; }
 
+    // True while a passenger already fitted waits at a gate or sits on a plane.
+    bool CheckInstantComplete(Platform::Resolver& container) const override;
     Platform::Vector3 GetPosition(Platform::Resolver& container) const override;
 
     template <class V>

@@ -36,6 +36,9 @@ public:
     // The passengers seated on that area's plane for its next flight; none
     // when no registered area has the id or it is not initialised.
     virtual std::optional<int> SeatedPassengers(const Id& departureAreaId) const = 0;
+    // The passengers already through an equipment point and not yet flown:
+    // in the gate line or seated, over the registered areas that have one.
+    virtual int EquippedPassengers() const = 0;
 };
 
 } // namespace Brackwell::Dockmere::Quests

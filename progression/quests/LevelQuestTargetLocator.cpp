@@ -5,6 +5,7 @@
 #include "level/departures/DepartureAreaProductsLoading.hpp"
 #include "level/departures/DepartureButtonPresenter.hpp"
 #include "level/level/ILevelObjectBehaviour.hpp"
+#include "level/queues/CharacterQueue.hpp"
 #include "level/stations/ProductReceiver.hpp"
 #include "level/stations/ProductSender.hpp"
 #include "level/unlockers/Unlocker.hpp"
@@ -68,6 +69,16 @@ std::optional<int> LevelQuestTargetLocator::SeatedPassengers(const Id& departure
     const auto* area = _levelService->Find<DepartureArea>(departureAreaId);
     if (!area || !area->Seats()) return std::nullopt;
     return area->Seats()->TakenCountProp().Value();
+}
+
+int LevelQuestTargetLocator::EquippedPassengers() const {
+    int count = 0;
+    for (const auto* area : _levelService->Get<DepartureArea>()) {
+        if (!area->EquipmentPoint()) continue;
+        if (const auto* line = area->GateCharacterQueue()) count += line->Count();
+        if (area->Seats()) count += area->Seats()->TakenCountProp().Value();
+    }
+    return count;
 }
 
 } // namespace Brackwell::Dockmere::Quests

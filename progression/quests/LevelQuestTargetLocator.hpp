@@ -25,6 +25,7 @@ public:
     std::optional<Platform::Vector3> GatePosition(const Id& departureAreaId) const override;
     std::optional<Platform::Vector3> LaunchPosition(const Id& departureAreaId) const override;
     std::optional<int> SeatedPassengers(const Id& departureAreaId) const override;
+    int EquippedPassengers() const override;
 
 private:
     std::shared_ptr<Level::ILevelService> _levelService;

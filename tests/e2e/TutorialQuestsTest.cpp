@@ -260,10 +260,12 @@ TEST_F(TutorialQuestsTest, ANewPlayerIsGuidedFromTheFirstPassesToTheKioskAndARes
 
 // The shipped first-flight route up to the luggage step, then a detour: the
 // player, suitcase in hand, stands on area A's reward pile (nothing on it yet)
-// until the hired officers have seated the first passenger, and only then
-// walks into the loading zone. The suitcase is loaded all the same, and the
-// tutorial does not wait for a boarding the full plane cannot take any more:
-// it moves on to the launch, and the flight goes.
+// while the hired officers seat the first passenger and fit vests on every
+// passenger the laid passes checked in (the next ones wait at the desk for
+// passes nobody brings), and only then walks into the loading zone. The
+// suitcase is loaded all the same, and the tutorial waits neither for a vest
+// nobody is left to need nor for a boarding the full plane cannot take: it
+// moves on to the launch, and the flight goes.
 TEST_F(TutorialQuestsTest, ADetourOverTheRewardPileWithTheLuggageStillLoadsItAndTheTutorialReachesTheLaunch) {
     Launch();
     const PlayScript script = PlayScript::Load(std::filesystem::path(DOCKMERE_SOURCE_DIR) / "content/scripts/FirstFlight.json");
@@ -288,7 +290,15 @@ TEST_F(TutorialQuestsTest, ADetourOverTheRewardPileWithTheLuggageStillLoadsItAnd
     ASSERT_TRUE(Driver.WalkTo("Level/DepartureAreaA/RewardPile/Zone", 0.5f, 30.0));
     ASSERT_TRUE(Driver.StandStill(4.0));
     auto& seats = *AreaA().Seats();
-    ASSERT_TRUE(Driver.WaitUntil([&] { return seats.TakenCountProp().Value() >= 1; }, 40.0, "the first passenger sits"));
+    auto& gateLine = *AreaA().GateCharacterQueue();
+    ASSERT_TRUE(Driver.WaitUntil([&] { return seats.TakenCountProp().Value() >= 1; }, 60.0, "the first passenger sits"));
+    // Long enough for the officers to fit the other checked-in passengers.
+    ASSERT_TRUE(Driver.StandStill(40.0));
+    auto* equipmentLine =
+        Driver.Find("Level/DepartureAreaA/EquipmentQueue")->GetComponent<Brackwell::Dockmere::Gameplay::Queues::CharacterQueue>();
+    ASSERT_NE(equipmentLine, nullptr);
+    ASSERT_EQ(equipmentLine->Count(), 0) << "every passenger with a pass has had a vest; the rest wait at the desk";
+    ASSERT_GE(gateLine.Count(), 1);
     EXPECT_EQ(CurrentDescription(), "Load the luggage onto the plane") << "the player is still on the detour";
     EXPECT_EQ(stack.CountOf(luggage), carried) << "the empty pile takes nothing and gives nothing";
     EXPECT_TRUE(IsActive("Level/DepartureAreaA/Board/Panel")) << "the flight board still shows what the flight needs";
@@ -298,7 +308,7 @@ TEST_F(TutorialQuestsTest, ADetourOverTheRewardPileWithTheLuggageStillLoadsItAnd
     ASSERT_TRUE(cargo.HasConditionStateProp(luggage));
     ASSERT_TRUE(Driver.WaitUntil([&] { return cargo.GetConditionStateProp(luggage).Value().IsMet(); }, 5.0, "the suitcase is loaded"));
     EXPECT_EQ(stack.CountOf(luggage), carried - 1);
-    ASSERT_TRUE(WaitForStep("Launch the plane", 60.0)) << "the tutorial moves on past the passenger already seated";
+    ASSERT_TRUE(WaitForStep("Launch the plane", 60.0)) << "the tutorial moves on past the vest and the seat already given";
     EXPECT_EQ(seats.TakenCountProp().Value(), 1);
     ASSERT_TRUE(Driver.WaitUntil([&] { return PointerShown(); }, 2.0, "the pointer shows the launch"));
     EXPECT_LT(Flat(PointerAt(), At("Level/DepartureAreaA/LaunchPad")), 0.01f);

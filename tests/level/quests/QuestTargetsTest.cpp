@@ -139,6 +139,7 @@ class AreaLocator : public IQuestTargetLocator {
 public:
     std::optional<Platform::Vector3> Loading, Gate, Pad, Sender, Area;
     std::optional<int> Seated;
+    int Equipped = 0;
 
     std::optional<bool> IsUnlockerUnlocked(const Id&) const override { return std::nullopt; }
     std::optional<Platform::Vector3> UnlockerPosition(const Id&) const override { return std::nullopt; }
@@ -149,6 +150,7 @@ public:
     std::optional<Platform::Vector3> GatePosition(const Id& id) const override { return Of(id, Gate); }
     std::optional<Platform::Vector3> LaunchPosition(const Id& id) const override { return Of(id, Pad); }
     std::optional<int> SeatedPassengers(const Id& id) const override { return Of(id, Seated); }
+    int EquippedPassengers() const override { return Equipped; }
 
 private:
     template <class T>
@@ -205,29 +207,36 @@ TEST(QuestTargetsTest, AnAreasTargetsPointWhereThePlayerDoesTheTaskAndFallBackTo
     EXPECT_EQ(luggage->GetPosition(*bare), origin) << "no locator bound";
 }
 
-struct SeatedCase {
+struct DoneAtOnceCase {
     std::string name;
     std::shared_ptr<const QuestTargetData> target;
-    std::optional<int> seated;
+    std::optional<int> seated;  // on area Bin's plane
+    int equipped;               // fitted at an equipment point, not yet flown
     bool done;
 };
 
-TEST(QuestTargetsTest, TheBoardingTargetIsDoneAtOnceWhileAPassengerAlreadySitsOnTheAreasPlane) {
+// A plane takes no passenger beyond its seats until it flies, and the
+// tutorial has few passengers about: the boarding and vest targets are done
+// at once when what they wait for has already happened.
+TEST(QuestTargetsTest, TheBoardingAndVestTargetsAreDoneAtOnceWhenAPassengerIsAlreadySeatedOrFitted) {
     const auto board = std::make_shared<PlaneBoardCustomerQuestTargetData>(Bin);
-    const std::vector<SeatedCase> cases = {
-        {"an empty plane", board, 0, false},
-        {"one seated", board, 1, true},
-        {"a full plane", board, 4, true},
-        {"an area not in play", board, std::nullopt, false},
-        {"a passenger on another area's plane", std::make_shared<PlaneBoardCustomerQuestTargetData>(Printer), 1, false},
-        {"no area named", std::make_shared<PlaneBoardCustomerQuestTargetData>(nullptr), 1, false},
-        {"the launch target waits for its launch", std::make_shared<PlaneLaunchQuestTargetData>(Bin), 1, false},
-        {"the luggage target waits for its luggage", std::make_shared<PlaneLuggageReceiveQuestTargetData>(PlayerType, Bin), 1,
-         false},
+    const auto vest = std::make_shared<GiveVestQuestTargetData>();
+    const std::vector<DoneAtOnceCase> cases = {
+        {"boarding: an empty plane", board, 0, 1, false},
+        {"boarding: one seated", board, 1, 1, true},
+        {"boarding: a full plane", board, 4, 4, true},
+        {"boarding: an area not in play", board, std::nullopt, 1, false},
+        {"boarding: a passenger on another area's plane", std::make_shared<PlaneBoardCustomerQuestTargetData>(Printer), 1, 1, false},
+        {"boarding: no area named", std::make_shared<PlaneBoardCustomerQuestTargetData>(nullptr), 1, 1, false},
+        {"vest: nobody fitted yet", vest, 0, 0, false},
+        {"vest: one fitted", vest, 0, 1, true},
+        {"launch waits for its launch", std::make_shared<PlaneLaunchQuestTargetData>(Bin), 1, 1, false},
+        {"luggage waits for its luggage", std::make_shared<PlaneLuggageReceiveQuestTargetData>(PlayerType, Bin), 1, 1, false},
     };
     for (const auto& c : cases) {
         auto locator = std::make_shared<AreaLocator>();
         locator->Seated = c.seated;
+        locator->Equipped = c.equipped;
         auto container = ContainerWith(locator);
         EXPECT_EQ(c.target->CheckInstantComplete(*container), c.done) << c.name;
         int amount = -1;
@@ -237,6 +246,7 @@ TEST(QuestTargetsTest, TheBoardingTargetIsDoneAtOnceWhileAPassengerAlreadySitsOn
     auto bare = Platform::Container::CreateRoot();
     bare->Build();
     EXPECT_FALSE(board->CheckInstantComplete(*bare)) << "no locator bound";
+    EXPECT_FALSE(vest->CheckInstantComplete(*bare)) << "no locator bound";
 }
 
 } // namespace

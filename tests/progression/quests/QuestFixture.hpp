@@ -83,6 +83,7 @@ public:
     std::vector<Entry> Gates;
     std::vector<Entry> LaunchPads;
     std::vector<Plane> Planes;
+    int Equipped = 0;
 
     const Entry* FindIn(const std::vector<Entry>& list, const Id& id) const {
         for (const auto& e : list)
@@ -108,6 +109,7 @@ public:
             if (plane.Guid == id.Guid()) return plane.Seated;
         return std::nullopt;
     }
+    int EquippedPassengers() const override { return Equipped; }
     std::optional<Platform::Vector3> PositionIn(const std::vector<Entry>& list, const Id& id) const {
         if (const auto* e = FindIn(list, id)) return e->Position;
         return std::nullopt;

@@ -1,25 +1,25 @@
 // A scripted player for long headless runs of the shipped harbour (the soak,
 // the busy-harbour benchmark): ticked once a frame by a caller that steps
 // the game itself, it picks the next errand a player would run and walks it
-// through the play driver's joystick. In order: launch a ready flight from
-// each open departure area's launch pad, collect each area's reward pile,
-// open each crew's carriers' room and hire its first carrier at its
-// upgrades screen when the wallet allows, buy the player's own stack
-// capacity and move speed levels and each hired crew's carrying, speed and
-// gate service levels when the wallet holds plenty more than their price
-// (the player's cheapest first), open the kiosk, keep the open
-// check-in desks stocked with boarding passes from the printer (the desk
-// holding fewest first), carry area A's luggage to its plane while no
-// carrier does, and the goods made from fish (area B's fish crates, area
-// A's sushi) to the plane that asks for them while no carrier of that area
-// fetches them. When the crate packer or the sushi kitchen runs short of
-// what the planes ask for, it fishes: it boards the boat at the fish pier,
-// steers it through the fish off the pier until the hold is full (or time
-// is up with a catch), sails back into the mooring and lets go, and takes
-// the catch ashore to the crate packer's input (for area B's crates) or the
-// sushi kitchen's fish drop. Before a trip it tops the desks up, so the
-// queues keep moving while it is at sea; found aboard between errands, it
-// sails back first. Gate and equipment officers and carriers do the rest.
+// through the play driver's joystick. In order: sail back to the fish pier
+// when found seated in the boat; launch a ready flight from each open
+// departure area's launch pad; collect each area's reward pile; open each
+// crew's carriers' room and hire its first carrier at its upgrades screen
+// when the wallet allows; buy the player's own stack capacity and move
+// speed (the cheapest level first), the fishing boat's level and each hired
+// crew's carrying, speed and gate service when the wallet holds plenty more
+// than the price; open the kiosk; take a catch to the crate packer (for
+// area B's crates) or the sushi kitchen, and crates or sushi it holds to the
+// plane that asks for them; keep the open check-in desks stocked with
+// boarding passes from the printer (the desk holding fewest first); go
+// fishing when the crate packer or the sushi kitchen holds less than the
+// planes will ask for (board the boat on the pier's pad, steer it through
+// the fish off the pier until the hold is full or time is up with a catch,
+// sail into the mooring and let go), ahead of the desks while a plane waits
+// for it; carry area A's luggage to its plane while no carrier does, and
+// crates or sushi while no carrier of their area fetches them. Walks go
+// round the pads that hand goods out or seat the player in the boat, but
+// the one they go to. Gate and equipment officers and carriers do the rest.
 #pragma once
 
 #include <functional>

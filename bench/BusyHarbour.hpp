@@ -61,9 +61,9 @@ inline Crowd CountCrowd(Platform::Scene& gameplay) {
 // driver goes.
 struct BusyHarbour {
     static constexpr double WarmUpLimitMinutes = 30.0;
-    // The full level's crews: both areas' gate and equipment officers and a
-    // carrier each.
-    static constexpr int FullLevelAssistants = 6;
+    // The full level's crews: both areas' gate and equipment officers and
+    // their carriers.
+    static constexpr int FullLevelAssistants = Testing::FullLevelAssistants;
     // Passengers of the full level reach every queue within this.
     static constexpr double FullLevelWarmUpSeconds = 120.0;
 

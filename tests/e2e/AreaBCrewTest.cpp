@@ -5,7 +5,8 @@
 // carrier loads the luggage of counter 1's pickup, then that of counter 2's,
 // walking through area A's loading zone; area A's carrier at area
 // A's second level brings luggage from counter 2's pickup and the animals
-// from counter 1's shelf to area A's plane; every standing place of the
+// from counter 1's shelf to area A's plane; area B's carrier fetches the
+// crate packer's crates for area B's plane; every standing place of the
 // open harbour lies on the walkable quay.
 #include <gtest/gtest.h>
 
@@ -299,6 +300,66 @@ TEST_F(AreaBCrewTest, AtAreaAsSecondLevelItsCarrierBringsLuggageFromCounterTwoAn
     EXPECT_EQ(Player->Character()->ProductsStack().Count(), 0) << "the player carried nothing";
 }
 
+// The crate packer's output pad has standing places like the counters'
+// pickups: area B's carrier fetches the crates its flight lacks from it and
+// loads them into area B's plane, while area A's carrier, whose flights ask
+// for no crates, never stands there.
+TEST_F(AreaBCrewTest, AreaBsCarrierBringsTheCratePackersCratesToAreaBsPlane) {
+    Launch(5);
+    auto* areaB = At<DepartureArea>("Level/DepartureAreaB");
+    auto* areaA = At<DepartureArea>("Level/DepartureAreaA");
+    ASSERT_NE(areaB, nullptr);
+    ASSERT_NE(areaA, nullptr);
+    Pay("Level/AreaAAssistants/CrewUnlock");
+    if (HasFatalFailure()) return;
+    Pay("Level/AreaBAssistants/CrewUnlock");
+    if (HasFatalFailure()) return;
+    auto* carriersA = At<CarryAssistantGenerator>("Level/AreaAAssistants/Crew/CarryAssistants");
+    auto* carriersB = At<CarryAssistantGenerator>("Level/AreaBAssistants/Crew/CarryAssistants");
+    ASSERT_NE(carriersA, nullptr);
+    ASSERT_NE(carriersB, nullptr);
+    ASSERT_TRUE(Driver.WaitUntil([&] { return carriersA->IsRunning() && carriersB->IsRunning(); }, 3.0,
+                                 "both carriers' generators run"));
+    // Area B's luggage is aboard already: the crates are all its flight lacks.
+    const auto suitcase = Product("Luggage");
+    const auto crate = Product("FishCrate");
+    ASSERT_NE(suitcase, nullptr);
+    ASSERT_NE(crate, nullptr);
+    auto* conditions = areaB->ProductConditionStatesStorage().get();
+    const int luggage = conditions->GetConditionStateProp(suitcase).Value().TargetValue();
+    for (int i = 0; i < luggage; ++i) conditions->IncrementConditionCurrentValue(suitcase);
+    const int crates = conditions->GetConditionStateProp(crate).Value().TargetValue();
+    ASSERT_GT(crates, 0) << "area B's flight asks for fish crates";
+    ASSERT_FALSE(areaA->ProductConditionStatesStorage()->HasConditionStateProp(crate)) << "area A's flight asks for none";
+
+    auto* output = At<Level::ProductSender>("Level/CratePacker/OutputPad");
+    auto* places = At<LooseQueue>("Level/CratePacker/OutputPad/AssistantPlaces");
+    ASSERT_NE(output, nullptr);
+    ASSERT_NE(places, nullptr) << "the packer's output pad has standing places";
+    output->AddNotCommonProduct(crates);
+    HireOne(*areaA);
+    HireOne(*areaB);
+    ASSERT_EQ(carriersB->Assistants().size(), 1u);
+    ASSERT_EQ(carriersA->Assistants().size(), 1u);
+    CarryAssistantBlackboard* carrierB = carriersB->Assistants()[0].Get();
+    CarryAssistantBlackboard* carrierA = carriersA->Assistants()[0].Get();
+    ASSERT_NE(carrierB, nullptr);
+    ASSERT_NE(carrierA, nullptr);
+    bool carrierAAtThePacker = false;
+    bool carrierBAtThePacker = false;
+    ASSERT_TRUE(Driver.WaitUntil(
+        [&] {
+            carrierAAtThePacker = carrierAAtThePacker || carrierA->Queue.Get() == places;
+            carrierBAtThePacker = carrierBAtThePacker || carrierB->Queue.Get() == places;
+            return Loaded(*areaB, "FishCrate") == crates;
+        },
+        180.0, "area B's carrier loads the crates into area B's plane"));
+    EXPECT_TRUE(carrierBAtThePacker) << "area B's carrier took a place at the packer's output pad";
+    EXPECT_FALSE(carrierAAtThePacker) << "area A's carrier never went for crates";
+    EXPECT_EQ(output->ProductsAmountProp().Value(), 0) << "every crate left the shelf";
+    EXPECT_EQ(Player->Character()->ProductsStack().Count(), 0) << "the player carried nothing";
+}
+
 // A standing place off the walkable quay is never reached: its carrier walks
 // to the nearest point and waits there for good, holding what it took.
 TEST_F(AreaBCrewTest, EveryStandingPlaceOfTheOpenHarbourLiesOnTheWalkableQuay) {
@@ -320,8 +381,9 @@ TEST_F(AreaBCrewTest, EveryStandingPlaceOfTheOpenHarbourLiesOnTheWalkableQuay) {
             ++places;
         }
     }
-    // Both areas' loading zones and the two counters' pickup pads.
-    EXPECT_GE(places, 3 * 2 + 3 * 4);
+    // Both areas' loading zones, the two counters' pickup pads and the
+    // crate packer's output pad.
+    EXPECT_GE(places, 3 * 2 + 3 * 4 + 3);
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "level/assistants/AssistantUpgradesZone.hpp"
 #include "level/assistants/DepartureAreaSecondaryUpgradeView.hpp"
 #include "level/departures/DepartureArea.hpp"
+#include "level/departures/DepartureAreaUpgrades.hpp"
 #include "level/exchangers/ProductExchanger.hpp"
 #include "level/level/ILevelService.hpp"
 #include "level/stations/ProductSender.hpp"
@@ -192,7 +193,7 @@ TEST_F(AssistantsTest, AHiredCarrierFetchesTheLuggageTheFlightLacksAndWaitsForAL
     EXPECT_EQ(fx->Children().size(), puffsBefore + 1) << "the hire shows its puff";
     CarryAssistantBlackboard* carrier = Carriers()->Assistants()[0].Get();
     ASSERT_NE(carrier, nullptr);
-    HireOne(); // no further level in the table: nobody more is hired
+    Assistants->SpawnDesiredAssistantCount(); // the count already met: nobody more is hired
     EXPECT_EQ(Carriers()->Assistants().size(), 1u);
     EXPECT_EQ(fx->Children().size(), puffsBefore + 1) << "no puff without a hire";
 
@@ -226,6 +227,26 @@ TEST_F(AssistantsTest, AHiredCarrierFetchesTheLuggageTheFlightLacksAndWaitsForAL
     ASSERT_TRUE(Driver.WaitUntil([&] { return !carrier->Order; }, 5.0, "the order ends with the hand-over"));
     EXPECT_EQ(stack.Count(), 0);
     EXPECT_EQ(loading->OccupiedPlaces().size(), 2u) << "the carrier gave its loading place back";
+}
+
+// The room hires one carrier per level of the area's assistant-count table
+// (each with its puff) and nobody beyond its top level.
+TEST_F(AssistantsTest, EachBoughtCountLevelHiresACarrierUpToTheTopOfTheTable) {
+    OpenCrewRoom();
+    Driver.Session().RunFor(1.5);
+    const auto& levels = Area->Upgrades()->Config().GetNumberUpgradeConfigs(DepartureAreaUpgradeKind::AssistantCount);
+    ASSERT_EQ(levels.size(), 3u) << "no carrier, then one, then two";
+    GameObject* fx = Driver.Find("Level/AreaAAssistants/Crew/CarryAssistants/SpawnFx");
+    ASSERT_NE(fx, nullptr);
+    const std::size_t puffsBefore = fx->Children().size();
+    for (std::size_t hired = 1; hired < levels.size(); ++hired) {
+        HireOne();
+        EXPECT_EQ(Carriers()->Assistants().size(), hired);
+        EXPECT_EQ(fx->Children().size(), puffsBefore + hired) << "each hire shows its puff";
+    }
+    HireOne(); // no further level in the table: nobody more is hired
+    EXPECT_EQ(Carriers()->Assistants().size(), levels.size() - 1);
+    EXPECT_EQ(fx->Children().size(), puffsBefore + levels.size() - 1) << "no puff without a hire";
 }
 
 TEST_F(AssistantsTest, WithTheCrewAtWorkThePlayerOnlyLaunchesAndFlightAfterFlightGoesOut) {
@@ -392,7 +413,7 @@ TEST_F(AssistantsTest, TheUpgradesScreenSellsLevelsForMoneyAndVideosAndTheBadgeS
         auto* text = object ? object->GetComponent<Text>() : nullptr;
         return text ? text->GetText() : std::string("<missing>");
     };
-    EXPECT_EQ(label("Count"), "0/1");
+    EXPECT_EQ(label("Count"), "0/2") << "none of the two carriers the room can hire";
     EXPECT_EQ(label("Speed"), "Lv 1");
 
     // Carrying for a video, speed for money: the screen stays open.
@@ -420,7 +441,8 @@ TEST_F(AssistantsTest, TheUpgradesScreenSellsLevelsForMoneyAndVideosAndTheBadgeS
     EXPECT_FLOAT_EQ(character->GetDesiredMoveSpeed(), 3.0f);
     EXPECT_EQ(Driver.Analytics().Count("DepartureAreaUpgrade"), 3);
 
-    // Only the gate service is left to buy; the badge shows while it is affordable.
+    // The gate service and a second carrier (600) are left to buy; the badge
+    // shows while one is affordable.
     EXPECT_TRUE(BadgeShown());
     Money()->SetValue(100);
     Driver.Session().RunFrames(1);
@@ -474,9 +496,9 @@ TEST_F(AssistantsTest, LevelsBoughtAtThePadForMoneyAndForAVideoApplyToTheWorking
 }
 
 TEST_F(AssistantsTest, TheBadgeShowsExactlyWhileTheWalletCoversANextLevel) {
-    // Next prices: an assistant 300, carrying, speed and gate service 200
-    // each. A level bought while the money stays the same changes what the
-    // badge shows as a change of money does.
+    // Next prices: an assistant 300 and a second one 600, carrying, speed
+    // and gate service 200 each. A level bought while the money stays the
+    // same changes what the badge shows as a change of money does.
     struct Step {
         const char* What;
         std::optional<DepartureAreaUpgradeKind> Buy; // bought without money first
@@ -493,6 +515,8 @@ TEST_F(AssistantsTest, TheBadgeShowsExactlyWhileTheWalletCoversANextLevel) {
         {"one short of an assistant", std::nullopt, 299, false},
         {"an assistant covered", std::nullopt, 300, true},
         {"money spent elsewhere", std::nullopt, 120, false},
+        {"one assistant hired: one short of the second", DepartureAreaUpgradeKind::AssistantCount, 599, false},
+        {"the second assistant covered", std::nullopt, 600, true},
         {"every upgrade at its top", DepartureAreaUpgradeKind::AssistantCount, 100000, false},
     };
     for (const Step& step : steps) {
@@ -524,7 +548,7 @@ TEST_F(AssistantsTest, TheInWorldLabelsShowTheUpgradeLevelsOneAtATimeInTurn) {
         Driver.Session().RunFor(2.0);
         EXPECT_EQ(shown(), (first + step) % 4) << "after " << step * 2 << " s";
     }
-    EXPECT_EQ(view(0)->LevelLabelText(), "0/1");
+    EXPECT_EQ(view(0)->LevelLabelText(), "0/2");
     EXPECT_EQ(view(2)->LevelLabelText(), "Lv 1");
     Area->Upgrades()->Upgrade(DepartureAreaUpgradeKind::AssistantMoveSpeed);
     EXPECT_EQ(view(2)->LevelLabelText(), "Lv 2") << "a bought level shows at once";

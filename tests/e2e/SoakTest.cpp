@@ -7,10 +7,9 @@
 // Further cases start from a save with the unlock order's spots open and
 // the open areas' carriers hired, where each open departure area must keep
 // completing flights: every station but area B (two counters whose pickups
-// the carriers share), and the full level with area B too. The full level
-// is left out of CI runs for now (scripts/soak runs it): area B's flights ask
-// for fish crates, which only a player who fishes brings (the scripted player
-// does not, and no carrier fetches from the crate packer).
+// the carriers share), and the full level with area B too, whose flights ask
+// for fish crates: the scripted player fishes for the crate packer and area
+// B's carriers take the crates from the packer's output pad to its plane.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,8 +43,12 @@ using namespace Brackwell::Platform;
 using namespace Brackwell::Dockmere;
 using Brackwell::Dockmere::Testing::GameDriver;
 
-// Limits the run is held to.
+// Limits the run is held to. On the full level a passenger of area B may
+// take longer: it checks in at a counter across the quay, walks the length
+// of it to area B, and waits aboard while the plane takes its fish crates,
+// which the one player fishes for between its other errands.
 constexpr double PassengerLimitSeconds = 5 * 60.0;
+constexpr double FullLevelPassengerLimitSeconds = 8 * 60.0;
 constexpr double QueueHeadLimitSeconds = 3 * 60.0;
 // The harbour fills up (a carrier hired, every queue in use) within this.
 constexpr double WarmUpSeconds = 10 * 60.0;
@@ -108,6 +111,7 @@ enum class Harbour { PastTheTutorial, AllButAreaB, Full };
 
 void Soak(Harbour harbour) {
     const double runSeconds = GameMinutes() * 60.0;
+    const double passengerLimit = harbour == Harbour::Full ? FullLevelPassengerLimitSeconds : PassengerLimitSeconds;
     const double sampleSeconds = std::clamp(runSeconds / 20.0, 60.0, 30 * 60.0);
     LogCapture log;
     GameDriver driver;
@@ -221,12 +225,12 @@ void Soak(Harbour harbour) {
     std::cout << " (" << departures.size() << " in " << Minutes(runSeconds) << ")\n"
               << "soak: most passengers at once " << mostPassengers << "; longest in the harbour " << passengers.LongestWhat
               << " " << Minutes(passengers.Longest) << "; longest at a queue's head " << queueHeads.LongestWhat << " "
-              << Minutes(queueHeads.Longest) << " (limits " << Minutes(PassengerLimitSeconds) << ", "
+              << Minutes(queueHeads.Longest) << " (limits " << Minutes(passengerLimit) << ", "
               << Minutes(QueueHeadLimitSeconds) << ")\n"
               << "soak: errors logged " << errors.size() << std::endl;
 
     EXPECT_FALSE(driver.Session().IsFinished()) << "the game quit on its own";
-    EXPECT_LE(passengers.Longest, PassengerLimitSeconds)
+    EXPECT_LE(passengers.Longest, passengerLimit)
         << passengers.LongestWhat << " was in the harbour for " << Minutes(passengers.Longest) << " (at "
         << Minutes(passengers.LongestAt - start) << ")";
     EXPECT_LE(queueHeads.Longest, QueueHeadLimitSeconds)
@@ -265,6 +269,6 @@ TEST(SoakTest, TheBusyHarbourRunsOnWithFlatMemoryDeparturesAndNothingStuck) { So
 
 TEST(SoakTest, EveryStationButAreaBRunsOnWithFlatMemoryDeparturesAndNothingStuck) { Soak(Harbour::AllButAreaB); }
 
-TEST(SoakTest, DISABLED_TheFullLevelRunsOnWithFlatMemoryDeparturesInEachAreaAndNothingStuck) { Soak(Harbour::Full); }
+TEST(SoakTest, TheFullLevelRunsOnWithFlatMemoryDeparturesInEachAreaAndNothingStuck) { Soak(Harbour::Full); }
 
 } // namespace

@@ -39,7 +39,13 @@ void WindowPointerSink::OnPointerFrame(const std::vector<Frontend::PointerState>
     const Vector2 position(primary->Position.x, static_cast<float>(windowSize.y) - primary->Position.y);
     const bool wasHeld = _device->Held();
     if (primary->Held || primary->Pressed) {
-        if (wasHeld) {
+        if (wasHeld && primary->Released) {
+            // Lifted and put down again since the last frame: the game sees
+            // the lift now and a held pointer presses anew on the next frame.
+            // Kept held, the new touch would steer from the old press point.
+            _device->Move(position);
+            _device->Release();
+        } else if (wasHeld) {
             _device->Move(position);
         } else if (!overPanel) {
             _device->Press(position);

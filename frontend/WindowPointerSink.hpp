@@ -2,8 +2,10 @@
 // the game's one pointer device, which the event system samples each frame.
 // Window pixels from the top left become UI pixels from the bottom left.
 // A tap that goes down and up between two frames is held for one frame, so
-// the event system still sees its press and click; a press that starts over
-// a debug panel is left to the panel.
+// the event system still sees its press and click; a lift and a new press
+// between two frames is a release in this frame and a press in the next, so
+// the new press starts a drag of its own; a press that starts over a debug
+// panel is left to the panel.
 //
 // The app creates the device (or hands in the game session's). Device() is the instance the project container
 // should bind as IPointerDevice (TouchMotionInput resolves it from there);

@@ -109,6 +109,44 @@ TEST_F(FishingBoatGameTest, ThePlayerCatchesAFishWithTheBoatAndTheSushiKitchenCo
                                  "the player drops every fish, one at a time"));
 }
 
+// Two trips: the joystick let go well before the mooring, then as the boat
+// reaches it. Ashore with nothing pressed, the player stays where it was put.
+TEST_F(FishingBoatGameTest, ThePlayerPutAshoreWithTheJoystickReleasedStandsStill) {
+    auto* boat = Driver.Find("Harbour/FishPier/Boat")->GetComponent<Boat::WeaponBoatFlow>();
+    ASSERT_NE(boat, nullptr);
+    auto player = gameplay->Resolve<Gameplay::Player::IPlayerCharacterService>();
+    auto* character = player->Character();
+    ASSERT_NE(character, nullptr);
+    GameObject* boatObject = &boat->GetGameObject();
+    auto walker = [&] { return character->GetTransform().Position(); };
+    auto sailor = [&] { return boatObject->GetTransform().Position(); };
+    const Vector3 mooring = At("Harbour/FishPier/Mooring");
+
+    for (const float letGoAt : {3.0f, 1.0f}) {
+        SCOPED_TRACE(letGoAt);
+        ASSERT_TRUE(Driver.WalkTo("Harbour/FishPier/BoardingZone", 2.5f, 40.0));
+        ASSERT_TRUE(Driver.HoldJoystickToward(walker(), At("Harbour/FishPier/BoardingZone")));
+        ASSERT_TRUE(Driver.WaitUntil([&] { return boat->IsAboard(); }, 3.0, "the player boards"));
+        GameObject* target = nullptr;
+        for (GameObject* child : Driver.Find("Harbour/FishShoal")->Children()) {
+            if (child->GetComponent<Fishing::FishFlow>()) target = child;
+        }
+        ASSERT_NE(target, nullptr);
+        ASSERT_TRUE(Driver.SteerAlong({target->GetTransform().Position()}, sailor, 0.8f, 30.0));
+        ASSERT_TRUE(Driver.SteerAlong({mooring}, sailor, letGoAt, 20.0));
+        ASSERT_FALSE(Driver.Session().Pointer()->Held());
+        ASSERT_TRUE(Driver.WaitUntil([&] { return !boat->IsAboard(); }, 6.0, "resting at the pier lands the player"));
+
+        const Vector3 ashore = walker();
+        Driver.Session().RunFor(3.0);
+        const Vector3 later = walker();
+        EXPECT_LT(glm::length(Vector3(later.x - ashore.x, 0.0f, later.z - ashore.z)), 0.05f)
+            << "the player walked from " << ashore.x << ", " << ashore.z << " to " << later.x << ", " << later.z
+            << " with the joystick released";
+        ASSERT_TRUE(Driver.WaitUntil([&] { return !boat->IsGivingFish(); }, 5.0, "the hand-over ends"));
+    }
+}
+
 TEST_F(FishingBoatGameTest, TheBoatsUpgradeSpotPaysTheNextLevelAndTheBoatComesBackAsATrawler) {
     auto* boat = Driver.Find("Harbour/FishPier/Boat")->GetComponent<Boat::WeaponBoatFlow>();
     ASSERT_NE(boat, nullptr);

@@ -35,7 +35,7 @@ void CallReceivers(std::span<const Handle<Component>> receivers, Call&& call) {
     for (const auto& h : receivers) {
         Component* c = h.Get();
         if (!c || !Hears(*c)) continue;
-        auto* receiver = dynamic_cast<ITriggerReceiver*>(c);
+        auto* receiver = ComponentCast<ITriggerReceiver>(c);
         // The tag is built only for a failure: reports run every step.
         try {
             call(*receiver);
@@ -119,7 +119,7 @@ void PhysicsWorld::Register(Collider& collider) {
                                [](const Collider* c, std::uint64_t order) { return c->_creationOrder < order; });
     _colliders.insert(at, &collider);
     collider._registered = true;
-    if (dynamic_cast<CharacterController*>(&collider)) {
+    if (ComponentCast<CharacterController>(&collider)) {
         AddMovingObject(collider.GetGameObject());
         AddTo(_controllers, &collider.GetGameObject());
     }
@@ -129,7 +129,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
     if (!collider._registered) return;
     collider._registered = false;
     std::erase(_colliders, &collider);
-    if (dynamic_cast<CharacterController*>(&collider)) {
+    if (ComponentCast<CharacterController>(&collider)) {
         RemoveMovingObject(collider.GetGameObject());
         RemoveFrom(_controllers, &collider.GetGameObject());
     }

@@ -100,16 +100,29 @@ bool PhysicsWorld::Contains(const ObjectCounts& set, const GameObject* object) {
     return it != set.end() && it->first == object;
 }
 
-void PhysicsWorld::AddMovingObject(const GameObject& object) { AddTo(_movers, &object); }
+void PhysicsWorld::AddMovingObject(const GameObject& object) {
+    AddTo(_movers, &object);
+    ++_moversVersion;
+}
 
-void PhysicsWorld::RemoveMovingObject(const GameObject& object) { RemoveFrom(_movers, &object); }
+void PhysicsWorld::RemoveMovingObject(const GameObject& object) {
+    RemoveFrom(_movers, &object);
+    ++_moversVersion;
+}
 
 bool PhysicsWorld::IsDynamic(const Collider& collider) const {
-    if (_movers.empty()) return false;
-    for (const GameObject* o = &collider.GetGameObject(); o; o = o->Parent()) {
-        if (Contains(_movers, o)) return true;
+    // The answer depends only on the collider's ancestors and the moving
+    // set: it is kept until either may have changed.
+    const std::uint64_t structure = collider.GetGameObject().GetEngine().StructureVersion();
+    if (collider._dynamicStructure == structure && collider._dynamicMovers == _moversVersion) return collider._dynamic;
+    bool dynamic = false;
+    for (const GameObject* o = &collider.GetGameObject(); o && !dynamic && !_movers.empty(); o = o->Parent()) {
+        dynamic = Contains(_movers, o);
     }
-    return false;
+    collider._dynamic = dynamic;
+    collider._dynamicStructure = structure;
+    collider._dynamicMovers = _moversVersion;
+    return dynamic;
 }
 
 void PhysicsWorld::Register(Collider& collider) {

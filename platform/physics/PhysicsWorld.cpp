@@ -66,7 +66,7 @@ PhysicsWorld& PhysicsWorld::Of(Engine& engine) { return engine.System<PhysicsWor
 const std::vector<Handle<Component>>& PhysicsWorld::ReceiversOf(Collider& collider) {
     const GameObject& object = collider.GetGameObject();
     auto& cache = collider._receivers;
-    const std::uint64_t version = object.GetEngine().StructureVersion();
+    const std::uint64_t version = _engine.StructureVersion();
     const bool valid = collider._receiversVersion == version &&
                        std::all_of(cache.begin(), cache.end(), [](const Handle<Component>& h) { return h.IsAlive(); });
     if (!valid) {
@@ -113,7 +113,7 @@ void PhysicsWorld::RemoveMovingObject(const GameObject& object) {
 bool PhysicsWorld::IsDynamic(const Collider& collider) const {
     // The answer depends only on the collider's ancestors and the moving
     // set: it is kept until either may have changed.
-    const std::uint64_t structure = collider.GetGameObject().GetEngine().StructureVersion();
+    const std::uint64_t structure = _engine.StructureVersion();
     if (collider._dynamicStructure == structure && collider._dynamicMovers == _moversVersion) return collider._dynamic;
     bool dynamic = false;
     for (const GameObject* o = &collider.GetGameObject(); o && !dynamic && !_movers.empty(); o = o->Parent()) {

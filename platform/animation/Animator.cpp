@@ -227,11 +227,16 @@ void Animator::RefreshReceivers() {
     // Rebuilt for every batch of events: components come and go, and events
     // are few.
     _receivers.Clear();
-    for (auto* receiver : GetGameObject().GetComponents<IAnimationEventReceiver>()) {
-        auto* component = dynamic_cast<Component*>(receiver);
+    // Taken before any registers, as a registration may add components.
+    GameObject& object = GetGameObject();
+    std::vector<std::pair<Component*, IAnimationEventReceiver*>> receivers;
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        Component& component = object.ComponentAt(i);
+        if (auto* receiver = ComponentCast<IAnimationEventReceiver>(&component)) receivers.emplace_back(&component, receiver);
+    }
+    for (auto [component, receiver] : receivers) {
         _receivers.SetOwner(component);
-        ErrorGuard::Run(component ? component->TypeTag() : "Animator",
-                        [&] { receiver->RegisterAnimationEvents(_receivers); });
+        ErrorGuard::Run(component->TypeTag(), [&] { receiver->RegisterAnimationEvents(_receivers); });
     }
     _receivers.SetOwner(nullptr);
 }

@@ -63,21 +63,48 @@ void FrameLoop::Post(FramePhase phase, std::string tag, std::function<void()> fn
 }
 
 void FrameLoop::RunPhase(FramePhase phase) {
-    auto& list = _phases[static_cast<int>(phase)];
-    std::erase_if(list, [](const EntryPtr& e) { return e->Removed; });
+    const int index = static_cast<int>(phase);
+    auto& list = _phases[index];
+    // Run-once entries are marked removed when their run takes them, so this
+    // also drops those that ran.
+    if (_running[index] == 0) std::erase_if(list, [](const EntryPtr& e) { return e->Removed; });
     if (list.empty()) return;
-    // Snapshot: entries added while running wait for the next run.
-    std::vector<EntryPtr> snapshot = list;
-    std::erase_if(list, [](const EntryPtr& e) { return e->Once; });
+    // Snapshot: entries added while running wait for the next run. The list
+    // keeps every entry (and its callable) alive until no run of the phase
+    // is under way, so plain pointers do.
+    if (_snapshots.size() <= _depth) _snapshots.resize(_depth + 1);
+    std::vector<Entry*> snapshot = std::move(_snapshots[_depth]);
+    snapshot.clear();
+    for (const EntryPtr& e : list) {
+        if (e->Removed) continue;
+        snapshot.push_back(e.get());
+    }
+    // This run takes the run-once entries: a nested run of the phase skips them.
+    std::vector<bool> taken;
+    for (std::size_t i = 0; i < snapshot.size(); ++i) {
+        if (!snapshot[i]->Once) continue;
+        if (taken.empty()) taken.resize(snapshot.size(), false);
+        taken[i] = true;
+        snapshot[i]->Removed = true;
+    }
+    ++_running[index];
+    ++_depth;
     auto previous = _currentPhase;
     _currentPhase = phase;
-    for (auto& entry : snapshot) {
-        if (entry->Removed) continue;
-        if (entry->Once) entry->Removed = true;
-        // The snapshot keeps the entry (and its callable) alive while it runs.
+    for (std::size_t i = 0; i < snapshot.size(); ++i) {
+        Entry* entry = snapshot[i];
+        if (entry->Removed && (taken.empty() || !taken[i])) continue;
         if (entry->Fn) ErrorGuard::Run(entry->Tag, entry->Fn);
     }
     _currentPhase = previous;
+    --_depth;
+    --_running[index];
+    // The run-once entries that ran leave now, their callables with them.
+    if (!taken.empty() && _running[index] == 0) {
+        std::erase_if(list, [](const EntryPtr& e) { return e->Once && e->Removed; });
+    }
+    snapshot.clear();
+    _snapshots[_depth] = std::move(snapshot);
 }
 
 void FrameLoop::RunFixedStep() { RunPhase(FramePhase::FixedUpdate); }

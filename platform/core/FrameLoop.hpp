@@ -95,6 +95,13 @@ private:
     double _accumulator = 0;
     std::uint64_t _nextId = 1;
     std::vector<EntryPtr> _phases[static_cast<int>(FramePhase::Count)];
+    // How many runs of each phase are under way (a callback may run a phase
+    // again): entries leave a phase's list only when none is, so the runs'
+    // snapshots of plain pointers stay valid.
+    int _running[static_cast<int>(FramePhase::Count)] = {};
+    // Snapshot storage, one per nesting depth of RunPhase, kept between frames.
+    std::vector<std::vector<Entry*>> _snapshots;
+    std::size_t _depth = 0;
     FramePhase _currentPhase = FramePhase::Count;
     bool _inFrame = false;
     std::shared_ptr<bool> _alive;

@@ -1,6 +1,6 @@
 #include "platform/core/Transform.hpp"
 
-#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/GameObject.hpp"
 
@@ -25,8 +25,11 @@ void Transform::MarkSubtreeDirty() {
 void Transform::Recompute() const {
     const Transform* parent = Parent();
     if (parent) parent->Refresh();
-    const glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                            glm::scale(glm::mat4(1.0f), _localScale);
+    // Translation * rotation * scale, written out: the rotation's columns
+    // scaled, then the position, without two full matrix products.
+    const glm::mat3 rotation = glm::mat3_cast(_localRotation);
+    const glm::mat4 local(glm::vec4(rotation[0] * _localScale.x, 0.0f), glm::vec4(rotation[1] * _localScale.y, 0.0f),
+                          glm::vec4(rotation[2] * _localScale.z, 0.0f), glm::vec4(_localPosition, 1.0f));
     if (parent) {
         _localToWorld = parent->_localToWorld * local;
         _position = Vector3(parent->_localToWorld * glm::vec4(_localPosition, 1.0f));

@@ -364,7 +364,42 @@ std::uint32_t NavigationWorld::Nearest(const Vector3& p, const Vector3& halfExte
 
 bool NavigationWorld::IsValidRef(std::uint32_t ref) const { return ref != 0 && _mesh->isValidPolyRef(ref); }
 
+namespace {
+
+bool Contains(const dtMeshTile& tile, const dtPoly& poly, const Vector3& p) {
+    float verts[DT_VERTS_PER_POLYGON * 3];
+    const int n = poly.vertCount;
+    for (int i = 0; i < n; ++i) dtVcopy(&verts[i * 3], &tile.verts[poly.verts[i] * 3]);
+    return dtPointInPolygon(&p.x, verts, n);
+}
+
+// The height of a ground polygon whose outline and detail points all lie at
+// one height, which is then the height anywhere on it.
+std::optional<float> FlatHeight(const dtMeshTile& tile, const dtPoly& poly) {
+    if (poly.getType() != DT_POLYTYPE_GROUND || poly.vertCount == 0) return std::nullopt;
+    const float h = tile.verts[poly.verts[0] * 3 + 1];
+    for (int i = 1; i < poly.vertCount; ++i) {
+        if (tile.verts[poly.verts[i] * 3 + 1] != h) return std::nullopt;
+    }
+    const dtPolyDetail& detail = tile.detailMeshes[&poly - tile.polys];
+    for (unsigned i = 0; i < detail.vertCount; ++i) {
+        if (tile.detailVerts[(detail.vertBase + i) * 3 + 1] != h) return std::nullopt;
+    }
+    return h;
+}
+
+} // namespace
+
 float NavigationWorld::HeightAt(std::uint32_t ref, const Vector3& p, float fallback) const {
+    // Most of a harbour's floor is flat, and agents ask every frame: a flat
+    // polygon answers without the search of its detail triangles, with the
+    // same result (the height where the point lies over it, else fallback).
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* poly = nullptr;
+    if (dtStatusFailed(_mesh->getTileAndPolyByRef(ref, &tile, &poly))) return fallback;
+    if (const auto flat = FlatHeight(*tile, *poly)) {
+        return std::isfinite(p.x) && std::isfinite(p.z) && Contains(*tile, *poly, p) ? *flat : fallback;
+    }
     float h = fallback;
     if (dtStatusFailed(_query->getPolyHeight(ref, &p.x, &h))) return fallback;
     return h;
@@ -374,10 +409,7 @@ bool NavigationWorld::PolygonContains(std::uint32_t ref, const Vector3& p) const
     const dtMeshTile* tile = nullptr;
     const dtPoly* poly = nullptr;
     if (dtStatusFailed(_mesh->getTileAndPolyByRef(ref, &tile, &poly))) return false;
-    float verts[DT_VERTS_PER_POLYGON * 3];
-    const int n = poly->vertCount;
-    for (int i = 0; i < n; ++i) dtVcopy(&verts[i * 3], &tile->verts[poly->verts[i] * 3]);
-    return dtPointInPolygon(&p.x, verts, n);
+    return Contains(*tile, *poly, p);
 }
 
 std::optional<Vector3> NavigationWorld::SamplePosition(const Vector3& p, float maxDistance, int areaMask) const {

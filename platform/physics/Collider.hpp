@@ -55,6 +55,12 @@ private:
     // The engine's StructureVersion when _receivers was made: any component
     // added to or freed from the object since changes it.
     std::uint64_t _receiversVersion = std::numeric_limits<std::uint64_t>::max();
+    // PhysicsWorld::IsDynamic's last answer, with the engine's StructureVersion
+    // (which changes with any reparenting) and the world's moving-set version
+    // it was worked out at.
+    mutable bool _dynamic = false;
+    mutable std::uint64_t _dynamicStructure = std::numeric_limits<std::uint64_t>::max();
+    mutable std::uint64_t _dynamicMovers = 0;
 };
 
 } // namespace Brackwell::Platform

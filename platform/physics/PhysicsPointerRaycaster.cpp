@@ -20,9 +20,9 @@ namespace Brackwell::Platform {
 namespace {
 
 bool IsPointerHandler(Component& component) {
-    return dynamic_cast<IPointerClickHandler*>(&component) || dynamic_cast<IPointerDownHandler*>(&component) ||
-           dynamic_cast<IPointerUpHandler*>(&component) || dynamic_cast<IPointerEnterHandler*>(&component) ||
-           dynamic_cast<IPointerExitHandler*>(&component);
+    return ComponentCast<IPointerClickHandler>(&component) || ComponentCast<IPointerDownHandler>(&component) ||
+           ComponentCast<IPointerUpHandler>(&component) || ComponentCast<IPointerEnterHandler>(&component) ||
+           ComponentCast<IPointerExitHandler>(&component);
 }
 
 // Whether the event system would find a handler for some pointer event on

@@ -35,7 +35,7 @@ void CallReceivers(std::span<const Handle<Component>> receivers, Call&& call) {
     for (const auto& h : receivers) {
         Component* c = h.Get();
         if (!c || !Hears(*c)) continue;
-        auto* receiver = dynamic_cast<ITriggerReceiver*>(c);
+        auto* receiver = ComponentCast<ITriggerReceiver>(c);
         // The tag is built only for a failure: reports run every step.
         try {
             call(*receiver);
@@ -66,7 +66,7 @@ PhysicsWorld& PhysicsWorld::Of(Engine& engine) { return engine.System<PhysicsWor
 const std::vector<Handle<Component>>& PhysicsWorld::ReceiversOf(Collider& collider) {
     const GameObject& object = collider.GetGameObject();
     auto& cache = collider._receivers;
-    const std::uint64_t version = object.GetEngine().StructureVersion();
+    const std::uint64_t version = _engine.StructureVersion();
     const bool valid = collider._receiversVersion == version &&
                        std::all_of(cache.begin(), cache.end(), [](const Handle<Component>& h) { return h.IsAlive(); });
     if (!valid) {
@@ -100,16 +100,29 @@ bool PhysicsWorld::Contains(const ObjectCounts& set, const GameObject* object) {
     return it != set.end() && it->first == object;
 }
 
-void PhysicsWorld::AddMovingObject(const GameObject& object) { AddTo(_movers, &object); }
+void PhysicsWorld::AddMovingObject(const GameObject& object) {
+    AddTo(_movers, &object);
+    ++_moversVersion;
+}
 
-void PhysicsWorld::RemoveMovingObject(const GameObject& object) { RemoveFrom(_movers, &object); }
+void PhysicsWorld::RemoveMovingObject(const GameObject& object) {
+    RemoveFrom(_movers, &object);
+    ++_moversVersion;
+}
 
 bool PhysicsWorld::IsDynamic(const Collider& collider) const {
-    if (_movers.empty()) return false;
-    for (const GameObject* o = &collider.GetGameObject(); o; o = o->Parent()) {
-        if (Contains(_movers, o)) return true;
+    // The answer depends only on the collider's ancestors and the moving
+    // set: it is kept until either may have changed.
+    const std::uint64_t structure = _engine.StructureVersion();
+    if (collider._dynamicStructure == structure && collider._dynamicMovers == _moversVersion) return collider._dynamic;
+    bool dynamic = false;
+    for (const GameObject* o = &collider.GetGameObject(); o && !dynamic && !_movers.empty(); o = o->Parent()) {
+        dynamic = Contains(_movers, o);
     }
-    return false;
+    collider._dynamic = dynamic;
+    collider._dynamicStructure = structure;
+    collider._dynamicMovers = _moversVersion;
+    return dynamic;
 }
 
 void PhysicsWorld::Register(Collider& collider) {
@@ -119,7 +132,7 @@ void PhysicsWorld::Register(Collider& collider) {
                                [](const Collider* c, std::uint64_t order) { return c->_creationOrder < order; });
     _colliders.insert(at, &collider);
     collider._registered = true;
-    if (dynamic_cast<CharacterController*>(&collider)) {
+    if (ComponentCast<CharacterController>(&collider)) {
         AddMovingObject(collider.GetGameObject());
         AddTo(_controllers, &collider.GetGameObject());
     }
@@ -129,7 +142,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
     if (!collider._registered) return;
     collider._registered = false;
     std::erase(_colliders, &collider);
-    if (dynamic_cast<CharacterController*>(&collider)) {
+    if (ComponentCast<CharacterController>(&collider)) {
         RemoveMovingObject(collider.GetGameObject());
         RemoveFrom(_controllers, &collider.GetGameObject());
     }

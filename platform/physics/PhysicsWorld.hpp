@@ -131,6 +131,9 @@ private:
     static void RemoveFrom(ObjectCounts& set, const GameObject* object);
     static bool Contains(const ObjectCounts& set, const GameObject* object);
     ObjectCounts _movers;
+    // Changed with every change of _movers; colliders key their kept
+    // IsDynamic answer on it.
+    std::uint64_t _moversVersion = 1;
     // Objects with an enabled character controller: bodies under them are not integrated.
     ObjectCounts _controllers;
     // Reported and not ended, sorted by (trigger order, other order).

@@ -29,6 +29,7 @@ namespace {
 template <class H>
 struct Target {
     H* Handler = nullptr;
+    Component* Owner = nullptr;
     GameObject* Object = nullptr;
     explicit operator bool() const { return Handler != nullptr; }
 };
@@ -37,10 +38,11 @@ struct Target {
 template <class H>
 Target<H> FindHandler(GameObject& start) {
     for (GameObject* o = &start; o; o = o->Parent()) {
-        for (H* handler : o->GetComponents<H>()) {
-            auto* component = dynamic_cast<Component*>(handler);
-            if (component && !component->IsActiveAndEnabled()) continue;
-            return {handler, o};
+        for (std::size_t i = 0; i < o->ComponentCount(); ++i) {
+            Component& component = o->ComponentAt(i);
+            H* handler = ComponentCast<H>(&component);
+            if (!handler || !component.IsActiveAndEnabled()) continue;
+            return {handler, &component, o};
         }
     }
     return {};
@@ -56,9 +58,7 @@ bool IsSelfOrAncestor(const GameObject& candidate, const GameObject& of) {
 template <class H, class Call>
 bool Deliver(const Target<H>& target, Call&& call) {
     if (!target) return false;
-    auto* component = dynamic_cast<Component*>(target.Handler);
-    std::string tag = component ? component->TypeTag() : "EventSystem";
-    ErrorGuard::Run(tag, [&] { call(*target.Handler); });
+    ErrorGuard::Run(target.Owner->TypeTag(), [&] { call(*target.Handler); });
     return true;
 }
 
@@ -109,6 +109,7 @@ EventSystem::EventSystem(const EventSystem& other)
 void EventSystem::SetPointer(std::shared_ptr<IPointerDevice> device) {
     if (!device) throw ArgumentNull("device: an event system needs a pointer device");
     _device = std::move(device);
+    _lastPosition.reset();
 }
 
 void EventSystem::OnEnable() {
@@ -122,6 +123,7 @@ void EventSystem::OnEnable() {
         }
     }
     _wasHeld = _device->Held();
+    _lastPosition.reset();
     _dispatch = GetEngine().Loop().AddCallback(FramePhase::EarlyUpdate, "EventSystem", [this] { Process(); });
 }
 
@@ -222,6 +224,12 @@ std::optional<PointerHit> EventSystem::Raycast(const Vector2& screenPoint) const
 void EventSystem::Process() {
     const bool held = _device->Held();
     const Vector2 position = _device->Position();
+    // A released pointer resting where it was last frame routes nothing new:
+    // what is under it is looked for again once it moves or is pressed. A
+    // held pointer is looked under every frame, as what lies beneath it moves.
+    const bool resting = !held && !_wasHeld && _lastPosition == position;
+    _lastPosition = position;
+    if (resting) return;
     std::optional<PointerHit> hit = Raycast(position);
     GameObject* now = hit ? hit->Target.Get() : nullptr;
     Handle<IEventCamera> camera = hit ? hit->Camera : Handle<IEventCamera>();

@@ -16,7 +16,8 @@
 // Down goes to the element under the pointer, which becomes the pressed one;
 // up goes to the pressed element wherever the pointer is released; click goes
 // to it when the release is over it. Enter and exit follow the element under
-// the pointer, held or not. Every event goes to the nearest component on the
+// the pointer, held or not; a released pointer that has not moved since the
+// last frame is not looked under again until it moves or is pressed. Every event goes to the nearest component on the
 // element or its ancestors that handles it, and each handler runs inside the
 // error guard.
 #pragma once
@@ -109,6 +110,8 @@ private:
     Handle<GameObject> _pressed;
     Handle<IEventCamera> _pressCamera;
     bool _wasHeld = false;
+    // Where the pointer was at the last dispatch step; none before the first.
+    std::optional<Vector2> _lastPosition;
     mutable UiTargets _uiTargets;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,38 @@ TEST(FrameLoop, PhasesRunInFixedOrderAndNewCallbacksWaitForNextFrame) {
     subs[0].Dispose();
     loop.RunFrame(1.0 / 30);
     EXPECT_EQ(seen, (std::vector<std::string>{"begin", "update", "posted"}));
+}
+
+TEST(FrameLoop, CallbacksMayDisposeOthersAndRunTheirPhaseAgainWhileItRuns) {
+    FrameLoop loop;
+    std::vector<std::string> seen;
+    Disposable self;
+    Disposable later;
+    bool nested = false;
+    auto token = std::make_shared<int>(0);
+    std::weak_ptr<int> posted = token;
+    loop.Post(FramePhase::Update, "t", [&seen, token] { seen.push_back("once"); });
+    token.reset();
+    self = loop.AddCallback(FramePhase::Update, "t", [&] {
+        seen.push_back("self");
+        self.Dispose(); // its callable stays alive while it runs
+        seen.push_back("self still running");
+    });
+    auto first = loop.AddCallback(FramePhase::Update, "t", [&] {
+        seen.push_back("first");
+        later.Dispose();
+        if (!nested) {
+            nested = true;
+            loop.RunPhase(FramePhase::Update); // runs neither the run-once callback nor the disposed ones
+        }
+    });
+    later = loop.AddCallback(FramePhase::Update, "t", [&] { seen.push_back("later"); });
+    loop.RunPhase(FramePhase::Update);
+    EXPECT_EQ(seen, (std::vector<std::string>{"once", "self", "self still running", "first", "first"}));
+    EXPECT_TRUE(posted.expired()) << "a run-once callable is released once it ran";
+    seen.clear();
+    loop.RunPhase(FramePhase::Update);
+    EXPECT_EQ(seen, (std::vector<std::string>{"first"}));
 }
 
 TEST(FrameLoop, NoFixedStepAtTimeScaleZero) {

@@ -2,6 +2,7 @@
 // a gap a bridge can close, a row of neighbouring places.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -310,3 +311,34 @@ TEST_F(NavigationTest, UpdateRotationTurnsAtTheAngularSpeed) {
 }
 
 } // namespace
+
+TEST_F(NavigationTest, AWalkingAgentKeepsToTheHeightOfTheFloorsAndTheRampBetweenThem) {
+    // A low floor at y = 0, a ramp rising 1 over 4 units along x, and a high
+    // floor at y = 1: flat polygons at two heights and sloped ones.
+    Floor("Low", -10, -2, -3, 3);
+    const float slope = std::atan2(1.0f, 4.0f);
+    GameObject& ramp = Box("Ramp", Vector3(0.1f * std::sin(slope), 0.5f - 0.1f * std::cos(slope), 0),
+                           Vector3(std::hypot(4.0f, 1.0f), 0.2f, 6));
+    ramp.GetTransform().SetRotation(Math::Euler(0, 0, slope * 180.0f / 3.14159265f));
+    Box("High", Vector3(6, 0.9f, 0), Vector3(8, 0.2f, 6));
+    surface->BuildNavMesh();
+    ASSERT_TRUE(surface->IsBuilt());
+
+    NavMeshAgent& agent = Agent(Vector3(-8, 0, 0));
+    agent.SetSpeed(3.0f);
+    ASSERT_TRUE(agent.SetDestination(Vector3(8, 1, 0)));
+    // The surface's height under x; the mesh follows it closely, and rounds
+    // the ramp's ends off by up to half a unit.
+    auto surfaceAt = [](float x) { return std::clamp((x + 2.0f) / 4.0f, 0.0f, 1.0f); };
+    bool sawRamp = false;
+    for (int frame = 0; frame < 300 && !Arrived(agent); ++frame) {
+        engine.Step(Dt);
+        const Vector3 p = agent.GetTransform().Position();
+        ASSERT_GE(p.y, surfaceAt(p.x - 0.5f) - 0.2f) << "at x = " << p.x << ", frame " << frame;
+        ASSERT_LE(p.y, surfaceAt(p.x + 0.5f) + 0.2f) << "at x = " << p.x << ", frame " << frame;
+        sawRamp = sawRamp || std::abs(p.x) < 1.0f;
+    }
+    ASSERT_TRUE(Arrived(agent));
+    EXPECT_TRUE(sawRamp);
+    EXPECT_NEAR(agent.GetTransform().Position().y, 1.0f, 0.2f) << "it ends on the high floor";
+}

@@ -95,6 +95,14 @@ TEST_F(PhysicsTest, AColliderUnderAMovingBodyIsDynamic) {
     EXPECT_TRUE(World().IsDynamic(collider)) << "a navigation agent, say";
     World().RemoveMovingObject(deck);
     EXPECT_FALSE(World().IsDynamic(collider));
+
+    // Moving in and out from under a body changes the answer as well.
+    body.SetEnabled(true);
+    EXPECT_TRUE(World().IsDynamic(collider));
+    deck.SetParent(nullptr);
+    EXPECT_FALSE(World().IsDynamic(collider)) << "no longer under the boat";
+    deck.SetParent(&boat);
+    EXPECT_TRUE(World().IsDynamic(collider)) << "back under the boat";
 }
 
 TEST_F(PhysicsTest, ExitsComeBeforeEntersEachSortedByTriggerThenOther) {

@@ -42,7 +42,11 @@ private:
 
 class FixedRaycaster : public IPointerRaycaster {
 public:
-    std::optional<PointerHit> Raycast(const Vector2&) override { return Hit; }
+    std::optional<PointerHit> Raycast(const Vector2&) override {
+        ++Asked;
+        return Hit;
+    }
+    int Asked = 0;
     IEventCamera* Camera() override { return WorldCamera; }
     std::optional<PointerHit> Hit;
     IEventCamera* WorldCamera = nullptr;
@@ -208,6 +212,55 @@ TEST_F(EventSystemTest, WithoutAUiHitTheWorldRaycasterIsAsked) {
     // Within one frame the pointer moves first, then presses or releases.
     EXPECT_EQ(journal, (Journal{"hud.Enter", "hud.Down", "hud.Exit", "crate.Enter", "hud.Up", "crate.Down"}));
     EXPECT_EQ(recorder.LastCamera, &camera);
+}
+
+TEST_F(EventSystemTest, AHeldPointerFollowsWhatMovesUnderItAndAReleasedRestingOneIsNotLookedUnderAgain) {
+    canvas->GetGameObject().SetActive(false);
+    auto raycaster = std::make_shared<FixedRaycaster>();
+    events->SetWorldRaycaster(raycaster);
+    auto& crate = engine.CreateObject("Crate");
+    Record(crate, "crate");
+    auto& barrel = engine.CreateObject("Barrel");
+    Record(barrel, "barrel");
+    auto under = [&](GameObject* object) {
+        if (object) {
+            raycaster->Hit = PointerHit{Handle<GameObject>(*object), {}};
+        } else {
+            raycaster->Hit.reset();
+        }
+    };
+
+    // Held still while the things under it change: each change is an exit and an enter.
+    under(&crate);
+    pointer->Press(AtCentre());
+    Frame();
+    under(&barrel);
+    Frame();
+    under(nullptr);
+    Frame();
+    under(&crate);
+    pointer->Release();
+    Frame();
+    EXPECT_EQ(journal, (Journal{"crate.Enter", "crate.Down", "crate.Exit", "barrel.Enter", "barrel.Exit",
+                                "crate.Enter", "crate.Up", "crate.Click"}));
+
+    // Released and resting: not looked under until it moves or is pressed.
+    journal.clear();
+    const int asked = raycaster->Asked;
+    under(&barrel);
+    Frame();
+    Frame();
+    EXPECT_EQ(raycaster->Asked, asked);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(events->Hovered(), &crate);
+    pointer->Move(AtCentre({1, 0}));
+    Frame();
+    EXPECT_EQ(journal, (Journal{"crate.Exit", "barrel.Enter"})) << "a move looks under the pointer again";
+    journal.clear();
+    under(&crate);
+    pointer->Press(AtCentre({1, 0}));
+    Frame();
+    EXPECT_EQ(journal, (Journal{"barrel.Exit", "crate.Enter", "crate.Down"})) << "so does a press where it rests";
 }
 
 TEST_F(EventSystemTest, AWorldSpaceCanvasNamingNoCameraIsSeenThroughTheWorldRaycastersCamera) {

@@ -26,6 +26,16 @@ void LevelAssistantLevel::RefreshRegistry() const {
     for (AssistantSenderPlaces* places : _levelService->Get<AssistantSenderPlaces>()) _places.emplace_back(places);
 }
 
+::Brackwell::Utils::Queue::LooseQueue* LevelAssistantLevel::QueueOf(const ProductSender& sender) const {
+    if (auto* queue = sender.GetGameObject().GetComponentInChildren<::Brackwell::Utils::Queue::LooseQueue>(false)) return queue;
+    for (const auto& placesHandle : _places) {
+        const AssistantSenderPlaces* places = placesHandle.Get();
+        if (!places || places->Sender() != &sender) continue;
+        if (auto* queue = places->Queue()) return queue;
+    }
+    return nullptr;
+}
+
 std::vector<Gameplay::Assistants::AssistantSupply> LevelAssistantLevel::GetSuppliesOf(
     const Gameplay::Assistants::ProductIdPtr& productId) const {
     RefreshRegistry();
@@ -35,19 +45,22 @@ std::vector<Gameplay::Assistants::AssistantSupply> LevelAssistantLevel::GetSuppl
         if (!sender) continue;
         const auto& id = sender->ProductIdOrNull();
         if (!Gameplay::Assistants::SameProduct(id, productId)) continue;
-        auto* queue = sender->GetGameObject().GetComponentInChildren<::Brackwell::Utils::Queue::LooseQueue>(false);
-        if (!queue) {
-            for (const auto& placesHandle : _places) {
-                const AssistantSenderPlaces* places = placesHandle.Get();
-                if (places && places->Sender() == sender && (queue = places->Queue())) break;
-            }
-        }
         // A sender without standing places cannot serve assistants.
+        auto* queue = QueueOf(*sender);
         if (!queue) continue;
         supplies.push_back({id, sender->ProductsAmountProp().Value(),
                             Platform::Handle<::Brackwell::Utils::Queue::LooseQueue>(*queue)});
     }
     return supplies;
+}
+
+bool LevelAssistantLevel::HasSupplyOf(const Gameplay::Assistants::ProductIdPtr& productId) const {
+    RefreshRegistry();
+    for (const auto& senderHandle : _senders) {
+        const ProductSender* sender = senderHandle.Get();
+        if (sender && Gameplay::Assistants::SameProduct(sender->ProductIdOrNull(), productId) && QueueOf(*sender)) return true;
+    }
+    return false;
 }
 
 void LevelAssistantLevel::RecycleIfPossible(const Gameplay::Assistants::ProductIdPtr& productId, int amount) {

@@ -27,6 +27,7 @@ public:
     LevelAssistantLevel(std::shared_ptr<ILevelService> levelService, std::shared_ptr<IProductRecycleService> recycling);
 
     std::vector<Gameplay::Assistants::AssistantSupply> GetSuppliesOf(const Gameplay::Assistants::ProductIdPtr& productId) const override;
+    bool HasSupplyOf(const Gameplay::Assistants::ProductIdPtr& productId) const override;
     void RecycleIfPossible(const Gameplay::Assistants::ProductIdPtr& productId, int amount) override;
     Platform::Observable<std::vector<Platform::Handle<Platform::GameObject>>> OnUnlockTargetsAsObservable() const override;
 
@@ -34,6 +35,9 @@ private:
     // Re-sorts the registry's senders and standing places when the registry
     // no longer holds the same objects in the same order as last time.
     void RefreshRegistry() const;
+    // Where assistants stand to be served by the sender: the loose queue
+    // among its children, or the one its standing places name; null for none.
+    ::Brackwell::Utils::Queue::LooseQueue* QueueOf(const ProductSender& sender) const;
 
     std::shared_ptr<ILevelService> _levelService;
     std::shared_ptr<IProductRecycleService> _recycling;

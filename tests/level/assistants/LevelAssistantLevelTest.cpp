@@ -26,7 +26,8 @@ protected:
         queues[name] = &engine.CreateObject("Places", &rig.Sender->GetGameObject()).AddComponent<LooseQueue>();
         return rig;
     }
-    // "name:amount" per supply, the queue checked against the one made for it.
+    // "name:amount" per supply, the queue checked against the one made for it;
+    // whether there is any supply is checked against the list.
     std::vector<std::string> SuppliesOf(const ProductRef& product) {
         std::vector<std::string> out;
         for (const AssistantSupply& supply : assistantLevel.GetSuppliesOf(product)) {
@@ -36,6 +37,7 @@ protected:
             EXPECT_TRUE(Gameplay::Assistants::SameProduct(supply.Product, product));
             out.push_back(name + ":" + std::to_string(supply.Amount));
         }
+        EXPECT_EQ(assistantLevel.HasSupplyOf(product), !out.empty()) << "the quick answer agrees with the list";
         return out;
     }
     void Unregister(ProductSender& sender) {

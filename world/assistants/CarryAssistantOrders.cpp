@@ -34,7 +34,7 @@ bool CarryAssistantOrders::FillProductOrder(CarryAssistantBlackboard& blackboard
         // A product no sender in play offers cannot be fetched: skipped, so
         // the carrier fetches another product the flight lacks instead of
         // waiting for one only the player can bring.
-        if (condition && condition->LeftValue() > 0 && !level->GetSuppliesOf(id).empty())
+        if (condition && condition->LeftValue() > 0 && level->HasSupplyOf(id))
             candidates.push_back({id, condition->LeftValue()});
     }
     if (candidates.empty()) return false;

@@ -25,6 +25,8 @@ public:
     virtual ~IAssistantLevel() = default;
     // The senders in play handing out the product, in registration order.
     virtual std::vector<AssistantSupply> GetSuppliesOf(const ProductIdPtr& productId) const = 0;
+    // Whether some sender in play hands out the product: GetSuppliesOf is not empty.
+    virtual bool HasSupplyOf(const ProductIdPtr& productId) const { return !GetSuppliesOf(productId).empty(); }
     // Hands units back to product recycling.
     virtual void RecycleIfPossible(const ProductIdPtr& productId, int amount) = 0;
     // One value per unlocker opened while running: the scene objects it

@@ -22,6 +22,8 @@ void WavesView::SetMesh(WaterGridMesh mesh, const WaveSampler& sampler) {
         if (GameObject* o = tile.Object.Get()) Destroy(*o);
     }
     _tiles.clear();
+    _places.clear();
+    _tilesSeenAt.reset();
     _sampler = sampler;
     _alongX.clear();
     _alongZ.clear();
@@ -35,6 +37,11 @@ void WavesView::SetMesh(WaterGridMesh mesh, const WaveSampler& sampler) {
     const float tileZ = static_cast<float>(mesh.SizeZ) / tilesZ;
     _alongX.resize(static_cast<std::size_t>(std::max(tilesX, 0)));
     _alongZ.resize(static_cast<std::size_t>(std::max(tilesZ, 0)));
+    // The centres of the first row's tiles, and of the first column's.
+    _columnCentres.clear();
+    _rowCentres.clear();
+    for (int x = 0; x < tilesX; ++x) _columnCentres.emplace_back((x + 0.5f) * tileX, 0.0f, 0.5f * tileZ);
+    for (int z = 0; z < tilesZ; ++z) _rowCentres.emplace_back(0.5f * tileX, 0.0f, (z + 0.5f) * tileZ);
     GameObject& self = GetGameObject();
     for (int z = 0; z < tilesZ; ++z) {
         for (int x = 0; x < tilesX; ++x) {
@@ -43,7 +50,8 @@ void WavesView::SetMesh(WaterGridMesh mesh, const WaveSampler& sampler) {
             o.GetTransform().SetLocalPosition(local);
             o.GetTransform().SetLocalScale({tileX, 1.0f, tileZ});
             o.AddComponent<ShapeRenderer>(RenderShape::Plane, ToVec4(_colour));
-            _tiles.push_back({Handle<GameObject>(&o), local, x, z});
+            _tiles.push_back({Handle<GameObject>(&o), local});
+            _places.push_back(&o.GetTransform());
         }
     }
     _mesh = std::move(mesh);
@@ -53,31 +61,47 @@ void WavesView::SetMesh(WaterGridMesh mesh, const WaveSampler& sampler) {
 
 void WavesView::Update() {
     if (!_moving) return;
-    const double time = GetEngine().GetTime().GameTime();
+    Engine& engine = GetEngine();
+    const double time = engine.GetTime().GameTime();
     Transform& self = GetGameObject().GetTransform();
+    if (_tilesSeenAt != engine.StructureVersion()) {
+        for (std::size_t i = 0; i < _tiles.size(); ++i) {
+            GameObject* o = _tiles[i].Object.Get();
+            _places[i] = o ? &o->GetTransform() : nullptr;
+        }
+        _tilesSeenAt = engine.StructureVersion();
+    }
     // Heights are sampled at the tile's world centre so neighbouring water
     // pieces agree, then applied along the view's own up. A view square to
     // the world keeps each column at one world x and each row at one world z,
     // so the waves along each axis are worked out once per column and row.
     const Quaternion rotation = self.Rotation();
     const bool square = std::abs(std::abs(rotation.w) - 1.0f) < 1e-6f;
-    if (square) {
-        _pointsX.resize(_alongX.size());
-        _pointsZ.resize(_alongZ.size());
-        for (const auto& tile : _tiles) {
-            if (tile.Row == 0) _pointsX[static_cast<std::size_t>(tile.Column)] = self.TransformPoint(tile.Local).x;
-            if (tile.Column == 0) _pointsZ[static_cast<std::size_t>(tile.Row)] = self.TransformPoint(tile.Local).z;
+    if (!square) {
+        for (std::size_t i = 0; i < _tiles.size(); ++i) {
+            if (!_places[i]) continue;
+            const Vector3& local = _tiles[i].Local;
+            const float height = _sampler.HeightAt(self.TransformPoint(local), time);
+            _places[i]->SetLocalPosition({local.x, height, local.z});
         }
-        SampleAxis(_wavesX, _pointsX, WaveSampler::PositionOffsetsX, WaveSampler::PhaseOffsetsX, time, _alongX);
-        SampleAxis(_wavesZ, _pointsZ, WaveSampler::PositionOffsetsZ, WaveSampler::PhaseOffsetsZ, time, _alongZ);
+        return;
     }
-    for (auto& tile : _tiles) {
-        GameObject* o = tile.Object.Get();
-        if (!o) continue;
-        const float height = square ? static_cast<float>(_alongX[static_cast<std::size_t>(tile.Column)] +
-                                                         _alongZ[static_cast<std::size_t>(tile.Row)])
-                                    : _sampler.HeightAt(self.TransformPoint(tile.Local), time);
-        o->GetTransform().SetLocalPosition({tile.Local.x, height, tile.Local.z});
+    _pointsX.resize(_columnCentres.size());
+    _pointsZ.resize(_rowCentres.size());
+    for (std::size_t i = 0; i < _columnCentres.size(); ++i) _pointsX[i] = self.TransformPoint(_columnCentres[i]).x;
+    for (std::size_t i = 0; i < _rowCentres.size(); ++i) _pointsZ[i] = self.TransformPoint(_rowCentres[i]).z;
+    SampleAxis(_wavesX, _pointsX, WaveSampler::PositionOffsetsX, WaveSampler::PhaseOffsetsX, time, _alongX);
+    SampleAxis(_wavesZ, _pointsZ, WaveSampler::PositionOffsetsZ, WaveSampler::PhaseOffsetsZ, time, _alongZ);
+    // Tiles were made row by row; a tile's centre is its column's x and its row's z.
+    const std::size_t columns = _columnCentres.size();
+    for (std::size_t row = 0; row < _rowCentres.size(); ++row) {
+        const double alongZ = _alongZ[row];
+        const float z = _rowCentres[row].z;
+        Transform* const* places = _places.data() + row * columns;
+        for (std::size_t column = 0; column < columns; ++column) {
+            if (!places[column]) continue;
+            places[column]->SetLocalPosition({_columnCentres[column].x, static_cast<float>(_alongX[column] + alongZ), z});
+        }
     }
 }
 

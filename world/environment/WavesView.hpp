@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -51,8 +52,6 @@ private:
         Platform::Handle<Platform::GameObject> Object;
         // The tile's centre in the view's local xz plane.
         Platform::Vector3 Local{0.0f};
-        int Column = 0;
-        int Row = 0;
     };
 
     bool _shouldGenerateMesh = true;
@@ -64,7 +63,11 @@ private:
     // Run-time state, not copied into a placed view.
     std::optional<WaterGridMesh> _mesh;
     WaveSampler _sampler;
+    // Row by row, as many per row as there are columns.
     std::vector<Tile> _tiles;
+    // Per tile, its object's transform, or null once the object is gone; set
+    // from the handles again whenever _tilesSeenAt is behind the engine.
+    std::vector<Platform::Transform*> _places;
     // The waves along one world axis at the columns' (or rows') points. Each
     // sine is sin(position part + time part); the position parts stay put
     // while the view does, so their sines and cosines are kept per point and
@@ -85,9 +88,18 @@ private:
     std::vector<double> _alongZ;
     AxisWaves _wavesX;
     AxisWaves _wavesZ;
+    // Local centres of the tiles in the first row (one per column) and in
+    // the first column (one per row), and those points along world x and z now.
+    std::vector<Platform::Vector3> _columnCentres;
+    std::vector<Platform::Vector3> _rowCentres;
     std::vector<float> _pointsX;
     std::vector<float> _pointsZ;
     bool _moving = false;
+    // The engine's structure version when _places was last set from the
+    // handles. No object is freed without that version changing, so while it
+    // holds, a tile found alive then is alive still: the frame moves the
+    // water without looking every tile's handle up.
+    std::optional<std::uint64_t> _tilesSeenAt;
 };
 
 } // namespace Brackwell::Dockmere

@@ -210,6 +210,32 @@ TEST_F(WavesServiceTest, TheTilesFollowTheWavesEachFrameUntilDisposed) {
     EXPECT_EQ(heights(), frozen) << "a disposed service leaves the water still";
 }
 
+// The water keeps moving the tiles it still has when one of them is
+// destroyed from outside, frames before and after the object is freed, and
+// whatever else comes and goes in the scene meanwhile.
+TEST_F(WavesServiceTest, ATileDestroyedFromOutsideIsLeftOutAndTheOthersKeepMoving) {
+    auto service = container->Resolve<WavesService>();
+    service->Init();
+    WavesView& view = *service->View();
+    engine.Step(0.1);
+    std::vector<GameObject*> tiles = view.GetGameObject().Children();
+    ASSERT_EQ(tiles.size(), 6u);
+
+    Destroy(*tiles[2]);
+    tiles.erase(tiles.begin() + 2);
+    for (int frame = 0; frame < 4; ++frame) {
+        // Another object comes and goes between the frames.
+        if (frame == 1) Destroy(engine.CreateObject("Passer-by"));
+        engine.Step(0.1);
+        EXPECT_EQ(view.GetGameObject().ChildCount(), 5u) << "frame " << frame;
+        for (GameObject* tile : tiles) {
+            const Vector3 p = tile->GetTransform().Position();
+            EXPECT_NEAR(p.y, service->GetWaveHeight(p), 1e-5f) << "frame " << frame << ", tile at " << p.x << "," << p.z;
+        }
+    }
+    EXPECT_EQ(view.TileCount(), 6u) << "the view still counts the tiles it made";
+}
+
 TEST_F(WavesServiceTest, AWideGridIsShownWithCappedTilesAndAPlainViewGetsNoGrid) {
     auto& wide = engine.CreateObject("Wide").AddComponent<WaterInstaller>();
     WavesServiceArgs args;

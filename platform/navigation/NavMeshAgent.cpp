@@ -224,15 +224,17 @@ bool NavMeshAgent::Advance(float dt) {
         // Follow the corridor to the polygon under the new position, for its height.
         const std::size_t last = _corridor.size();
         std::size_t at = _corridorAt;
+        bool inside = false;
         for (std::size_t look = at; look < last && look < at + 16; ++look) {
             if (world.PolygonContains(_corridor[look], position)) {
                 _corridorAt = look;
+                inside = true;
                 break;
             }
         }
         if (_corridorAt < last) {
             _polyRef = _corridor[_corridorAt];
-            position.y = world.HeightAt(_polyRef, position, position.y);
+            position.y = world.HeightAt(_polyRef, position, position.y, inside);
         }
         _remaining = glm::distance(position, _path.Corners[_nextCorner]) + _tail[_nextCorner];
         _velocity = heading * _currentSpeed;

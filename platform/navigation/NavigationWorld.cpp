@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,29 @@ struct PolyMeshDeleter {
 struct DetailDeleter {
     void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); }
 };
+
+bool Contains(const dtMeshTile& tile, const dtPoly& poly, const Vector3& p) {
+    float verts[DT_VERTS_PER_POLYGON * 3];
+    const int n = poly.vertCount;
+    for (int i = 0; i < n; ++i) dtVcopy(&verts[i * 3], &tile.verts[poly.verts[i] * 3]);
+    return dtPointInPolygon(&p.x, verts, n);
+}
+
+// The height of a ground polygon whose outline and detail points all lie at
+// one height, which is then the height anywhere on it.
+std::optional<float> FlatHeight(const dtMeshTile& tile, const dtPoly& poly) {
+    if (poly.getType() != DT_POLYTYPE_GROUND || poly.vertCount == 0) return std::nullopt;
+    const float h = tile.verts[poly.verts[0] * 3 + 1];
+    for (int i = 1; i < poly.vertCount; ++i) {
+        if (tile.verts[poly.verts[i] * 3 + 1] != h) return std::nullopt;
+    }
+    const dtPolyDetail& detail = tile.detailMeshes[&poly - tile.polys];
+    for (unsigned i = 0; i < detail.vertCount; ++i) {
+        if (tile.detailVerts[(detail.vertBase + i) * 3 + 1] != h) return std::nullopt;
+    }
+    return h;
+}
+
 
 } // namespace
 
@@ -327,6 +351,18 @@ void NavigationWorld::BuildTile(const TileKey& key) {
         throw InvalidOperation("A navigation tile could not be added to the mesh");
     }
     _present.insert(key);
+    // Which polygons are flat, kept by tile slot: agents ask for heights on
+    // them every frame. A slot taken by a new tile gets its table here.
+    const dtMeshTile* tile = _mesh->getTileAt(key.first, key.second, 0);
+    if (tile && tile->header) {
+        const unsigned slot = _mesh->decodePolyIdTile(_mesh->getPolyRefBase(tile));
+        if (_flatHeights.size() <= slot) _flatHeights.resize(slot + 1);
+        std::vector<float>& heights = _flatHeights[slot];
+        heights.assign(static_cast<std::size_t>(tile->header->polyCount), std::numeric_limits<float>::quiet_NaN());
+        for (int i = 0; i < tile->header->polyCount; ++i) {
+            if (const auto h = FlatHeight(*tile, tile->polys[i])) heights[static_cast<std::size_t>(i)] = *h;
+        }
+    }
 }
 
 void NavigationWorld::AfterMeshChange() {
@@ -364,41 +400,25 @@ std::uint32_t NavigationWorld::Nearest(const Vector3& p, const Vector3& halfExte
 
 bool NavigationWorld::IsValidRef(std::uint32_t ref) const { return ref != 0 && _mesh->isValidPolyRef(ref); }
 
-namespace {
 
-bool Contains(const dtMeshTile& tile, const dtPoly& poly, const Vector3& p) {
-    float verts[DT_VERTS_PER_POLYGON * 3];
-    const int n = poly.vertCount;
-    for (int i = 0; i < n; ++i) dtVcopy(&verts[i * 3], &tile.verts[poly.verts[i] * 3]);
-    return dtPointInPolygon(&p.x, verts, n);
-}
-
-// The height of a ground polygon whose outline and detail points all lie at
-// one height, which is then the height anywhere on it.
-std::optional<float> FlatHeight(const dtMeshTile& tile, const dtPoly& poly) {
-    if (poly.getType() != DT_POLYTYPE_GROUND || poly.vertCount == 0) return std::nullopt;
-    const float h = tile.verts[poly.verts[0] * 3 + 1];
-    for (int i = 1; i < poly.vertCount; ++i) {
-        if (tile.verts[poly.verts[i] * 3 + 1] != h) return std::nullopt;
-    }
-    const dtPolyDetail& detail = tile.detailMeshes[&poly - tile.polys];
-    for (unsigned i = 0; i < detail.vertCount; ++i) {
-        if (tile.detailVerts[(detail.vertBase + i) * 3 + 1] != h) return std::nullopt;
-    }
-    return h;
-}
-
-} // namespace
-
-float NavigationWorld::HeightAt(std::uint32_t ref, const Vector3& p, float fallback) const {
+float NavigationWorld::HeightAt(std::uint32_t ref, const Vector3& p, float fallback, bool knownInside) const {
     // Most of a harbour's floor is flat, and agents ask every frame: a flat
     // polygon answers without the search of its detail triangles, with the
     // same result (the height where the point lies over it, else fallback).
     const dtMeshTile* tile = nullptr;
     const dtPoly* poly = nullptr;
     if (dtStatusFailed(_mesh->getTileAndPolyByRef(ref, &tile, &poly))) return fallback;
-    if (const auto flat = FlatHeight(*tile, *poly)) {
-        return std::isfinite(p.x) && std::isfinite(p.z) && Contains(*tile, *poly, p) ? *flat : fallback;
+    const unsigned tileIndex = _mesh->decodePolyIdTile(ref);
+    const unsigned polyIndex = _mesh->decodePolyIdPoly(ref);
+    std::optional<float> flat;
+    if (tileIndex < _flatHeights.size() && polyIndex < _flatHeights[tileIndex].size()) {
+        const float h = _flatHeights[tileIndex][polyIndex];
+        if (!std::isnan(h)) flat = h;
+    } else {
+        flat = FlatHeight(*tile, *poly);
+    }
+    if (flat) {
+        return std::isfinite(p.x) && std::isfinite(p.z) && (knownInside || Contains(*tile, *poly, p)) ? *flat : fallback;
     }
     float h = fallback;
     if (dtStatusFailed(_query->getPolyHeight(ref, &p.x, &h))) return fallback;

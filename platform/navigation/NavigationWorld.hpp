@@ -116,7 +116,8 @@ private:
     // Plans from the start polygon to target; fills path and corridor.
     void PlanPath(std::uint32_t startRef, const Vector3& start, std::uint32_t endRef, const Vector3& end,
                   bool endOnMesh, int areaMask, NavMeshPath& path, std::vector<std::uint32_t>* corridor) const;
-    float HeightAt(std::uint32_t ref, const Vector3& p, float fallback) const;
+    // knownInside: the caller has just found p inside the polygon's outline.
+    float HeightAt(std::uint32_t ref, const Vector3& p, float fallback, bool knownInside = false) const;
     bool PolygonContains(std::uint32_t ref, const Vector3& p) const;
     bool IsValidRef(std::uint32_t ref) const;
 
@@ -133,6 +134,8 @@ private:
     std::map<const NavMeshSurface*, std::pair<Handle<NavMeshSurface>, SurfaceGeometry>> _surfaces;
     std::uint64_t _nextOrder = 1;
     std::set<TileKey> _present;
+    // Per tile slot, per polygon: its height when flat, else NaN.
+    std::vector<std::vector<float>> _flatHeights;
 
     std::vector<Handle<NavMeshAgent>> _agents;
     std::vector<Handle<NavMeshAgent>> _walking;

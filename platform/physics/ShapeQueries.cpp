@@ -276,6 +276,31 @@ std::optional<RayHit> RayBox(const WorldShape& box, const Vector3& o, const Vect
     return RayHit{tmin, box.Axes[hitAxis] * hitSign};
 }
 
+// Whether the ray's stretch [0, maxDistance] surely passes by the shape's
+// bounds. The bounds are grown by a margin far above rounding, so a ray the
+// exact test would hit is never turned away; unclear cases (NaN) are kept.
+bool MissesBounds(const WorldShape& s, const Vector3& o, const Vector3& d, float maxDistance) {
+    float tNear = 0.0f;
+    float tFar = maxDistance;
+    for (int i = 0; i < 3; ++i) {
+        const float margin =
+            1e-3f * (1.0f + std::max(std::abs(s.BoundsMin[i]), std::abs(s.BoundsMax[i])) + std::abs(o[i]));
+        const float lo = s.BoundsMin[i] - margin;
+        const float hi = s.BoundsMax[i] + margin;
+        if (std::abs(d[i]) < 1e-12f) {
+            if (o[i] < lo || o[i] > hi) return true;
+            continue;
+        }
+        float t1 = (lo - o[i]) / d[i];
+        float t2 = (hi - o[i]) / d[i];
+        if (t1 > t2) std::swap(t1, t2);
+        if (t1 > tNear) tNear = t1;
+        if (t2 < tFar) tFar = t2;
+        if (tNear > tFar) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool Overlap(const WorldShape& a, const WorldShape& b) {
@@ -308,6 +333,9 @@ SegmentContact ClosestToSegment(const WorldShape& shape, const Vector3& a, const
 
 std::optional<RayHit> Raycast(const WorldShape& shape, const Vector3& origin, const Vector3& direction,
                               float maxDistance) {
+    // Most shapes lie well off a ray: one slab test against the bounds
+    // answers those before the exact test.
+    if (MissesBounds(shape, origin, direction, maxDistance)) return std::nullopt;
     std::optional<RayHit> hit;
     switch (shape.Kind) {
     case ShapeKind::Box: hit = RayBox(shape, origin, direction, maxDistance); break;

@@ -163,14 +163,11 @@ std::optional<PointerHit> EventSystem::RaycastUi(const Vector2& screenPoint) con
 }
 
 std::optional<PointerHit> EventSystem::RaycastCanvases(const Vector2& screenPoint, bool behindWorld) const {
-    struct Candidate {
-        const UiTargets::Root* Root;
-        int Rank;
-        int Order;
-        std::size_t Index;
-    };
-    std::vector<Candidate> canvases;
-    for (const UiTargets::Root& root : CurrentUiTargets()) {
+    using Candidate = UiTargets::Candidate;
+    const std::vector<UiTargets::Root>& roots = CurrentUiTargets();
+    std::vector<Candidate>& canvases = _uiTargets.Order;
+    canvases.clear();
+    for (const UiTargets::Root& root : roots) {
         if (IsBehindWorld(*root.RootCanvas) != behindWorld) continue;
         canvases.push_back({&root, ModeRank(root.RootCanvas->RenderMode()), root.RootCanvas->SortOrder(), canvases.size()});
     }
@@ -184,7 +181,7 @@ std::optional<PointerHit> EventSystem::RaycastCanvases(const Vector2& screenPoin
     IEventCamera* worldCamera = nullptr;
     bool worldCameraAsked = false;
     for (const Candidate& candidate : canvases) {
-        Canvas& canvas = *candidate.Root->RootCanvas;
+        Canvas& canvas = *candidate.Of->RootCanvas;
         IEventCamera* camera = canvas.RenderMode() == CanvasRenderMode::Overlay ? nullptr : canvas.WorldCamera();
         if (canvas.RenderMode() == CanvasRenderMode::WorldSpace && !camera) {
             if (!worldCameraAsked) {
@@ -194,7 +191,7 @@ std::optional<PointerHit> EventSystem::RaycastCanvases(const Vector2& screenPoin
             camera = worldCamera;
         }
         if (canvas.RenderMode() == CanvasRenderMode::WorldSpace && !camera) continue;
-        const auto& graphics = candidate.Root->Targets;
+        const auto& graphics = candidate.Of->Targets;
         // Pre-order is draw order, so the last hit is the topmost.
         for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
             Graphic& graphic = *it->Element;

@@ -94,6 +94,15 @@ private:
             std::vector<Target> Targets;
         };
         std::vector<Root> Roots;
+        // A hit test's canvases in the order it tries them; kept between
+        // tests so a held pointer's every-frame test allocates nothing.
+        struct Candidate {
+            const Root* Of;
+            int Rank;
+            int Order;
+            std::size_t Index;
+        };
+        std::vector<Candidate> Order;
         bool Known = false;
         std::uint64_t Structure = 0;
         std::uint64_t Canvases = 0;

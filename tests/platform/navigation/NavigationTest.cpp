@@ -241,6 +241,26 @@ TEST_F(NavigationTest, RebuildingAfterAFloorIsActivatedLetsAnAgentCrossIt) {
     EXPECT_FALSE(World().HasMesh());
 }
 
+TEST_F(NavigationTest, AgentsWalkAtTheHeightOfAFloorRebuiltHigherOrLower) {
+    // The rebuilt tiles take the old ones' places in the mesh; the heights
+    // agents walk at must come from the new floor, not the one it replaced.
+    GameObject& floor = Floor("Floor", -10, 10, -3, 3);
+    surface->BuildNavMesh();
+    NavMeshAgent& agent = Agent(Vector3(-8, 0, 0));
+    for (const float height : {0.5f, -0.4f}) {
+        floor.GetTransform().SetPosition(Vector3(0, height - 0.1f, 0));
+        World().Rebuild(*surface);
+        ASSERT_TRUE(agent.IsOnNavMesh());
+        const float goal = agent.GetTransform().Position().x < 0 ? 8.0f : -8.0f;
+        ASSERT_TRUE(agent.SetDestination(Vector3(goal, height, 0)));
+        for (int frame = 0; frame < 300 && !Arrived(agent); ++frame) {
+            engine.Step(Dt);
+            ASSERT_NEAR(agent.GetTransform().Position().y, height, 0.15f) << "frame " << frame;
+        }
+        ASSERT_TRUE(Arrived(agent));
+    }
+}
+
 TEST_F(NavigationTest, StopResetWarpAndSpeedChanges) {
     Floor("Floor", -10, 10, -10, 10);
     surface->BuildNavMesh();

@@ -76,6 +76,14 @@ TEST(ShapeQueriesTest, RayTable) {
         {"capsule side", Pill({0, 0, 5}, 1, 4), {0, 0.5f, 0}, {0, 0, 1}, 100, 4, {0, 0, -1}},
         {"capsule end cap from above", Pill({0, 0, 0}, 1, 4), {0, 10, 0}, {0, -1, 0}, 100, 8, {0, 1, 0}},
         {"capsule from inside", Pill({0, 0, 0}, 1, 4), {0, 0, 0}, {1, 0, 0}, 100, -1, {}},
+        // Rays at the edge of a shape's bounds still get the exact answer.
+        {"box grazed along its top face", Box({0, 0, 5}, Vector3(2)), {0, 1, 0}, {0, 0, 1}, 100, 4, {0, 0, -1}},
+        {"sphere hit right at the reach", Ball({0, 0, 5}, 1), {0, 0, 0}, {0, 0, 1}, 4, 4, {0, 0, -1}},
+        {"sphere far down the ray", Ball({0, 0, 1000}, 1), {0, 0, 0}, {0, 0, 1}, 2000, 999, {0, 0, -1}},
+        {"sphere bounds crossed at a corner", Ball({0, 0, 5}, 1), {0.9f, 0.9f, 0}, {0, 0, 1}, 100, -1, {}},
+        {"box bounds passed by", Box({0, 3, 5}, Vector3(2)), {0, 0, 0}, {0, 0, 1}, 100, -1, {}},
+        {"slanted ray into a box", Box({3, 0, 3}, Vector3(2)), {0, 0, 0}, glm::normalize(Vector3(1, 0, 1)), 100,
+         2 * std::sqrt(2.0f), {}},
     };
     for (const Case& c : cases) {
         auto hit = ShapeQueries::Raycast(c.Shape, c.Origin, c.Direction, c.Max);

@@ -100,17 +100,19 @@ private:
 
     GameObject* _owner;
     Vector3 _localPosition{0.0f};
+    // The world values below are valid while !_dirty; the inverse only once
+    // also _inverseValid. Kept beside the local position: a move writes both
+    // and so touches one cache line.
+    mutable bool _dirty = true;
+    mutable bool _inverseValid = false;
     Quaternion _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 _localScale{1.0f};
 
-    // World values, valid while !_dirty; the inverse only once also _inverseValid.
     mutable glm::mat4 _localToWorld{1.0f};
     mutable glm::mat4 _worldToLocal{1.0f};
     mutable Vector3 _position{0.0f};
     mutable Quaternion _rotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable Vector3 _lossyScale{1.0f};
-    mutable bool _dirty = true;
-    mutable bool _inverseValid = false;
 };
 
 } // namespace Brackwell::Platform

@@ -25,6 +25,7 @@
 namespace Brackwell::Platform {
 
 class Engine;
+class TaskScheduler;
 class ThreadPool;
 
 namespace Detail {
@@ -44,6 +45,7 @@ struct WaitNode {
     std::exception_ptr Error; // a predicate that threw
     bool Fired = false;
     bool Canceled = false;
+    std::weak_ptr<TaskScheduler> Scheduler; // for a cancellation to report to
     Disposable Registration;
 };
 

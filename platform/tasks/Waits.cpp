@@ -47,12 +47,16 @@ void FrameWait::await_suspend(std::coroutine_handle<> coroutine) {
     _node->Coroutine = coroutine;
     scheduler->Enqueue(_node);
     if (!_token.CanBeCanceled()) return;
-    std::weak_ptr<TaskScheduler> weakScheduler = _scheduler;
-    _node->Registration = _token.Register([node = _node, weakScheduler] {
+    // The callback holds the node by address so it fits std::function's
+    // inline storage: a wait each frame allocates nothing for it. The node
+    // outlives the registration, which it owns and which unregisters the
+    // callback when the node goes.
+    _node->Scheduler = _scheduler;
+    _node->Registration = _token.Register([node = _node.get()] {
         if (node->Fired) return;
         node->Fired = true;
         node->Canceled = true;
-        if (auto scheduler = weakScheduler.lock()) scheduler->NoteCancelled(*node);
+        if (auto scheduler = node->Scheduler.lock()) scheduler->NoteCancelled(*node);
         node->Coroutine.resume();
     });
 }

@@ -264,3 +264,82 @@ TEST(AnimatorControllerTest, BadDocumentsNameTheField) {
         }
     }
 }
+
+namespace {
+// Fails its first registration, then registers one handler.
+class FlakyReceiver : public ComponentBase<FlakyReceiver>, public IAnimationEventReceiver {
+public:
+    explicit FlakyReceiver(Journal* journal) : _journal(journal) {}
+    void RegisterAnimationEvents(AnimationEventRegistry& r) override {
+        if (_asked++ == 0) throw InvalidOperation("not ready");
+        r.On("Animator_Internal_OnHidden", [this] { _journal->push_back("FlakyHidden"); });
+    }
+
+private:
+    Journal* _journal;
+    int _asked = 0;
+};
+} // namespace
+
+TEST_F(AnimatorTest, ReceiversFollowTheComponentsOfTheObject) {
+    animator->SetBool("IsRunning", true);
+    Frames(1);
+    engine.Step(0.5); // one step left and right with the first receiver
+    Journal second;
+    Receiver* other = nullptr;
+    DestroyComponent(*receiver);
+    engine.Step(0); // frees the first receiver
+    other = &object->AddComponent<Receiver>(&second);
+    journal.clear();
+    engine.Step(0.5);
+    EXPECT_EQ(Events(), Journal{}) << "a removed receiver hears nothing more";
+    EXPECT_EQ(second, (Journal{"OnStepLeft", "OnStepRight"})) << "a receiver added later is asked";
+
+    // A receiver added by a handler is asked at the next batch.
+    Journal third;
+    other->OnEventDo = [&](const std::string& name) {
+        if (name == "Animator_Internal_OnStepLeft" && third.empty() && second.size() == 3) {
+            object->AddComponent<Receiver>(&third);
+        }
+    };
+    engine.Step(0.5);
+    engine.Step(0.5);
+    other->OnEventDo = nullptr;
+    EXPECT_EQ(third, (Journal{"OnStepLeft", "OnStepRight"}));
+    receiver = other; // TearDown clears its callbacks
+}
+
+TEST_F(AnimatorTest, AFailedRegistrationIsAskedAgainAtTheNextEvent) {
+    object->AddComponent<FlakyReceiver>(&journal);
+    LogCapture capture;
+    animator->FireEvent("Animator_Internal_OnHidden");
+    EXPECT_EQ(Events(), (Journal{"OnHidden"}));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "not ready"));
+    journal.clear();
+    animator->FireEvent("Animator_Internal_OnHidden");
+    EXPECT_EQ(Events(), (Journal{"OnHidden", "FlakyHidden"}));
+}
+
+TEST_F(AnimatorTest, TransitionsAreTriedInAuthoredOrderAndNeverIntoTheCurrentState) {
+    animator->SetBool("IsRunning", true);
+    Frames(1);
+    ASSERT_TRUE(animator->IsInState("Run"));
+    // Run -> Shown comes before the any-state Dissolving transition.
+    animator->SetBool("IsRunning", false);
+    animator->SetTrigger("Dissolve");
+    animator->Tick(0);
+    EXPECT_TRUE(animator->IsInState("Shown"));
+    EXPECT_TRUE(animator->IsTriggerSet("Dissolve"));
+    animator->Tick(0);
+    EXPECT_TRUE(animator->IsInState("Dissolving"));
+    // An any-state transition does not re-enter the state it leads to.
+    animator->SetTrigger("Dissolve");
+    animator->Tick(0);
+    EXPECT_TRUE(animator->IsInState("Dissolving"));
+    EXPECT_TRUE(animator->IsTriggerSet("Dissolve"));
+    // The first matching any-state transition wins.
+    animator->SetTrigger("Hide");
+    animator->Tick(0);
+    EXPECT_TRUE(animator->IsInState("Hidden"));
+    EXPECT_TRUE(animator->IsTriggerSet("Dissolve"));
+}

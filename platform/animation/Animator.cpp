@@ -248,7 +248,9 @@ void Animator::RefreshReceivers() {
         if (auto* receiver = ComponentCast<IAnimationEventReceiver>(&component)) receivers.emplace_back(&component, receiver);
     }
     bool ok = true;
-    for (auto [component, receiver] : receivers) {
+    for (const auto& entry : receivers) {
+        Component* component = entry.first;
+        IAnimationEventReceiver* receiver = entry.second;
         _receivers.SetOwner(component);
         ok = ErrorGuard::Run(component->TypeTag(), [&] { receiver->RegisterAnimationEvents(_receivers); }) && ok;
     }

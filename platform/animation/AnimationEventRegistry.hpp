@@ -3,7 +3,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,15 +39,7 @@ private:
         std::string Tag;
         Handler Fn;
     };
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-    };
-    // Shared with a running Invoke, which keeps its list while handlers
-    // change the registry; a registration copies a list that is in use.
-    using List = std::vector<Entry>;
-    std::unordered_map<std::string, std::shared_ptr<List>, NameHash, std::equal_to<>> _handlers;
-    List& Writable(std::string name);
+    std::unordered_map<std::string, std::vector<Entry>> _handlers;
     Component* _owner = nullptr;
 };
 

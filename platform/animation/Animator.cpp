@@ -150,9 +150,8 @@ void Animator::Tick(float dt) {
 
 bool Animator::ApplyTransition() {
     const auto& params = _controller->Parameters();
-    const auto& resolved = _controller->Resolved();
-    for (const std::size_t index : _controller->TransitionsFrom(*_state)) {
-        const auto& t = resolved[index];
+    for (const auto& t : _controller->Resolved()) {
+        if (t.From ? *t.From != *_state : t.To == *_state) continue;
         bool pass = true;
         for (const auto& c : t.Conditions) {
             const float v = _values[c.Parameter];
@@ -225,37 +224,23 @@ void Animator::FireEvent(std::string_view name, std::optional<int> argument) {
 }
 
 void Animator::RefreshReceivers() {
-    // The registrations are kept while the object holds the same components
-    // in the same order: receivers register fixed handlers, so asking them
-    // again would give the same table. A component added, removed or
-    // replaced since (even one a registration added) gets everyone asked
-    // afresh; so does a registration that failed last time.
-    GameObject& object = GetGameObject();
-    const std::size_t count = object.ComponentCount();
-    bool same = _receiversValid && _receiverSet.size() == count;
-    for (std::size_t i = 0; same && i < count; ++i) {
-        same = _receiverSet[i].get() == object.ComponentAt(i).LifeBlock().get();
-    }
-    if (same) return;
-
+    // Rebuilt for every batch of events: components come and go, and events
+    // are few.
     _receivers.Clear();
-    _receiverSet.clear();
     // Taken before any registers, as a registration may add components.
+    GameObject& object = GetGameObject();
     std::vector<std::pair<Component*, IAnimationEventReceiver*>> receivers;
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         Component& component = object.ComponentAt(i);
-        _receiverSet.push_back(component.LifeBlock());
         if (auto* receiver = ComponentCast<IAnimationEventReceiver>(&component)) receivers.emplace_back(&component, receiver);
     }
-    bool ok = true;
     for (const auto& entry : receivers) {
         Component* component = entry.first;
         IAnimationEventReceiver* receiver = entry.second;
         _receivers.SetOwner(component);
-        ok = ErrorGuard::Run(component->TypeTag(), [&] { receiver->RegisterAnimationEvents(_receivers); }) && ok;
+        ErrorGuard::Run(component->TypeTag(), [&] { receiver->RegisterAnimationEvents(_receivers); });
     }
     _receivers.SetOwner(nullptr);
-    _receiversValid = ok;
 }
 
 void Animator::Deliver(const std::string& name, std::optional<int> argument) {

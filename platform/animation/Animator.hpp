@@ -83,9 +83,6 @@ private:
     bool _recording = false;
     std::vector<std::string> _changes;
     AnimationEventRegistry _receivers;
-    // The object's components (by identity, in order) when _receivers was built.
-    std::vector<std::shared_ptr<const Detail::LifeBlock>> _receiverSet;
-    bool _receiversValid = false;
     std::set<std::string, std::less<>> _warned;
     Disposable _phase;
 };

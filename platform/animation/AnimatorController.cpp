@@ -122,18 +122,6 @@ AnimatorController::AnimatorController(std::vector<AnimatorParameter> parameters
         }
         _resolved.push_back(std::move(r));
     }
-    _fromState.resize(_states.size());
-    for (std::size_t s = 0; s < _states.size(); ++s) {
-        for (std::size_t i = 0; i < _resolved.size(); ++i) {
-            const auto& t = _resolved[i];
-            if (t.From ? *t.From == s : t.To != s) _fromState[s].push_back(i);
-        }
-    }
-}
-
-const std::vector<std::size_t>& AnimatorController::TransitionsFrom(std::size_t state) const {
-    static const std::vector<std::size_t> none;
-    return state < _fromState.size() ? _fromState[state] : none;
 }
 
 AnimatorController AnimatorController::FromJson(const nlohmann::json& json) {

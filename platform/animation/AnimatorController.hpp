@@ -91,10 +91,6 @@ public:
         std::vector<ResolvedCondition> Conditions;
     };
     const std::vector<ResolvedTransition>& Resolved() const { return _resolved; }
-    // Indices into Resolved() of the transitions that may leave the state
-    // (its own and the any-state ones, except those into itself), in
-    // authored order, so an animator checks only those each frame.
-    const std::vector<std::size_t>& TransitionsFrom(std::size_t state) const;
 
 private:
     std::vector<AnimatorParameter> _parameters;
@@ -105,7 +101,6 @@ private:
     std::unordered_map<std::string, std::size_t> _parameterIndex;
     std::unordered_map<std::string, std::size_t> _stateIndex;
     std::vector<ResolvedTransition> _resolved;
-    std::vector<std::vector<std::size_t>> _fromState;
 };
 
 } // namespace Brackwell::Platform

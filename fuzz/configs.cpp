@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <string_view>
 
 #include "foundation/configs/RemoteConfigsService.hpp"
 
@@ -14,8 +15,8 @@ namespace {
 template <class T>
 void TryConvert(const nlohmann::ordered_json& entry) {
     try {
-        (void)entry.get<T>();
-    } catch (const nlohmann::json::exception&) {
+        (void)RemoteConfigsService::Convert<T>(entry, [](std::string_view reason) { return std::string(reason); });
+    } catch (const Brackwell::Platform::FormatError&) {
     }
 }
 

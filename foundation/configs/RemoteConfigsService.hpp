@@ -12,11 +12,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/CancellationToken.hpp"
 #include "platform/core/Exceptions.hpp"
+#include "platform/core/JsonNumber.hpp"
 #include "platform/di/InjectRecipe.hpp"
 #include "platform/io/FileRequest.hpp"
 #include "platform/tasks/Task.hpp"
@@ -61,12 +63,26 @@ public:
             config = T{};
             return false;
         }
-        try {
-            config = entry->template get<T>();
-        } catch (const nlohmann::json::exception& e) {
-            throw Platform::FormatError(ConversionMessage(configId, e.what()));
-        }
+        config = Convert<T>(*entry, [&](std::string_view reason) { return ConversionMessage(configId, reason); });
         return true;
+    }
+
+    // entry converted to T as TryGet converts it: a number must fit T (a
+    // cast would wrap or be undefined); anything else goes through T's JSON
+    // conversion. Fails with FormatError carrying message(reason).
+    template <class T, class Message>
+    static T Convert(const nlohmann::ordered_json& entry, const Message& message) {
+        if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+            if (entry.is_number()) {
+                if (auto number = Platform::JsonNumberAs<T>(entry)) return *number;
+                throw Platform::FormatError(message("the number " + entry.dump() + " is out of range"));
+            }
+        }
+        try {
+            return entry.template get<T>();
+        } catch (const nlohmann::json::exception& e) {
+            throw Platform::FormatError(message(e.what()));
+        }
     }
 
     // The member's JSON text, a text value without its quotes, "" when absent.

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -15,6 +16,8 @@
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include "platform/core/JsonNumber.hpp"
 
 namespace Brackwell::Utils::Persistence {
 
@@ -80,7 +83,10 @@ bool ReadJsonValueOrLeaveOut(const nlohmann::ordered_json& value, V& out, std::s
             issues.Add(fmt::format("'{}' is out of range ({}); it loads as {}", path, value.dump(), out));
     } else if constexpr (std::is_floating_point_v<V>) {
         if (!value.is_number()) return Detail::WrongType(issues, path, "a number", value), false;
-        out = value.get<V>();
+        // A number past V's range would be undefined behaviour to convert.
+        const std::optional<V> number = Platform::JsonNumberAs<V>(value);
+        if (!number) return issues.Add(fmt::format("'{}' is out of range ({})", path, value.dump())), false;
+        out = *number;
     } else if constexpr (std::is_same_v<V, std::string>) {
         if (!value.is_string()) return Detail::WrongType(issues, path, "a text", value), false;
         out = value.get<std::string>();

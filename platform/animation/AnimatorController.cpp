@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Exceptions.hpp"
+#include "platform/core/JsonNumber.hpp"
 
 namespace Brackwell::Platform {
 
@@ -26,10 +29,17 @@ T Read(const nlohmann::json& object, const char* key, const std::string& where, 
         if (fallback) return *fallback;
         Fail(where + "." + key, "is missing");
     }
-    try {
-        return it->get<T>();
-    } catch (const nlohmann::json::exception&) {
-        Fail(where + "." + key, "has the wrong type");
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+        if (!it->is_number()) Fail(where + "." + key, "has the wrong type");
+        const auto number = JsonNumberAs<T>(*it);
+        if (!number) Fail(where + "." + key, "is out of range");
+        return *number;
+    } else {
+        try {
+            return it->get<T>();
+        } catch (const nlohmann::json::exception&) {
+            Fail(where + "." + key, "has the wrong type");
+        }
     }
 }
 
@@ -147,7 +157,9 @@ AnimatorController AnimatorController::FromJson(const nlohmann::json& json) {
             if (def->is_boolean()) {
                 p.Default = def->get<bool>() ? 1.0f : 0.0f;
             } else if (def->is_number()) {
-                p.Default = def->get<float>();
+                const auto number = JsonNumberAs<float>(*def);
+                if (!number) Fail(where + ".Default", "is out of range");
+                p.Default = *number;
             } else {
                 Fail(where + ".Default", "has the wrong type");
             }

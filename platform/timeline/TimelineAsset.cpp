@@ -1,16 +1,25 @@
 #include "platform/timeline/TimelineAsset.hpp"
 
 #include <cmath>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Exceptions.hpp"
+#include "platform/core/JsonNumber.hpp"
 
 namespace Brackwell::Platform {
 
 namespace {
 [[noreturn]] void Fail(const std::string& where, const std::string& what) {
     throw FormatError("Timeline: " + where + ": " + what);
+}
+
+float Seconds(const nlohmann::json& value, const std::string& where) {
+    if (!value.is_number()) Fail(where, "must be a number");
+    const auto seconds = JsonNumberAs<float>(value);
+    if (!seconds) Fail(where, "must be finite and not negative");
+    return *seconds;
 }
 } // namespace
 
@@ -27,11 +36,15 @@ TimelineAsset::TimelineAsset(float duration, std::vector<TimelineMarker> markers
 TimelineAsset TimelineAsset::FromJson(const nlohmann::json& json) {
     if (!json.is_object()) Fail("root", "must be an object");
     try {
-        const float duration = json.at("Duration").get<float>();
+        const float duration = Seconds(json.at("Duration"), "Duration");
         std::vector<TimelineMarker> markers;
         if (auto it = json.find("Markers"); it != json.end()) {
             if (!it->is_array()) Fail("Markers", "must be an array");
-            for (const auto& m : *it) markers.push_back({m.at("Time").get<float>(), m.at("Receiver").get<std::string>()});
+            for (std::size_t i = 0; i < it->size(); ++i) {
+                const auto& m = (*it)[i];
+                const float time = Seconds(m.at("Time"), "Markers[" + std::to_string(i) + "].Time");
+                markers.push_back({time, m.at("Receiver").get<std::string>()});
+            }
         }
         return TimelineAsset(duration, std::move(markers));
     } catch (const nlohmann::json::exception& e) {

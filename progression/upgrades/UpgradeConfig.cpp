@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/core/JsonNumber.hpp"
+
 namespace Brackwell::Brinewisp::Upgrades {
 
 namespace {
@@ -19,7 +21,9 @@ const Json& Member(const Json& json, const char* key, const std::string& path) {
 template <class Json>
 int IntAt(const Json& json, const std::string& path) {
     if (!json.is_number_integer()) throw nlohmann::json::type_error::create(302, path + " must be a whole number", &json);
-    return json.template get<int>();
+    const auto value = Platform::JsonNumberAs<int>(json);
+    if (!value) throw nlohmann::json::out_of_range::create(406, path + " is out of range: " + json.dump(), &json);
+    return *value;
 }
 
 template <class Json>

@@ -44,9 +44,8 @@ void DataFolderRemoteSettingsService::Load(const Platform::FileSystem& files) {
             settings[key] = value.get<std::string>();
         } else if (value.is_boolean()) {
             settings[key] = value.get<bool>() ? "True" : "False";
-        } else if (value.is_number_integer()) {
-            settings[key] = std::to_string(value.get<long long>());
         } else if (value.is_number()) {
+            // The number as written (a whole number of any size keeps its digits).
             settings[key] = value.dump();
         } else {
             throw Platform::ContentError(fileName, "", key, "a setting must be a text, a number or true/false");

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/core/JsonNumber.hpp"
+
 namespace Brackwell::Dockmere::Boat {
 
 namespace {
@@ -18,7 +20,9 @@ const Json& Member(const Json& json, const char* key, const std::string& path) {
 template <class Json>
 int IntAt(const Json& json, const std::string& path) {
     if (!json.is_number_integer()) throw nlohmann::json::type_error::create(302, path + " must be a whole number", &json);
-    return json.template get<int>();
+    const auto value = Platform::JsonNumberAs<int>(json);
+    if (!value) throw nlohmann::json::out_of_range::create(406, path + " is out of range: " + json.dump(), &json);
+    return *value;
 }
 
 template <class Json>
@@ -26,7 +30,9 @@ float OptionalNumber(const Json& object, const char* key, const std::string& pat
     const auto it = object.find(key);
     if (it == object.end()) return 0.0f;
     if (!it->is_number()) throw nlohmann::json::type_error::create(302, path + "." + key + " must be a number", &*it);
-    return it->template get<float>();
+    const auto value = Platform::JsonNumberAs<float>(*it);
+    if (!value) throw nlohmann::json::out_of_range::create(406, path + "." + key + " is out of range: " + it->dump(), &*it);
+    return *value;
 }
 
 template <class Json>

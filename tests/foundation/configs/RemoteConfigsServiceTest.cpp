@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <thread>
 #include <vector>
@@ -137,6 +139,42 @@ TEST_F(RemoteConfigsServiceTest, AnEntryThatDoesNotFitFailsAtTheLookupNamingTheI
         FAIL() << "a mismatched entry must not convert";
     } catch (const FormatError& e) {
         EXPECT_NE(std::string(e.what()).find("'Boat'"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(RemoteConfigsServiceTest, NumbersReadAsTheAskedTypeOnlyWhenTheyFit) {
+    Load(R"({"Small": 12, "Fraction": 2.75, "Big": 3000000000, "Huge": 2e33, "Vast": 1e300, "Negative": -5})");
+    int whole = 0;
+    EXPECT_TRUE(Service.TryGet("Small", whole));
+    EXPECT_EQ(whole, 12);
+    EXPECT_TRUE(Service.TryGet("Fraction", whole));
+    EXPECT_EQ(whole, 2) << "a fraction is cut toward zero, as before";
+    float single = 0.0f;
+    EXPECT_TRUE(Service.TryGet("Huge", single));
+    EXPECT_FLOAT_EQ(single, 2e33f);
+    double wide = 0.0;
+    EXPECT_TRUE(Service.TryGet("Vast", wide));
+    EXPECT_DOUBLE_EQ(wide, 1e300);
+
+    // A number past the type's range is refused, never cast.
+    struct Case {
+        const char* Id;
+        std::function<void()> Lookup;
+    } cases[] = {
+        {"Big", [&] { int v; Service.TryGet("Big", v); }},
+        {"Huge", [&] { int v; Service.TryGet("Huge", v); }},
+        {"Vast", [&] { float v; Service.TryGet("Vast", v); }},
+        {"Negative", [&] { unsigned v; Service.TryGet("Negative", v); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Id);
+        try {
+            c.Lookup();
+            FAIL() << "an out-of-range number must not convert";
+        } catch (const FormatError& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string("'") + c.Id + "'"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("out of range"), std::string::npos) << e.what();
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "tests/foundation/persistence/TestComponents.hpp"
 #include "foundation/persistence/IdAssetFactory.hpp"
+#include "foundation/persistence/JsonValueReader.hpp"
 #include "foundation/persistence/PersistenceService.hpp"
 #include "foundation/persistence/PersistenceServiceExtension.hpp"
 #include "platform/core/Log.hpp"
@@ -181,3 +182,21 @@ TEST(PersistenceServiceTest, ComponentHelpersCreateOnlyWhenAskedTo) {
     EXPECT_EQ(PersistenceServiceExtension::FirstComponent<Counter>(service, Id(GuidA)), made);
     EXPECT_EQ(storage->Objects.size(), 1u);
 }
+
+namespace {
+
+TEST(JsonValueReaderTest, AFractionPastTheFloatRangeIsLeftOutNotCast) {
+    JsonReadIssues issues;
+    float value = 4.0f;
+    EXPECT_FALSE(ReadJsonValueOrLeaveOut(nlohmann::ordered_json::parse("1e300"), value, "Speed", issues));
+    EXPECT_FLOAT_EQ(value, 4.0f) << "the member keeps what it held";
+    ASSERT_EQ(issues.Messages.size(), 1u);
+    EXPECT_EQ(issues.Messages[0], "'Speed' is out of range (1e+300)");
+    EXPECT_TRUE(ReadJsonValueOrLeaveOut(nlohmann::ordered_json::parse("-2.5"), value, "Speed", issues));
+    EXPECT_FLOAT_EQ(value, -2.5f);
+    double wide = 0.0;
+    EXPECT_TRUE(ReadJsonValueOrLeaveOut(nlohmann::ordered_json::parse("1e300"), wide, "Range", issues));
+    EXPECT_DOUBLE_EQ(wide, 1e300);
+}
+
+} // namespace

@@ -157,7 +157,8 @@ TEST(TimelineAssetTest, BadDocumentsAreRefused) {
     EXPECT_NO_THROW(TimelineAsset::FromJson(nlohmann::json::parse(R"({"Duration": 2, "Markers": [{"Time": 1, "Receiver": "A"}]})")));
     for (const char* bad : {R"({"Duration": -1})", R"({"Markers": []})", R"({"Duration": 1, "Markers": [{"Time": -2, "Receiver": "A"}]})",
                             R"({"Duration": 1, "Markers": [{"Time": 0.5, "Receiver": ""}]})", R"([1, 2])",
-                            R"({"Duration": "long"})"}) {
+                            R"({"Duration": "long"})", R"({"Duration": 1e300})",
+                            R"({"Duration": 1, "Markers": [{"Time": -1e300, "Receiver": "A"}]})"}) {
         EXPECT_THROW(TimelineAsset::FromJson(nlohmann::json::parse(bad)), FormatError) << bad;
     }
 }

@@ -278,6 +278,19 @@ TEST_F(UpgradeSpotTest, AMissingEntryIsLoggedAndLeavesTheSpotWithoutLevels) {
     EXPECT_TRUE(crane.Visual->ActiveSelf()) << "the other spots are not held up";
 }
 
+TEST(UpgradeConfigTest, APricePastTheWholeNumberRangeIsRefusedNamingIt) {
+    for (const char* text : {R"({"Upgrade": {"Levels": [{"Price": 0}, {"Price": 3000000000}]}})",
+                             R"({"Upgrade": {"RequiredRating": -3000000000, "Levels": []}})"}) {
+        try {
+            (void)nlohmann::ordered_json::parse(text).get<UpgradeConfig>();
+            ADD_FAILURE() << text << " was read";
+        } catch (const nlohmann::json::exception& e) {
+            EXPECT_NE(std::string(e.what()).find("is out of range"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("Upgrade."), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST_F(UpgradeSpotTest, AnEntryOfTheWrongShapeOrKindIsAnError) {
     AddSpot("Odd", "WrongShape", 4);
     EXPECT_THROW(Launch(), Platform::FormatError);

@@ -63,7 +63,12 @@ TEST(WeaponConfigTest, AMisfitNamesItsField) {
                           Case{R"({"Upgrade": {"Levels": [{"Price": 0, "Capacity": 2.5}]}})", "Upgrade.Levels[0].Capacity"},
                           Case{R"({"Upgrade": {"Levels": [{"Price": "x", "Capacity": 2}]}})", "Upgrade.Levels[0].Price"},
                           Case{R"({"Upgrade": {"Levels": [{"Price": 0, "Capacity": 2, "SearchAngle": "wide"}]}})",
-                               "Upgrade.Levels[0].SearchAngle"}}) {
+                               "Upgrade.Levels[0].SearchAngle"},
+                          Case{R"({"Upgrade": {"Levels": [{"Price": 3000000000, "Capacity": 2}]}})", "Upgrade.Levels[0].Price"},
+                          Case{R"({"Upgrade": {"Levels": [{"Price": 0, "Capacity": -3000000000}]}})",
+                               "Upgrade.Levels[0].Capacity is out of range"},
+                          Case{R"({"Upgrade": {"Levels": [{"Price": 0, "Capacity": 2, "SearchRadius": 1e300}]}})",
+                               "Upgrade.Levels[0].SearchRadius is out of range"}}) {
         try {
             Read(c.Text);
             ADD_FAILURE() << c.Text << " was read";

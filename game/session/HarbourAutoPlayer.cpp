@@ -99,6 +99,11 @@ constexpr const char* PlayerUpgradeErrand = "buy a player upgrade";
 constexpr const char* PlayerUpgradeStationPath = "Harbour/PlayerUpgradeStation";
 constexpr const char* PlayerUpgradesScreenPath = "Hud/GameplayUpgradesScreen";
 constexpr const char* PlayerUpgradesScreenClosePath = "Hud/GameplayUpgradesScreen/Panel/Close";
+// An area's level screen, opened by standing still on its gold pad (which
+// lies on the way to area B's launch pad); it holds the player in place
+// until closed. The scripted player never buys area levels.
+constexpr const char* AreaLevelScreenPath = "Hud/DepartureAreaLevelScreen";
+constexpr const char* AreaLevelScreenClosePath = "Hud/DepartureAreaLevelScreen/Panel/Close";
 // The player's own upgrades worth buying to keep up with a busy harbour,
 // with data/GameplayUpgradesConfig.json's prices of the levels after the
 // first; bought only with this much more in the wallet, so a carrier's hire
@@ -798,7 +803,8 @@ void HarbourAutoPlayer::AvoidBinPad() {
 void HarbourAutoPlayer::Update() {
     if (_driver.Session().IsFinished()) return;
     // The first-launch hand covers the screen until it is tapped, and an
-    // upgrades screen opened by walking across its zone covers the joystick.
+    // upgrades or level screen opened by walking across its zone covers the
+    // joystick.
     if (Find(MoveHandOverlayPath)) {
         _driver.LetGoOfJoystick();
         (void)_driver.PressButton(MoveHandOverlayPath);
@@ -812,6 +818,11 @@ void HarbourAutoPlayer::Update() {
     if (_errand != PlayerUpgradeErrand && Find(PlayerUpgradesScreenPath) && Find(PlayerUpgradesScreenClosePath)) {
         _driver.LetGoOfJoystick();
         (void)_driver.PressButton(PlayerUpgradesScreenClosePath);
+        return;
+    }
+    if (Find(AreaLevelScreenPath) && Find(AreaLevelScreenClosePath)) {
+        _driver.LetGoOfJoystick();
+        (void)_driver.PressButton(AreaLevelScreenClosePath);
         return;
     }
     if (_steps.empty() || _step >= _steps.size()) {

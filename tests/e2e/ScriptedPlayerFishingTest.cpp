@@ -3,7 +3,8 @@
 // catches fish off it, lands in the mooring) and drops the catch on the
 // crate packer's table, whose crates area B's carriers load, and area B's
 // flights go out; found seated in the boat, it sails back and lands before
-// anything else.
+// anything else; found held on an area's level pad by its screen, it closes
+// the screen and goes on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -105,6 +106,25 @@ TEST_F(ScriptedPlayerFishingTest, FoundInTheBoatItSailsBackAndLandsFirst) {
     EXPECT_FALSE(Boat->IsAboard()) << "the player is still in the boat";
     EXPECT_EQ(scripted.ErrandsAbandoned(), 0) << scripted.LastAbandoned();
     EXPECT_TRUE(Boat->DeparturedOnce()) << "it sailed out of the mooring first, as landing asks";
+}
+
+TEST_F(ScriptedPlayerFishingTest, StoppedOnAnAreasLevelPadItClosesTheLevelScreenAndGoesOn) {
+    // Standing still on area B's gold pad opens the level screen, which
+    // holds the player in place until it is closed.
+    ASSERT_TRUE(Driver.PressButton("Canvas/MoveHand"));
+    ASSERT_TRUE(Driver.WalkTo("Level/DepartureAreaB/LevelUp/Zone", 0.4f, 60.0));
+    ASSERT_TRUE(Driver.WaitUntil([&] { return Driver.Find("Hud/DepartureAreaLevelScreen") != nullptr; }, 5.0,
+                                 "the level screen opens"));
+
+    Game::HarbourAutoPlayer scripted(Driver.Play());
+    const double until = Driver.Session().GameSeconds() + 60.0;
+    while (Driver.Session().GameSeconds() < until && scripted.ErrandsStarted() < 3) {
+        scripted.Update();
+        Driver.Session().Step();
+    }
+    EXPECT_EQ(Driver.Find("Hud/DepartureAreaLevelScreen"), nullptr) << "the level screen is still open";
+    EXPECT_GE(scripted.ErrandsStarted(), 3) << "stuck at " << scripted.Doing();
+    EXPECT_EQ(scripted.ErrandsAbandoned(), 0) << scripted.LastAbandoned();
 }
 
 } // namespace

@@ -46,10 +46,15 @@ using Brackwell::Dockmere::Testing::GameDriver;
 // Limits the run is held to. On the full level a passenger of area B may
 // take longer: it checks in at a counter across the quay, walks the length
 // of it to area B, and waits aboard while the plane takes its fish crates,
-// which the one player fishes for between its other errands.
+// which the one player fishes for between its other errands. The one player
+// also lays the passes at both counters between its fishing trips, so a
+// counter's queue head may wait longer there too: across a few hundred
+// 20-minute runs it waited up to 3.9 min, while a harbour held up by
+// something stuck keeps it there for the rest of the run.
 constexpr double PassengerLimitSeconds = 5 * 60.0;
 constexpr double FullLevelPassengerLimitSeconds = 8 * 60.0;
 constexpr double QueueHeadLimitSeconds = 3 * 60.0;
+constexpr double FullLevelQueueHeadLimitSeconds = 5 * 60.0;
 // The harbour fills up (a carrier hired, every queue in use) within this.
 constexpr double WarmUpSeconds = 10 * 60.0;
 // After the warm-up, every window this long completes a departure.
@@ -112,6 +117,7 @@ enum class Harbour { PastTheTutorial, AllButAreaB, Full };
 void Soak(Harbour harbour) {
     const double runSeconds = GameMinutes() * 60.0;
     const double passengerLimit = harbour == Harbour::Full ? FullLevelPassengerLimitSeconds : PassengerLimitSeconds;
+    const double queueHeadLimit = harbour == Harbour::Full ? FullLevelQueueHeadLimitSeconds : QueueHeadLimitSeconds;
     const double sampleSeconds = std::clamp(runSeconds / 20.0, 60.0, 30 * 60.0);
     LogCapture log;
     GameDriver driver;
@@ -226,14 +232,14 @@ void Soak(Harbour harbour) {
               << "soak: most passengers at once " << mostPassengers << "; longest in the harbour " << passengers.LongestWhat
               << " " << Minutes(passengers.Longest) << "; longest at a queue's head " << queueHeads.LongestWhat << " "
               << Minutes(queueHeads.Longest) << " (limits " << Minutes(passengerLimit) << ", "
-              << Minutes(QueueHeadLimitSeconds) << ")\n"
+              << Minutes(queueHeadLimit) << ")\n"
               << "soak: errors logged " << errors.size() << std::endl;
 
     EXPECT_FALSE(driver.Session().IsFinished()) << "the game quit on its own";
     EXPECT_LE(passengers.Longest, passengerLimit)
         << passengers.LongestWhat << " was in the harbour for " << Minutes(passengers.Longest) << " (at "
         << Minutes(passengers.LongestAt - start) << ")";
-    EXPECT_LE(queueHeads.Longest, QueueHeadLimitSeconds)
+    EXPECT_LE(queueHeads.Longest, queueHeadLimit)
         << queueHeads.LongestWhat << " stood there for " << Minutes(queueHeads.Longest) << " (at "
         << Minutes(queueHeads.LongestAt - start) << ")";
     for (double from = WarmUpSeconds; from + DepartureWindowSeconds <= runSeconds + 1e-6; from += DepartureWindowSeconds) {

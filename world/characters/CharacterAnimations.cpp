@@ -49,6 +49,19 @@ void CharacterAnimations::Complete(std::optional<Platform::CompletionSource<>>& 
     source.TrySetResult();
 }
 
+void CharacterAnimations::Cancel(std::optional<Platform::CompletionSource<>>& pending) {
+    if (!pending) return;
+    Platform::CompletionSource<> source = *pending;
+    pending.reset();
+    source.TrySetCanceled();
+}
+
+void CharacterAnimations::OnDestroy() {
+    _stepsSubject.OnCompleted();
+    Cancel(_flexCompletion);
+    Cancel(_equipCompletion);
+}
+
 void CharacterAnimations::EmitStep(const Platform::Handle<Platform::GameObject>& anchor) {
     const Platform::GameObject* foot = anchor.Get();
     _stepsSubject.OnNext(foot ? foot->GetTransform().Position() : GetTransform().Position());

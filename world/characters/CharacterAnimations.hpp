@@ -1,7 +1,8 @@
 // The animator-driven character body: the "IsRunning" and "HasStack" bools,
 // the "Flex" and "Equip" triggers, and the clips' events: each step emits the
 // world position of the foot that stepped; the flex and equip end events
-// complete every call waiting for them.
+// complete every call waiting for them, and the body's destruction cancels
+// the calls still waiting.
 // Content: "Animator", "LeftStepAnchor", "RightStepAnchor" ({"ref": ...}).
 #pragma once
 
@@ -41,7 +42,9 @@ public:
     void OnFlexCompleted() { Complete(_flexCompletion); }
     void OnEquipCompleted() { Complete(_equipCompletion); }
 
-    void OnDestroy() override { _stepsSubject.OnCompleted(); }
+    // Ends the step stream, and every call still waiting for a flex or equip
+    // end as cancelled: no end event comes once the body is gone.
+    void OnDestroy() override;
 
     template <class V>
     void Fields(V& v);
@@ -51,6 +54,7 @@ private:
                           Platform::CancellationToken ct);
     static Platform::Task<> Await(Platform::CompletionSource<> source, Platform::CancellationToken ct);
     static void Complete(std::optional<Platform::CompletionSource<>>& pending);
+    static void Cancel(std::optional<Platform::CompletionSource<>>& pending);
     void EmitStep(const Platform::Handle<Platform::GameObject>& anchor);
 
     Platform::Handle<Platform::Animator> _animator;

@@ -231,6 +231,22 @@ TEST_F(CharacterPartsTest, FlexCallsShareOneCompletionAndACancelledCallEndsAlone
     EXPECT_TRUE(next.IsCompleted());
 }
 
+TEST_F(CharacterPartsTest, DestroyingTheBodyCancelsTheCallsStillWaitingForAnEndEvent) {
+    GameObject& body = engine.CreateObject("Body");
+    auto& animator = body.AddComponent<Animator>();
+    auto& animations = body.AddComponent<CharacterAnimations>();
+    SetField(animations, "Animator", Handle<Animator>(animator));
+    CancellationTokenSource kept; // disposed with its owner, never cancelled
+    Task<> equip = animations.PlayEquipAsync(kept.Token());
+    Task<> flex = animations.PlayFlexAsync({});
+    Destroy(body);
+    engine.RunFrames(1, Dt);
+    ASSERT_TRUE(equip.IsCompleted()) << "a wait left open holds its coroutine for good";
+    EXPECT_TRUE(equip.IsCanceled());
+    ASSERT_TRUE(flex.IsCompleted());
+    EXPECT_TRUE(flex.IsCanceled());
+}
+
 TEST_F(CharacterPartsTest, AProxyForwardsToTheBodyItPointsAt) {
     GameObject& character = engine.CreateObject("Character");
     auto& body = engine.CreateObject("Body", &character).AddComponent<RecordingAnimations>();

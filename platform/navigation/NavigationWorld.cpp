@@ -82,7 +82,6 @@ std::optional<float> FlatHeight(const dtMeshTile& tile, const dtPoly& poly) {
     return h;
 }
 
-
 } // namespace
 
 void NavigationWorld::MeshDeleter::operator()(dtNavMesh* mesh) const { dtFreeNavMesh(mesh); }
@@ -399,7 +398,6 @@ std::uint32_t NavigationWorld::Nearest(const Vector3& p, const Vector3& halfExte
 }
 
 bool NavigationWorld::IsValidRef(std::uint32_t ref) const { return ref != 0 && _mesh->isValidPolyRef(ref); }
-
 
 float NavigationWorld::HeightAt(std::uint32_t ref, const Vector3& p, float fallback, bool knownInside) const {
     // Most of a harbour's floor is flat, and agents ask every frame: a flat

@@ -1,11 +1,11 @@
 #include "platform/prefs/PrefsTable.hpp"
 
 #include <cmath>
-#include <limits>
 
 #include <fmt/format.h>
 
 #include "platform/core/Exceptions.hpp"
+#include "platform/core/JsonNumber.hpp"
 
 namespace Brackwell::Platform {
 
@@ -97,19 +97,15 @@ std::variant<PrefsTable::Value, std::string> ReadEntry(const nlohmann::json& ent
     };
     if (typeName == IntType) {
         if (!value->is_number_integer()) return expected("an integer");
-        // Read as 64 bits first so an out-of-range number is caught, not wrapped.
-        bool fits = value->is_number_unsigned()
-                        ? value->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())
-                        : value->get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
-                              value->get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
-        if (!fits) return expected("an integer from -2147483648 to 2147483647");
-        return Result(std::in_place_index<0>, static_cast<std::int32_t>(value->get<std::int64_t>()));
+        const auto number = JsonNumberAs<std::int32_t>(*value);
+        if (!number) return expected("an integer from -2147483648 to 2147483647");
+        return Result(std::in_place_index<0>, *number);
     }
     if (typeName == FloatType) {
         if (!value->is_number()) return expected("a number");
-        double d = value->get<double>();
-        if (!std::isfinite(d) || std::abs(d) > std::numeric_limits<float>::max()) return expected("a number within the float range");
-        return Result(std::in_place_index<0>, static_cast<float>(d));
+        const auto number = JsonNumberAs<float>(*value);
+        if (!number) return expected("a number within the float range");
+        return Result(std::in_place_index<0>, *number);
     }
     if (typeName == StringType) {
         if (!value->is_string()) return expected("a text");

@@ -51,6 +51,7 @@
 #include "platform/core/FieldRule.hpp"
 #include "platform/core/FieldTraits.hpp"
 #include "platform/core/HandleRemapper.hpp"
+#include "platform/core/JsonNumber.hpp"
 #include "platform/core/ReferenceCollector.hpp"
 #include "platform/scene_io/ContentError.hpp"
 #include "platform/scene_io/DataAsset.hpp"
@@ -232,12 +233,10 @@ template <class T>
 void FieldReader::ReadNumber(const nlohmann::json& value, T& out, const std::string& fieldPath, const FieldRule& rule) {
     if constexpr (std::is_floating_point_v<T>) {
         if (!value.is_number()) FailType(value, fieldPath, "a number");
-        const double v = value.get<double>();
-        if (!std::isfinite(v) || std::abs(v) > static_cast<double>(std::numeric_limits<T>::max())) {
-            Fail(fieldPath, "is not a finite number");
-        }
-        CheckMin(v, fieldPath, rule);
-        out = static_cast<T>(v);
+        const std::optional<T> number = JsonNumberAs<T>(value);
+        if (!number) Fail(fieldPath, "is not a finite number");
+        CheckMin(value.get<double>(), fieldPath, rule);
+        out = *number;
     } else {
         if (!value.is_number_integer()) FailType(value, fieldPath, "a whole number");
         if (value.is_number_unsigned()) {

@@ -42,18 +42,19 @@ Platform::Task<> CharacterAnimations::Await(Platform::CompletionSource<> source,
     co_await source.Wait(ct);
 }
 
-void CharacterAnimations::Complete(std::optional<Platform::CompletionSource<>>& pending) {
-    if (!pending) return;
-    Platform::CompletionSource<> source = *pending;
+std::optional<Platform::CompletionSource<>> CharacterAnimations::Take(std::optional<Platform::CompletionSource<>>& pending) {
+    // Taken out first: a waiter resumed by the completion may start the next call.
+    std::optional<Platform::CompletionSource<>> source = std::move(pending);
     pending.reset();
-    source.TrySetResult();
+    return source;
+}
+
+void CharacterAnimations::Complete(std::optional<Platform::CompletionSource<>>& pending) {
+    if (auto source = Take(pending)) source->TrySetResult();
 }
 
 void CharacterAnimations::Cancel(std::optional<Platform::CompletionSource<>>& pending) {
-    if (!pending) return;
-    Platform::CompletionSource<> source = *pending;
-    pending.reset();
-    source.TrySetCanceled();
+    if (auto source = Take(pending)) source->TrySetCanceled();
 }
 
 void CharacterAnimations::OnDestroy() {

@@ -53,6 +53,7 @@ private:
     Platform::Task<> Play(std::optional<Platform::CompletionSource<>>& pending, const char* trigger,
                           Platform::CancellationToken ct);
     static Platform::Task<> Await(Platform::CompletionSource<> source, Platform::CancellationToken ct);
+    static std::optional<Platform::CompletionSource<>> Take(std::optional<Platform::CompletionSource<>>& pending);
     static void Complete(std::optional<Platform::CompletionSource<>>& pending);
     static void Cancel(std::optional<Platform::CompletionSource<>>& pending);
     void EmitStep(const Platform::Handle<Platform::GameObject>& anchor);
